@@ -1,0 +1,34 @@
+#include "shell/translations.h"
+
+#include "common/system_info.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+QStringList LanguageCodes() {
+    return {QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("es"),
+            QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ru"),
+            QStringLiteral("ro"), QStringLiteral("hu"), QStringLiteral("cs")};
+}
+
+QString SystemLanguageCode() {
+    const QString code = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    return LanguageCodes().contains(code) ? code : QStringLiteral("en");
+}
+
+QString TranslationsFolder() {
+    return QDir(ProgramFolder()).filePath(QStringLiteral("translations"));
+}
+
+bool InstallTranslation(QCoreApplication& app, const QString& code) {
+    if (code == QLatin1String("en"))
+        return true;
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("quorvel_") + code, TranslationsFolder())) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

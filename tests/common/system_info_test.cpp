@@ -1,0 +1,48 @@
+#include "common/system_info.h"
+
+#include "version.h"
+
+#include "qt_print.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SystemInfo, VersionTextParts) {
+    const QString full = QStringLiteral("%1.%2.%3.%4")
+                             .arg(QUORVEL_VERSION_MAJOR)
+                             .arg(QUORVEL_VERSION_MINOR)
+                             .arg(QUORVEL_VERSION_PATCH)
+                             .arg(QUORVEL_VERSION_TWEAK);
+    EXPECT_EQ(ProgramVersionText(0), full);
+    EXPECT_EQ(ProgramVersionText(-3), full);
+    EXPECT_EQ(ProgramVersionText(4), full);
+    EXPECT_EQ(ProgramVersionText(1), QString::number(QUORVEL_VERSION_MAJOR));
+    EXPECT_EQ(ProgramVersionText(2), full.section(QLatin1Char('.'), 0, 1));
+}
+
+TEST(SystemInfo, FoldersFollowTheEnvironment) {
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    EXPECT_EQ(AppDataFolder(), dir.path());
+    EXPECT_EQ(QuorvelDataLocation(), QDir(dir.path()).filePath(QStringLiteral("Quorvel")));
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(TempFolder().isEmpty());
+    EXPECT_LE(TempFolder().size(), 255);
+    EXPECT_TRUE(QFile::exists(ProgramFolder()));
+}
+
+TEST(SystemInfo, WritableFolderProbe) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(IsWritableFolder(dir.filePath(QStringLiteral("new/sub"))));
+    QFile file(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(IsWritableFolder(file.fileName()));
+    EXPECT_FALSE(IsWritableFolder(dir.filePath(QStringLiteral("file/below"))));
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "shell/translations.h"
+
+#include "common/event_log.h"
+
+#include "qt_print.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Translations, NineLanguagesEnglishFirst) {
+    const QStringList codes = LanguageCodes();
+    EXPECT_EQ(codes.size(), 9);
+    EXPECT_EQ(codes.first(), QStringLiteral("en"));
+    EXPECT_TRUE(codes.contains(SystemLanguageCode()));
+}
+
+TEST(Translations, CataloguesAreBuiltBesideTheProgram) {
+    for (const QString& code : LanguageCodes())
+        EXPECT_TRUE(QFile::exists(
+            QDir(TranslationsFolder()).filePath(QStringLiteral("quorvel_%1.qm").arg(code))))
+            << code.toStdString();
+}
+
+TEST(Translations, InstallsAChosenCatalogueAndRefusesAMissingOne) {
+    int argc = 1;
+    char name[] = "translations_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    EXPECT_TRUE(InstallTranslation(app, QStringLiteral("en")));
+    EXPECT_EQ(EventCategoryCaption(ecError), QStringLiteral("Error"));
+    EXPECT_TRUE(InstallTranslation(app, QStringLiteral("pl")));
+    EXPECT_EQ(EventCategoryCaption(ecError), QStringLiteral("Błąd"));
+    EXPECT_FALSE(InstallTranslation(app, QStringLiteral("xx")));
+}
+
+} // namespace
