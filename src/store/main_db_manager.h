@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace SQLite {
+class Database;
+}
+class TChannel;
+class TCommonDevice;
+class TDevice;
+class TGroup;
+class TGroupLog;
+
+// One entry of the applet list.
+struct TAppletItem {
+    int ID = 0;
+    QString Name;
+    QString URL;
+    bool BuiltIn = false; // the demo applet: shown in grey, never stored
+};
+
+// main.db of a data folder: the registered devices and the user's own settings of groups, logs
+// and channels, found through the keys of their parents. Creating a manager creates or upgrades
+// the tables.
+class TMainDBManager {
+public:
+    static constexpr int CurrentVersion = 9;
+
+    explicit TMainDBManager(const QString& dataFolder);
+    ~TMainDBManager();
+
+    void SaveDevice(const TDevice& device, bool recursive, const QString* oldSerialNo = nullptr);
+    void SaveGroup(const TGroup& group, bool recursive);
+    void SaveLog(const TGroupLog& log, bool recursive);
+    void SaveChannel(const TChannel& channel);
+
+    void LoadDevice(TDevice& device);
+    void LoadGroup(TGroup& group);
+    void LoadLog(TGroupLog& log);
+    void LoadChannel(TChannel& channel);
+
+    QList<TAppletItem> LoadApplets();
+    void SaveApplet(const TAppletItem& applet);
+    void DeleteApplet(int id);
+    static void RetranslateApplets(QList<TAppletItem>& applets);
+
+    // A value of the Settings table; empty when missing.
+    QString ReadSetting(const QString& name);
+    void WriteSetting(const QString& name, const QString& value);
+
+    SQLite::Database& Database() { return *FDb; }
+
+    // The CREATE statement of the Devices table, also run by the tree load.
+    static const char* DevicesStatement();
+
+private:
+    void UpgradeSchema();
+    void RebuildTable(const char* table, const char* createStatement);
+
+    std::unique_ptr<SQLite::Database> FDb;
+};

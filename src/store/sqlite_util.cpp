@@ -1,0 +1,43 @@
+#include "store/sqlite_util.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+QString ColumnText(const SQLite::Column& column) {
+    if (column.isNull())
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(column.getBlob()), column.getBytes());
+}
+
+TDateTime ColumnTime(const SQLite::Column& column) {
+    return ParseTimeText(ColumnText(column));
+}
+
+bool HasColumn(const SQLite::Statement& query, const char* name) {
+    for (int i = 0; i < query.getColumnCount(); ++i)
+        if (std::string(query.getColumnName(i)) == name)
+            return true;
+    return false;
+}
+
+std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly) {
+    if (!QFileInfo(path).isFile())
+        throw SQLite::Exception("unable to open database file", SQLITE_CANTOPEN);
+    auto db = std::make_unique<SQLite::Database>(
+        path.toStdString(), readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+    db->setBusyTimeout(5000);
+    // Opening is lazy: read the schema so that a file that is no database fails here.
+    db->exec("select count(*) from sqlite_master");
+    return db;
+}
+
+std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path) {
+    auto db = std::make_unique<SQLite::Database>(path.toStdString(),
+                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db->setBusyTimeout(5000);
+    return db;
+}

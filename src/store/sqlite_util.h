@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/time_model.h"
+
+#include <QString>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <memory>
+#include <string>
+
+// Glue between SQLiteCpp and Qt texts: the databases hold UTF-8.
+std::string Utf8(const QString& text);
+QString ColumnText(const SQLite::Column& column);
+// A stored time text read as a point in time; NULL and unreadable texts give 0.
+TDateTime ColumnTime(const SQLite::Column& column);
+bool HasColumn(const SQLite::Statement& query, const char* name);
+
+// Opens a database that must already exist (throws SQLite::Exception otherwise, and for a file
+// that is not a database).
+std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly = true);
+// Opens a database, creating the file when it is missing.
+std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path);
