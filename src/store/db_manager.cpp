@@ -82,34 +82,11 @@ void TDBManager::DerivePeriodFromSamples() {
     settings->SetLogPeriod(std::nearbyint((t1 - t0) * SecondsPerDay * 10) / 10);
 }
 
-void TDBManager::RegisterDevice(const QString& deviceDatabaseFolder) {
-    TDevice device(QString(), nullptr);
-    device.ReadIdentity(deviceDatabaseFolder);
-    CheckSerialNumber(device.SerialNo());
-    TMainDBManager mainDb(FDataFolder);
-    SQLite::Statement q(mainDb.Database(),
-                        "select DevID,Name from Devices where SerialNo=:SerialNo and Active=1");
-    q.bind(":SerialNo", Utf8(device.SerialNo()));
-    if (!q.executeStep()) {
-        device.SetName(QCoreApplication::translate("Devices", "Device") + QLatin1Char(' ') +
-                       device.SerialNo());
-        device.SetNetDomain(device.EthDomain());
-        device.SetNetIP(device.EthIP());
-        device.SetNetPort(device.EthPort());
-        AddDevice(device);
-        return;
-    }
-    device.SetDevID(q.getColumn("DevID").getInt());
-    device.SetNetIP(device.EthIP());
-    device.SetNetPort(device.EthPort() == 0 ? 80 : device.EthPort());
-    UpdateDeviceAddress(device);
-}
+namespace {
 
-void TDBManager::AddDevice(const TCommonDevice& device) {
-    TMainDBManager mainDb(FDataFolder);
-    SQLite::Statement q(mainDb.Database(),
-                        "insert into Devices (SerialNo,Name,NetDomain,NetIP,NetPort)values(:"
-                        "SerialNo,:Name,:NetDomain,:NetIP,:NetPort);");
+void InsertDevice(SQLite::Database& db, const TCommonDevice& device) {
+    SQLite::Statement q(db, "insert into Devices (SerialNo,Name,NetDomain,NetIP,NetPort)values(:"
+                            "SerialNo,:Name,:NetDomain,:NetIP,:NetPort);");
     q.bind(":SerialNo", Utf8(device.SerialNo()));
     q.bind(":Name", Utf8(device.Name()));
     q.bind(":NetDomain", Utf8(device.NetDomain()));
@@ -118,16 +95,54 @@ void TDBManager::AddDevice(const TCommonDevice& device) {
     q.exec();
 }
 
-void TDBManager::UpdateDeviceAddress(const TCommonDevice& device) {
-    TMainDBManager mainDb(FDataFolder);
-    SQLite::Statement q(mainDb.Database(), "update Devices set "
-                                           "SerialNo=:SerialNo,NetIP=:NetIP,NetPort=:NetPort "
-                                           "where DevId=:DevID;");
+void UpdateAddress(SQLite::Database& db, const TCommonDevice& device) {
+    SQLite::Statement q(db, "update Devices set SerialNo=:SerialNo,NetIP=:NetIP,NetPort=:NetPort "
+                            "where DevId=:DevID;");
     q.bind(":SerialNo", Utf8(device.SerialNo()));
     q.bind(":NetIP", Utf8(device.NetIP()));
     q.bind(":NetPort", device.NetPort());
     q.bind(":DevID", device.DevID());
     q.exec();
+}
+
+// DevID of the active row of a serial number; 0 when there is none.
+int ActiveDevID(SQLite::Database& db, const QString& serialNo) {
+    SQLite::Statement q(db, "select DevID,Name from Devices where SerialNo=:SerialNo and Active=1");
+    q.bind(":SerialNo", Utf8(serialNo));
+    return q.executeStep() ? q.getColumn("DevID").getInt() : 0;
+}
+
+} // namespace
+
+void TDBManager::RegisterDevice(const QString& deviceDatabaseFolder) {
+    TDevice device(QString(), nullptr);
+    device.ReadIdentity(deviceDatabaseFolder);
+    CheckSerialNumber(device.SerialNo());
+    TMainDBManager mainDb(FDataFolder);
+    const int devID = ActiveDevID(mainDb.Database(), device.SerialNo());
+    if (devID == 0) {
+        device.SetName(QCoreApplication::translate("Devices", "Device") + QLatin1Char(' ') +
+                       device.SerialNo());
+        device.SetNetDomain(device.EthDomain());
+        device.SetNetIP(device.EthIP());
+        device.SetNetPort(device.EthPort());
+        InsertDevice(mainDb.Database(), device);
+        return;
+    }
+    device.SetDevID(devID);
+    device.SetNetIP(device.EthIP());
+    device.SetNetPort(device.EthPort() == 0 ? 80 : device.EthPort());
+    UpdateAddress(mainDb.Database(), device);
+}
+
+void TDBManager::AddDevice(const TCommonDevice& device) {
+    TMainDBManager mainDb(FDataFolder);
+    InsertDevice(mainDb.Database(), device);
+}
+
+void TDBManager::UpdateDeviceAddress(const TCommonDevice& device) {
+    TMainDBManager mainDb(FDataFolder);
+    UpdateAddress(mainDb.Database(), device);
 }
 
 void TDBManager::MarkDeviceDeleted(const TCommonDevice& device) {

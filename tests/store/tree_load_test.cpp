@@ -1,0 +1,258 @@
+#include "store/data_paths.h"
+#include "store/db_manager.h"
+#include "store/device.h"
+#include "store/main_db_manager.h"
+#include "store/sqlite_util.h"
+
+#include "common/message_sink.h"
+#include "fixture_builder.h"
+#include "qt_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingSink : public TMessageSink {
+public:
+    void ShowError(const QString& text) override { errors << text; }
+    void Warning(const QString& text) override { warnings << text; }
+    QStringList errors;
+    QStringList warnings;
+};
+
+const QString LogA = QStringLiteral("g0_2012_01_03_13_36_23");
+const QString LogB = QStringLiteral("g0_2012_01_04_08_00_00");
+const QString LogC = QStringLiteral("g1_2012_01_05_10_00_00");
+
+// S1: group 0 with two logs (A finished, B running, 3 parts), group 1 with one log; S2: one log.
+class TreeLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Data = Dir.path();
+        Fixture::LogSpec a{LogA, QStringLiteral("2012-01-03 13:36:32.000")};
+        a.samplesPerPart = 10;
+        Fixture::LogSpec b{LogB};
+        b.id = 2;
+        b.parts = 3;
+        b.samplesPerPart = 5;
+        b.raster = 0.5;
+        b.logPeriod = 0.5;
+        Fixture::LogSpec c{LogC};
+        c.id = 3;
+        c.channels = 3;
+        c.groupName = QStringLiteral("Second");
+        Fixture::CreateDevice(Device(QStringLiteral("S1")), QStringLiteral("S1"), {a, b, c});
+        Fixture::CreateDevice(Device(QStringLiteral("S2")), QStringLiteral("S2"), {a});
+        Fixture::RegisterDevice(Data, QStringLiteral("S1"), QStringLiteral("First device"));
+        Fixture::RegisterDevice(Data, QStringLiteral("S2"), QStringLiteral("Zweites Gerät"));
+    }
+
+    QString Device(const QString& serial) const { return DataPaths::DeviceFolder(Data, serial); }
+    QString LogFolder(const QString& serial, const QString& log) const {
+        return DataPaths::LogFolder(Device(serial), log);
+    }
+
+    QTemporaryDir Dir;
+    QString Data;
+    RecordingSink Sink;
+};
+
+TEST_F(TreeLoadTest, LoadsDevicesGroupsLogsPartsAndChannels) {
+    TDevices devices(Data);
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    EXPECT_TRUE(Sink.errors.isEmpty());
+    ASSERT_EQ(devices.Count(), 2);
+    TDevice* s1 = devices.FindBySerial(QStringLiteral("S1"));
+    ASSERT_TRUE(s1);
+    EXPECT_EQ(s1->Name(), QStringLiteral("First device"));
+    EXPECT_EQ(devices.FindBySerial(QStringLiteral("S2"))->Name(), QStringLiteral("Zweites Gerät"));
+    EXPECT_TRUE(s1->HasData());
+    EXPECT_EQ(s1->NetPort(), 80);
+    ASSERT_EQ(s1->Groups.Count(), 2);
+
+    TGroup* g0 = s1->Groups.FindByNum(0);
+    ASSERT_EQ(g0->Logs.Count(), 2);
+    EXPECT_EQ(g0->Name(), QStringLiteral("Group"));
+    EXPECT_EQ(s1->Groups.FindByNum(1)->Name(), QStringLiteral("Second"));
+
+    TGroupLog* a = g0->Logs.FindByName(LogA);
+    EXPECT_TRUE(a->LogFinished());
+    EXPECT_EQ(TimeText(a->FinishedLogTime()), QStringLiteral("2012-01-03 13:36:32.000"));
+    EXPECT_EQ(a->MeasCount(), 10);
+    EXPECT_EQ(TimeText(a->StartLogTimeMeas()), QStringLiteral("2012-01-03 13:36:23.000"));
+    EXPECT_EQ(TimeText(a->EndLogTimeMeas()), QStringLiteral("2012-01-03 13:36:32.000"));
+    EXPECT_EQ(a->LogDesc(), QStringLiteral("Description"));
+    EXPECT_EQ(a->LogBreakTime(), 1.0);
+    EXPECT_GT(a->LogDiskSize(), 0);
+
+    TGroupLog* b = g0->Logs.FindByName(LogB);
+    EXPECT_FALSE(b->LogFinished());
+    ASSERT_EQ(b->Parts.Count(), 2); // first and last only
+    EXPECT_TRUE(b->Parts.EndPartsLoaded);
+    EXPECT_EQ(b->Parts.First()->PartNumber(), 0);
+    EXPECT_EQ(b->Parts.Last()->PartNumber(), 2);
+    EXPECT_EQ(b->Parts.Last()->FirstSampleID(), 11);
+    EXPECT_EQ(b->MeasCount(), 15);
+    EXPECT_EQ(TimeText(b->EndLogTimeMeas()), QStringLiteral("2012-01-04 08:00:07.000"));
+
+    ASSERT_EQ(a->Channels.Count(), 2);
+    TChannel* ch = a->Channels.Item(1);
+    EXPECT_EQ(ch->ID(), 1);
+    EXPECT_EQ(ch->Num(), 2);
+    EXPECT_EQ(ch->Name(), QStringLiteral("Channel 2"));
+    EXPECT_EQ(ch->LabelON(), QStringLiteral("Closed"));
+    EXPECT_EQ(ch->Precision(), QStringLiteral("0.00"));
+    EXPECT_EQ(ch->ChartMax(), 100.0);
+    EXPECT_EQ(ch->ChartMin(), -100.0);
+    EXPECT_EQ(ch->GetModeText(), QStringLiteral("Hardware input"));
+    EXPECT_EQ(s1->GetDiskSize(),
+              s1->Groups.FindByNum(0)->GroupDiskSize() + s1->Groups.FindByNum(1)->GroupDiskSize());
+}
+
+TEST_F(TreeLoadTest, ReloadKeepsObjectsAndDropsWhatVanished) {
+    TDevices devices(Data);
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    TDevice* s1 = devices.FindBySerial(QStringLiteral("S1"));
+    TGroupLog* a = s1->Groups.FindByNum(0)->Logs.FindByName(LogA);
+    TChannel* channel = a->Channels.Item(0);
+
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    EXPECT_EQ(devices.FindBySerial(QStringLiteral("S1")), s1);
+    EXPECT_EQ(s1->Groups.FindByNum(0)->Logs.FindByName(LogA), a);
+    EXPECT_EQ(a->Channels.Item(0), channel);
+
+    // A log without log.db, a log without part databases, a group that left the device
+    // database and a device deleted from main.db all disappear.
+    QFile::remove(DataPaths::LogDatabase(LogFolder(QStringLiteral("S1"), LogA)));
+    for (int p = 0; p < 3; ++p)
+        QFile::remove(DataPaths::PartDatabase(LogFolder(QStringLiteral("S1"), LogB), p));
+    Fixture::Exec(DataPaths::DeviceDatabase(Device(QStringLiteral("S1"))),
+                  {QStringLiteral("delete from logs where group_num=1")});
+    Fixture::Exec(DataPaths::MainDatabase(Data),
+                  {QStringLiteral("update Devices set Active=0 where SerialNo='S2'")});
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    EXPECT_EQ(devices.Count(), 1);
+    EXPECT_EQ(devices.FindBySerial(QStringLiteral("S2")), nullptr);
+    ASSERT_EQ(s1->Groups.Count(), 1);
+    EXPECT_EQ(s1->Groups.First()->Logs.Count(), 0);
+
+    // A device database that is gone leaves the groups as they were.
+    QFile::remove(DataPaths::DeviceDatabase(Device(QStringLiteral("S1"))));
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    EXPECT_FALSE(s1->HasData());
+    EXPECT_EQ(s1->Groups.Count(), 1);
+}
+
+TEST_F(TreeLoadTest, StoredSettingsOverrideTheDeviceDatabases) {
+    {
+        TDevices devices(Data);
+        ASSERT_FALSE(devices.Load(false, &Sink));
+        TGroupLog* a =
+            devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.FindByName(LogA);
+        a->Channels.Item(0)->SetName(QStringLiteral("Boiler"));
+        a->Channels.Item(0)->SetChartColor(0x123456);
+        a->SetLogDesc(QStringLiteral("Night run"));
+        a->ParentGroup->SetName(QStringLiteral("Heating"));
+        TMainDBManager mainDb(Data);
+        mainDb.SaveLog(*a, true);
+    }
+    TDevices devices(Data);
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    TGroup* g0 = devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0);
+    TGroupLog* a = g0->Logs.FindByName(LogA);
+    EXPECT_EQ(a->Channels.Item(0)->Name(), QStringLiteral("Boiler"));
+    EXPECT_EQ(a->Channels.Item(0)->ChartColor(), 0x123456u);
+    EXPECT_EQ(a->Channels.Item(1)->Name(), QStringLiteral("Channel 2"));
+    EXPECT_EQ(a->LogDesc(), QStringLiteral("Night run"));
+    EXPECT_EQ(g0->Name(), QStringLiteral("Heating"));
+    // S2 has a log of the same name: keys go through the device, so it is untouched.
+    EXPECT_EQ(devices.FindBySerial(QStringLiteral("S2"))
+                  ->Groups.FindByNum(0)
+                  ->Logs.FindByName(LogA)
+                  ->Channels.Item(0)
+                  ->Name(),
+              QStringLiteral("Channel 1"));
+
+    TDevices raw(Data);
+    ASSERT_FALSE(raw.Load(true, &Sink));
+    EXPECT_EQ(raw.FindBySerial(QStringLiteral("S1"))
+                  ->Groups.FindByNum(0)
+                  ->Logs.FindByName(LogA)
+                  ->Channels.Item(0)
+                  ->Name(),
+              QStringLiteral("Channel 1"));
+}
+
+TEST_F(TreeLoadTest, GroupSettingsPeriodsAndDerivedPeriod) {
+    const QString logDb = DataPaths::LogDatabase(LogFolder(QStringLiteral("S1"), LogA));
+    // A second row with the same start replaces the first; period 0 is derived from the data.
+    Fixture::Exec(logDb, {QStringLiteral("insert into group_settings select 'Renamed',start_date,"
+                                         "NULL,'d2',0,0,1,2,'',-1,-1 from group_settings")});
+    const QString logDbC = DataPaths::LogDatabase(LogFolder(QStringLiteral("S1"), LogC));
+    Fixture::Exec(logDbC, {QStringLiteral("update group_settings set log_type=2,base_trigger=-1,"
+                                          "log_period=10")});
+    TDevices devices(Data);
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    TDevice* s1 = devices.FindBySerial(QStringLiteral("S1"));
+    TGroupLog* a = s1->Groups.FindByNum(0)->Logs.FindByName(LogA);
+    ASSERT_EQ(a->GroupSettings.Count(), 1);
+    EXPECT_EQ(a->GroupSettings.Last()->Name(), QStringLiteral("Renamed"));
+    EXPECT_EQ(a->GroupSettings.Last()->LogPeriod(), 1.0);
+
+    TGroupLog* c = s1->Groups.FindByNum(1)->Logs.FindByName(LogC);
+    EXPECT_EQ(c->LogPeriod(), -1);
+    EXPECT_EQ(c->LogBreakTime(), -1);
+}
+
+TEST_F(TreeLoadTest, UnsafeNamesAreRefusedAndNothingIsWritten) {
+    Fixture::RegisterDevice(Data, QStringLiteral(".."), QStringLiteral("Up"));
+    Fixture::RegisterDevice(Data, QStringLiteral("../outside"), QStringLiteral("Escape"));
+    Fixture::Exec(DataPaths::DeviceDatabase(Device(QStringLiteral("S1"))),
+                  {QStringLiteral("insert into logs values(9,0,'../../evil','2012-01-01 "
+                                  "00:00:00.000','NULL')")});
+    const QStringList before = QDir(QFileInfo(Data).path()).entryList();
+    TDevices devices(Data);
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    EXPECT_EQ(devices.Count(), 2);
+    EXPECT_EQ(Sink.warnings.size(), 3);
+    EXPECT_TRUE(Sink.warnings.join(u'\n').contains(QStringLiteral("../../evil")));
+    EXPECT_EQ(QDir(QFileInfo(Data).path()).entryList(), before);
+    EXPECT_EQ(devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.Count(), 2);
+}
+
+TEST_F(TreeLoadTest, ErrorsReachTheSink) {
+    QFile corrupt(DataPaths::LogDatabase(LogFolder(QStringLiteral("S2"), LogA)));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write(QByteArray(4096, 'x'));
+    corrupt.close();
+    TDevices devices(Data);
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    EXPECT_EQ(Sink.errors, QStringList{QStringLiteral("Could not open \"log.db\" file!")});
+    EXPECT_EQ(devices.FindBySerial(QStringLiteral("S2"))->Groups.First()->Logs.Count(), 0);
+
+    // A data folder whose parent is a file cannot be created.
+    TDevices nowhere(DataPaths::Join(DataPaths::MainDatabase(Data), QStringLiteral("sub")));
+    EXPECT_TRUE(nowhere.Load(false, &Sink));
+    EXPECT_TRUE(Sink.errors.last().startsWith(QStringLiteral("Could not create")));
+}
+
+TEST_F(TreeLoadTest, ReloadDeviceAfterNewParts) {
+    TDevices devices(Data);
+    ASSERT_FALSE(devices.Load(false, &Sink));
+    TGroupLog* b =
+        devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.FindByName(LogB);
+    const QString folder = LogFolder(QStringLiteral("S1"), LogB);
+    Fixture::CreatePart(DataPaths::PartDatabase(folder, 3), 2, 16, 5, 0.5,
+                        ParseTimeText(QStringLiteral("2012-01-04 08:00:07.500")));
+    Fixture::Exec(DataPaths::LogDatabase(folder),
+                  {QStringLiteral("insert into log_files(part_number,start_date,end_date) "
+                                  "values(3,'2012-01-04 08:00:07.500','NULL')")});
+    devices.ReloadDevice(QStringLiteral("S1"), &Sink);
+    EXPECT_EQ(b->MeasCount(), 20);
+    EXPECT_EQ(b->Parts.Last()->PartNumber(), 3);
+}
+
+} // namespace
