@@ -1,5 +1,6 @@
 #include "app/cli_commands.h"
 
+#include "app/cli_tree.h"
 #include "common/system_info.h"
 
 namespace {
@@ -21,8 +22,16 @@ void PrintHelp(QTextStream& out) {
 
 } // namespace
 
+QString TCliContext::DataFolder() const {
+    return dataFolder.isEmpty() ? BesideProgramOrDataLocation(QStringLiteral("bases")) : dataFolder;
+}
+
 const QList<TCliCommand>& CliCommands() {
-    static const QList<TCliCommand> commands;
+    static const QList<TCliCommand> commands{
+        {QStringLiteral("tree"), QString(),
+         QStringLiteral("print the devices, groups, logs and channels of the data folder"),
+         RunTreeCommand},
+    };
     return commands;
 }
 

@@ -10,6 +10,9 @@ struct TCliContext {
     QString dataFolder; // from --data; empty means the folder the settings give
     QTextStream& out;
     QTextStream& err;
+
+    // The data folder to work on.
+    QString DataFolder() const;
 };
 
 struct TCliCommand {

@@ -57,9 +57,7 @@ QString EventLogSaveErrorText() {
 TEventLogFile::TEventLogFile(QString path) : FPath(std::move(path)) {}
 
 QString TEventLogFile::DefaultPath() {
-    const QString programFolder = ProgramFolder();
-    const QString folder = IsWritableFolder(programFolder) ? programFolder : QuorvelDataLocation();
-    return QDir(folder).filePath(QString::fromLatin1(EventLogFileName));
+    return BesideProgramOrDataLocation(QString::fromLatin1(EventLogFileName));
 }
 
 bool TEventLogFile::Append(const TEventLogEntry& entry, QString* error) const {

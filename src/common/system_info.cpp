@@ -46,6 +46,12 @@ QString SystemLanguageName() {
                                          QLocale::territoryToString(locale.territory()));
 }
 
+QString BesideProgramOrDataLocation(const QString& name) {
+    const QString programFolder = ProgramFolder();
+    const QString folder = IsWritableFolder(programFolder) ? programFolder : QuorvelDataLocation();
+    return QDir(folder).filePath(name);
+}
+
 bool IsWritableFolder(const QString& folder) {
     if (!QDir().mkpath(folder))
         return false;

@@ -1,7 +1,11 @@
 #include "app/cli_commands.h"
 #include "common/system_info.h"
 
+#include "fixture_builder.h"
 #include "qt_print.h"
+#include "store/data_paths.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,31 @@ TEST(Cli, BadInvocationsFailWithUsage) {
         EXPECT_EQ(r.code, 2) << c.message;
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
     }
+}
+
+TEST(Cli, TreePrintsTheDataFolder) {
+    QTemporaryDir dir;
+    Fixture::LogSpec log{QStringLiteral("g0_2012_01_03_13_36_23"),
+                         QStringLiteral("2012-01-03 13:36:32.000")};
+    Fixture::CreateDevice(DataPaths::DeviceFolder(dir.path(), QStringLiteral("S1")),
+                          QStringLiteral("S1"), {log});
+    Fixture::RegisterDevice(dir.path(), QStringLiteral("S1"), QStringLiteral("Boiler room"));
+    Fixture::RegisterDevice(dir.path(), QStringLiteral("../x"), QStringLiteral("Bad"));
+
+    const CliRun r = RunCliCaptured({QStringLiteral("--data"), dir.path(), QStringLiteral("tree")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, QStringLiteral("S1  Boiler room\n"
+                                    "  Group 1  Group\n"
+                                    "    Log 0120103/133623  g0_2012_01_03_13_36_23  "
+                                    "2012-01-03 13:36:23.000 .. 2012-01-03 13:36:32.000  10 samples\n"
+                                    "      ch1  Channel 1  Hardware input\n"
+                                    "      ch2  Channel 2  Hardware input\n"));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("warning: Device \"Bad\" is left out")));
+
+    EXPECT_EQ(RunCliCaptured({QStringLiteral("--data"), dir.path(), QStringLiteral("tree"),
+                              QStringLiteral("extra")})
+                  .code,
+              2);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ const QString LogC = QStringLiteral("g1_2012_01_05_10_00_00");
 class TreeLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Data = Dir.path();
+        Data = DataPaths::Join(Dir.path(), QStringLiteral("data"));
         Fixture::LogSpec a{LogA, QStringLiteral("2012-01-03 13:36:32.000")};
         a.samplesPerPart = 10;
         Fixture::LogSpec b{LogB};
@@ -213,13 +213,14 @@ TEST_F(TreeLoadTest, UnsafeNamesAreRefusedAndNothingIsWritten) {
     Fixture::Exec(DataPaths::DeviceDatabase(Device(QStringLiteral("S1"))),
                   {QStringLiteral("insert into logs values(9,0,'../../evil','2012-01-01 "
                                   "00:00:00.000','NULL')")});
-    const QStringList before = QDir(QFileInfo(Data).path()).entryList();
+    const QStringList before = QDir(Dir.path()).entryList();
     TDevices devices(Data);
     ASSERT_FALSE(devices.Load(false, &Sink));
     EXPECT_EQ(devices.Count(), 2);
     EXPECT_EQ(Sink.warnings.size(), 3);
     EXPECT_TRUE(Sink.warnings.join(u'\n').contains(QStringLiteral("../../evil")));
-    EXPECT_EQ(QDir(QFileInfo(Data).path()).entryList(), before);
+    EXPECT_EQ(QDir(Dir.path()).entryList(), before);
+    EXPECT_EQ(before, (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("data")}));
     EXPECT_EQ(devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.Count(), 2);
 }
 
