@@ -26,8 +26,9 @@ void BuildDataFolder(const QString& data) {
         QList<Fixture::LogSpec> logs;
         for (int l = 0; l < LogsPerDevice; ++l) {
             Fixture::LogSpec log;
-            log.name = QStringLiteral("g%1_2012_01_%2_10_00_00").arg(l % 5).arg(1 + l / 5, 2, 10,
-                                                                              QLatin1Char('0'));
+            log.name = QStringLiteral("g%1_2012_01_%2_10_00_00")
+                           .arg(l % 5)
+                           .arg(1 + l / 5, 2, 10, QLatin1Char('0'));
             log.endDate = QStringLiteral("2012-02-01 00:00:00.000");
             log.id = l + 1;
             log.parts = 3;
@@ -47,8 +48,8 @@ int main() {
     QElapsedTimer build;
     build.start();
     BuildDataFolder(dir.path());
-    std::printf("fixture: %d devices x %d logs x 3 parts x 1000 samples built in %.1f s\n",
-                Devices, LogsPerDevice, build.elapsed() / 1000.0);
+    std::printf("fixture: %d devices x %d logs x 3 parts x 1000 samples built in %.1f s\n", Devices,
+                LogsPerDevice, build.elapsed() / 1000.0);
 
     SilentSink sink;
     for (const bool stored : {false, true}) {

@@ -33,8 +33,12 @@ protected:
 // A getter and a change-marking setter over a field FName.
 #define QV_PROPERTY(Type, Name)                                                                    \
 public:                                                                                            \
-    const Type& Name() const { return F##Name; }                                                   \
-    void Set##Name(const Type& value) { SetField(F##Name, value); }                                \
+    const Type& Name() const {                                                                     \
+        return F##Name;                                                                            \
+    }                                                                                              \
+    void Set##Name(const Type& value) {                                                            \
+        SetField(F##Name, value);                                                                  \
+    }                                                                                              \
                                                                                                    \
 private:                                                                                           \
     Type F##Name

@@ -13,8 +13,8 @@
 
 int ParseMBID(const QString& text) {
     bool ok = false;
-    const int value = text.startsWith(QLatin1Char('$')) ? text.mid(1).toInt(&ok, 16)
-                                                         : text.toInt(&ok);
+    const int value =
+        text.startsWith(QLatin1Char('$')) ? text.mid(1).toInt(&ok, 16) : text.toInt(&ok);
     return ok ? value : 0;
 }
 
@@ -49,8 +49,7 @@ void TDevice::SetSerialNo(const QString& serialNo) {
     CheckSerialNumber(serialNo);
     TCommonDevice::SetSerialNo(serialNo);
     const QString dataFolder =
-        Devices ? Devices->Folder
-                : (Folder().isEmpty() ? QString() : QFileInfo(Folder()).path());
+        Devices ? Devices->Folder : (Folder().isEmpty() ? QString() : QFileInfo(Folder()).path());
     SetFolder(DataPaths::DeviceFolder(dataFolder, serialNo), true);
 }
 
@@ -181,7 +180,8 @@ TDevice* TDevices::FindOrAddBySerial(const QString& serialNo) {
 }
 
 void TDevices::RemoveMissing(const QStringList& serials) {
-    RemoveIf([&](const TDevice& d) { return !serials.contains(d.SerialNo(), Qt::CaseInsensitive); });
+    RemoveIf(
+        [&](const TDevice& d) { return !serials.contains(d.SerialNo(), Qt::CaseInsensitive); });
 }
 
 void TDevices::ArmAllPlans() {

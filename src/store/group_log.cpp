@@ -149,9 +149,8 @@ int TGroupLog::Load(TMainDBManager* mainDb, TMessageSink* sink) {
         db = OpenExisting(path);
     } catch (const SQLite::Exception&) {
         if (sink)
-            sink->ShowError(
-                QCoreApplication::translate("Devices", "Could not open \"%1\" file!")
-                    .arg(QStringLiteral("log.db")));
+            sink->ShowError(QCoreApplication::translate("Devices", "Could not open \"%1\" file!")
+                                .arg(QStringLiteral("log.db")));
         return 1;
     }
     TDBManager manager(QString(), this);
@@ -248,7 +247,8 @@ TGroupLog* TGroupLogs::FindOrAddByName(const QString& name) {
 }
 
 void TGroupLogs::RemoveMissing(const QStringList& names) {
-    RemoveIf([&](const TGroupLog& log) { return !names.contains(log.LogName(), Qt::CaseInsensitive); });
+    RemoveIf(
+        [&](const TGroupLog& log) { return !names.contains(log.LogName(), Qt::CaseInsensitive); });
 }
 
 void TGroupLogs::SetFolder(const QString& folder, bool recursive) {

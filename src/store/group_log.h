@@ -10,7 +10,7 @@
 namespace SQLite {
 class Database;
 class Statement;
-}
+} // namespace SQLite
 class TGroup;
 class TMainDBManager;
 class TMessageSink;
@@ -20,7 +20,7 @@ enum TLogMode { lmUnactive = 0, lmAlways = 1, lmFromChannel = 2 };
 // One row of a log's group_settings: the group's settings over one period.
 class TGroupSettings : public TCommonItem {
 public:
-    QString Desc;              // plain field
+    QString Desc;               // plain field
     int ChanBaseTrigger = 1000; // plain field
     int ChanAltTrigger = 1000;  // plain field
 

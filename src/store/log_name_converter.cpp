@@ -7,8 +7,7 @@
 namespace {
 
 EError InvalidName(const QString& name) {
-    return EError(
-        QCoreApplication::translate("Devices", "Invalid log name \"%1\".").arg(name));
+    return EError(QCoreApplication::translate("Devices", "Invalid log name \"%1\".").arg(name));
 }
 
 int Field(const QString& time, int from, int length, const QString& name) {

@@ -132,7 +132,8 @@ QString TMainDBManager::ReadSetting(const QString& name) {
 }
 
 void TMainDBManager::WriteSetting(const QString& name, const QString& value) {
-    SQLite::Statement q(*FDb, "replace into Settings(SettingName,SettingValue) values(:Name,:Value);");
+    SQLite::Statement q(*FDb,
+                        "replace into Settings(SettingName,SettingValue) values(:Name,:Value);");
     q.bind(":Name", Utf8(name));
     q.bind(":Value", Utf8(value));
     q.exec();
@@ -193,14 +194,14 @@ void TMainDBManager::RebuildTable(const char* table, const char* createStatement
     FDb->exec("drop table '" + old + "'");
 }
 
-void TMainDBManager::SaveDevice(const TDevice& device, bool recursive,
-                                const QString* oldSerialNo) {
+void TMainDBManager::SaveDevice(const TDevice& device, bool recursive, const QString* oldSerialNo) {
     if (recursive)
         for (TGroup* group : device.Groups)
             SaveGroup(*group, true);
-    const char* fields[] = {":SerialNo", ":Name", ":NetSrvAct", ":NetAutoLDL", ":NetDLPlan",
-                            ":LastDLTime", ":NetCMAct", ":NetAskDomain", ":NetDomain", ":NetIP",
-                            ":NetPort", ":MBID", ":MBAddr"};
+    const char* fields[] = {":SerialNo",  ":Name",       ":NetSrvAct", ":NetAutoLDL",
+                            ":NetDLPlan", ":LastDLTime", ":NetCMAct",  ":NetAskDomain",
+                            ":NetDomain", ":NetIP",      ":NetPort",   ":MBID",
+                            ":MBAddr"};
     auto bindFields = [&](SQLite::Statement& q) {
         q.bind(fields[0], Utf8(device.SerialNo()));
         q.bind(fields[1], Utf8(device.Name()));

@@ -1,5 +1,6 @@
 #include "common/errors.h"
 #include "store/device.h"
+#include "store/graph_log_data.h"
 
 #include "qt_print.h"
 
@@ -178,6 +179,44 @@ TEST(TreeItems, DeviceHelpers) {
     b.Assign(a);
     EXPECT_EQ(b.GetHost(), QStringLiteral("logger.local"));
     EXPECT_EQ(b.GetStateIndex(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GraphLogData, FollowsTheCurrentLog) {
+    TDevices devices(QStringLiteral("/data"));
+    TDevice* device = devices.FindOrAddBySerial(QStringLiteral("S1"));
+    device->SetName(QStringLiteral("Boiler"));
+    TGroup* group = device->Groups.FindOrAddByNum(0);
+    group->SetName(QStringLiteral("Heating"));
+    TGroupLog* first = group->Logs.FindOrAddByName(QStringLiteral("g0_2012_01_03_13_36_23"));
+    TGroupLog* second = group->Logs.FindOrAddByName(QStringLiteral("g0_2012_01_04_13_36_23"));
+    first->Channels.FindOrAddByNum(1)->SetName(QStringLiteral("T1"));
+    first->SetLogBreakTime(3);
+
+    TGraphLogData data;
+    EXPECT_FALSE(data.HasSource());
+    EXPECT_TRUE(data.SourceChanged());
+    data.SetLog(first);
+    EXPECT_TRUE(data.HasSource());
+    EXPECT_TRUE(data.SourceChanged());
+    EXPECT_EQ(data.DeviceName, QStringLiteral("Boiler"));
+    EXPECT_EQ(data.GroupName, QStringLiteral("Heating"));
+    EXPECT_EQ(data.BreakTime, 3);
+    ASSERT_EQ(data.Channels.Count(), 1);
+    EXPECT_EQ(data.Channels.Item(0)->Name(), QStringLiteral("T1"));
+    EXPECT_EQ(data.Channels.Item(0)->StructPath(), QStringLiteral("S1>0>g0_2012_01_03_13_36_23>1"));
+    data.SetLog(first);
+    EXPECT_FALSE(data.SourceChanged());
+    data.SetLog(second);
+    EXPECT_TRUE(data.SourceChanged());
+    EXPECT_EQ(data.Channels.Count(), 0);
+
+    data.Clear();
+    EXPECT_FALSE(data.HasSource());
+    EXPECT_EQ(data.GroupName, QString());
 }
 
 } // namespace

@@ -220,7 +220,8 @@ TEST_F(TreeLoadTest, UnsafeNamesAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(Sink.warnings.size(), 3);
     EXPECT_TRUE(Sink.warnings.join(u'\n').contains(QStringLiteral("../../evil")));
     EXPECT_EQ(QDir(Dir.path()).entryList(), before);
-    EXPECT_EQ(before, (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("data")}));
+    EXPECT_EQ(before,
+              (QStringList{QStringLiteral("."), QStringLiteral(".."), QStringLiteral("data")}));
     EXPECT_EQ(devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.Count(), 2);
 }
 
