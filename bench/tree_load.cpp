@@ -11,10 +11,14 @@
 
 namespace {
 
-class SilentSink : public TMessageSink {
+class PrintingSink : public TMessageSink {
 public:
-    void ShowError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void Warning(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void ShowError(const QString& text) override { Print(text); }
+    void Warning(const QString& text) override { Print(text); }
+    void Information(const QString& text) override { Print(text); }
+
+private:
+    static void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 
 constexpr int Devices = 20;
@@ -51,7 +55,7 @@ int main() {
     std::printf("fixture: %d devices x %d logs x 3 parts x 1000 samples built in %.1f s\n", Devices,
                 LogsPerDevice, build.elapsed() / 1000.0);
 
-    SilentSink sink;
+    PrintingSink sink;
     for (const bool stored : {false, true}) {
         TDevices devices(dir.path());
         QElapsedTimer timer;

@@ -1,7 +1,12 @@
 #include "app/cli_commands.h"
 
+#include "app/cli_settings.h"
 #include "app/cli_tree.h"
+#include "common/errors.h"
 #include "common/system_info.h"
+#include "shell/translations.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -22,8 +27,17 @@ void PrintHelp(QTextStream& out) {
 
 } // namespace
 
-QString TCliContext::DataFolder() const {
-    return dataFolder.isEmpty() ? BesideProgramOrDataLocation(QStringLiteral("bases")) : dataFolder;
+TCliContext::TCliContext(const QStringList& args, QTextStream& o, QTextStream& e)
+    : arguments(args), out(o), err(e), sink(e) {}
+
+TAppSettings& TCliContext::Settings() {
+    if (!FSettings) {
+        FSettings = std::make_unique<TAppSettings>(arguments, &sink, ProgramFolder(), dataFolder);
+        FSettings->ReadSettings();
+        if (QCoreApplication* app = QCoreApplication::instance())
+            InstallTranslation(*app, FSettings->Language);
+    }
+    return *FSettings;
 }
 
 const QList<TCliCommand>& CliCommands() {
@@ -31,12 +45,14 @@ const QList<TCliCommand>& CliCommands() {
         {QStringLiteral("tree"), QString(),
          QStringLiteral("print the devices, groups, logs and channels of the data folder"),
          RunTreeCommand},
+        {QStringLiteral("settings"), QStringLiteral("[set NAME VALUE]"),
+         QStringLiteral("print every setting, or change one"), RunSettingsCommand},
     };
     return commands;
 }
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    TCliContext context{QString(), out, err};
+    TCliContext context(arguments, out, err);
     int i = 0;
     for (; i < arguments.size(); ++i) {
         const QString& a = arguments.at(i);
@@ -67,9 +83,18 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 2;
     }
     const QString name = arguments.at(i);
-    for (const TCliCommand& c : CliCommands())
-        if (c.name == name)
+    for (const TCliCommand& c : CliCommands()) {
+        if (c.name != name)
+            continue;
+        try {
             return c.run(context, arguments.mid(i + 1));
+        } catch (const EError& e) {
+            err << "quorvel-cli: " << e.Message() << '\n';
+        } catch (const std::exception& e) {
+            err << "quorvel-cli: " << e.what() << '\n';
+        }
+        return 1;
+    }
     err << "quorvel-cli: unknown command " << name << " (see --help)\n";
     return 2;
 }

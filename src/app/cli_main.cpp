@@ -1,5 +1,4 @@
 #include "app/cli_commands.h"
-#include "shell/translations.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -7,7 +6,6 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    InstallTranslation(app, SystemLanguageCode());
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();

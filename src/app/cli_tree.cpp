@@ -2,16 +2,6 @@
 
 #include "store/device.h"
 
-void TCliMessageSink::ShowError(const QString& text) {
-    FErr << "error: " << text << '\n';
-    FErr.flush();
-}
-
-void TCliMessageSink::Warning(const QString& text) {
-    FErr << "warning: " << text << '\n';
-    FErr.flush();
-}
-
 namespace {
 
 void PrintLog(const TGroupLog& log, QTextStream& out) {
@@ -41,9 +31,8 @@ int RunTreeCommand(TCliContext& context, const QStringList& arguments) {
         context.err << "usage: quorvel-cli [--data DIR] tree\n";
         return 2;
     }
-    TCliMessageSink sink(context.err);
     TDevices devices(context.DataFolder());
-    if (devices.Load(false, &sink))
+    if (devices.Load(false, &context.sink))
         return 1;
     PrintTree(devices, context.out);
     return 0;

@@ -23,3 +23,15 @@ constexpr TColorRef RGBColor(int r, int g, int b) {
     return static_cast<TColorRef>(r) | (static_cast<TColorRef>(g) << 8) |
            (static_cast<TColorRef>(b) << 16);
 }
+
+// "No colour" and the system's window text colour, as the databases keep them.
+constexpr TColorRef clNone = 0x1FFFFFFF;
+constexpr TColorRef clWindowText = 0xFF000008;
+
+// A colour as the databases store it: the 32 bits as a signed integer.
+constexpr int ColorToStored(TColorRef color) {
+    return static_cast<int>(color);
+}
+constexpr TColorRef ColorFromStored(long long value) {
+    return static_cast<TColorRef>(value);
+}

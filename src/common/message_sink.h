@@ -9,4 +9,6 @@ public:
     virtual ~TMessageSink() = default;
     virtual void ShowError(const QString& text) = 0;
     virtual void Warning(const QString& text) = 0;
+    // An information box in the program.
+    virtual void Information(const QString& text) = 0;
 };

@@ -47,7 +47,10 @@ QString SystemLanguageName() {
 }
 
 QString BesideProgramOrDataLocation(const QString& name) {
-    const QString programFolder = ProgramFolder();
+    return BesideProgramOrDataLocation(ProgramFolder(), name);
+}
+
+QString BesideProgramOrDataLocation(const QString& programFolder, const QString& name) {
     const QString folder = IsWritableFolder(programFolder) ? programFolder : QuorvelDataLocation();
     return QDir(folder).filePath(name);
 }

@@ -16,7 +16,8 @@ QString QuorvelDataLocation();
 // Name of the user's locale, such as "English (United States)"; "n/a" when unknown.
 QString SystemLanguageName();
 
-// name beside the program when that folder is writable, else in QuorvelDataLocation().
+// name in the program folder when that folder is writable, else in QuorvelDataLocation().
+QString BesideProgramOrDataLocation(const QString& programFolder, const QString& name);
 QString BesideProgramOrDataLocation(const QString& name);
 
 // True when files can be created in the folder (it exists, or can be made).

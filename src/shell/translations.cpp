@@ -4,18 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <QTranslator>
 
 QStringList LanguageCodes() {
     return {QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("es"),
             QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ru"),
             QStringLiteral("ro"), QStringLiteral("hu"), QStringLiteral("cs")};
-}
-
-QString SystemLanguageCode() {
-    const QString code = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    return LanguageCodes().contains(code) ? code : QStringLiteral("en");
 }
 
 QString TranslationsFolder() {

@@ -7,8 +7,6 @@ class QCoreApplication;
 
 // The catalogue codes the user can choose from, English first.
 QStringList LanguageCodes();
-// The system locale's language when it is one of ours, else "en".
-QString SystemLanguageCode();
 // Folder that holds the compiled catalogues, beside the program.
 QString TranslationsFolder();
 // Loads and installs quorvel_<code>.qm; English needs no catalogue. False when it is missing.

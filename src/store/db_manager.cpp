@@ -1,13 +1,65 @@
 #include "store/db_manager.h"
 
+#include "common/errors.h"
 #include "store/data_paths.h"
 #include "store/device.h"
+#include "store/log_name_converter.h"
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cmath>
+
+namespace {
+
+// An SQL identifier in double quotes, inner quotes doubled.
+std::string QuotedIdentifier(const QString& name) {
+    std::string quoted = "\"";
+    for (char c : Utf8(name)) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+QString AliasOf(const QString& file, bool source) {
+    return source ? QStringLiteral("src") : QFileInfo(file).completeBaseName();
+}
+
+} // namespace
+
+int TBoundStatement::Exec(SQLite::Database& db) const {
+    SQLite::Statement q(db, sql);
+    for (size_t i = 0; i < texts.size(); ++i)
+        q.bind(static_cast<int>(i) + 1, texts[i]);
+    return q.exec();
+}
+
+TBoundStatement AttachStatement(const QString& file, bool source) {
+    return {"ATTACH DATABASE ?1 AS " + QuotedIdentifier(AliasOf(file, source)) + ";", {Utf8(file)}};
+}
+
+TBoundStatement DetachStatement(const QString& file, bool source) {
+    return {"DETACH DATABASE " + QuotedIdentifier(AliasOf(file, source)) + ";", {}};
+}
+
+TBoundStatement LogListMergeStatement(const std::optional<QStringList>& names) {
+    if (!names)
+        return {"insert or ignore into logs select * from src.logs where src.logs.log_name not "
+                "in (select log_name from logs);",
+                {}};
+    TBoundStatement statement{"replace into logs select NULL,group_num,log_name,start_date,"
+                              "end_date from src.logs where src.logs.log_name in (",
+                              {}};
+    for (int i = 0; i < names->size(); ++i) {
+        statement.sql += (i ? ",?" : "?") + std::to_string(i + 1);
+        statement.texts.push_back(Utf8(names->at(i)));
+    }
+    statement.sql += ");";
+    return statement;
+}
 
 TDBManager::TDBManager(const QString& dataFolder, TGroupLog* log)
     : FDataFolder(dataFolder), FLog(log) {}
@@ -64,6 +116,177 @@ void TDBManager::LoadEndParts(bool readBounds) {
     parts.EndPartsLoaded = !parts.IsEmpty();
 }
 
+void TDBManager::LoadAllParts() {
+    TParts& parts = FLog->Parts;
+    auto db = OpenExisting(DataPaths::LogDatabase(FLog->DevLogConfDir()));
+    SQLite::Statement q(*db, "select * from log_files order by part_number asc;");
+    parts.Clear();
+    while (q.executeStep()) {
+        auto part = std::make_unique<TPartInfo>();
+        part->SetRecordID(q.getColumn("id").getInt());
+        part->SetPartNumber(q.getColumn("part_number").getInt());
+        TPartBounds b;
+        if (ReadPartBounds(part->PartNumber(), b) != 0 || (b.FirstTime == 0 && b.LastTime == 0))
+            continue;
+        part->SetFirstSampleID(b.FirstID);
+        part->SetLastSampleID(b.LastID);
+        part->SetStartTime(b.FirstTime);
+        part->SetEndTime(b.LastTime);
+        parts.Add(std::move(part));
+    }
+    parts.AllPartsLoaded = true;
+}
+
+TDBManager::TPartRange TDBManager::FindPartsForRange(TDateTime start, TDateTime end) const {
+    const TParts& parts = FLog->Parts;
+    TPartRange range;
+    if (parts.IsEmpty() || start > parts.Last()->EndTime() || end < parts.First()->StartTime())
+        return range;
+    range.first = parts.First()->PartNumber();
+    for (const TPartInfo* part : parts) {
+        if (part->StartTime() <= start)
+            range.first = part->PartNumber();
+        if (part->StartTime() <= end)
+            range.last = part->PartNumber();
+    }
+    return range;
+}
+
+int TDBManager::GetPartRange(const QString& logFolder, int& firstPart, int& lastPart) const {
+    firstPart = lastPart = 0;
+    const QString path = DataPaths::LogDatabase(logFolder);
+    if (!QFileInfo(path).isFile())
+        return 1;
+    auto db = OpenExisting(path);
+    SQLite::Statement q(*db, "select (select part_number from log_files order by part_number asc "
+                             "limit 1) as first_part,(select part_number from log_files order by "
+                             "part_number desc limit 1) as last_part");
+    if (q.executeStep()) {
+        firstPart = q.getColumn("first_part").getInt();
+        lastPart = q.getColumn("last_part").getInt();
+    }
+    return 0;
+}
+
+qint64 TDBManager::GetHighestSampleID(const QString& file, const QString& table) const {
+    if (!QFileInfo(file).isFile())
+        return -1;
+    auto db = OpenExisting(file);
+    SQLite::Statement q(*db,
+                        "select id from " + QuotedIdentifier(table) + " order by id desc limit 1;");
+    return q.executeStep() ? q.getColumn(0).getInt64() : 0;
+}
+
+int TDBManager::GetLogNames(const QString& deviceFolder, QStringList& names, int filter) const {
+    names.clear();
+    const QString path = DataPaths::DeviceDatabase(deviceFolder);
+    if (!QFileInfo(path).isFile())
+        return 1;
+    // One log per group is the newest: the greatest name, whose time part sorts by start.
+    static const std::pair<int, const char*> statements[] = {
+        {lnOnePerGroup, "select max(log_name) from logs group by group_num;"},
+        {lnNotPicked, "select log_name from logs where log_name not in (select max(log_name) "
+                      "from logs group by group_num) group by log_name order by log_name asc;"},
+        {lnRunning, "select log_name from logs where end_date = 'NULL' order by log_name asc;"},
+        {lnFinished, "select log_name from logs where end_date <> 'NULL' order by log_name asc;"},
+    };
+    auto db = OpenExisting(path);
+    auto collect = [&](const char* sql) {
+        SQLite::Statement q(*db, sql);
+        while (q.executeStep()) {
+            const QString name = ColumnText(q.getColumn(0));
+            if (!names.contains(name, Qt::CaseInsensitive))
+                names << name;
+        }
+    };
+    if (filter & lnAll)
+        collect("select log_name from logs group by log_name order by log_name asc;");
+    else
+        for (const auto& [bit, sql] : statements)
+            if (filter & bit)
+                collect(sql);
+    names.sort(Qt::CaseInsensitive);
+    return 0;
+}
+
+int TDBManager::DeleteLog(const QString& deviceFolder, const QString& logName) const {
+    const QString path = DataPaths::DeviceDatabase(deviceFolder);
+    if (!QFileInfo(path).isFile())
+        return 1;
+    auto db = OpenExisting(path, false);
+    SQLite::Statement q(*db, "delete from logs where log_name=:log_name;");
+    q.bind(":log_name", Utf8(logName));
+    q.exec();
+    return 0;
+}
+
+int TDBManager::MergeLogList(const QString& sourceFolder, const QString& deviceFolder) const {
+    const QString path = DataPaths::DeviceDatabase(deviceFolder);
+    if (!QFileInfo(path).isFile())
+        return 1;
+    auto db = OpenExisting(path, false);
+    AttachStatement(DataPaths::DeviceDatabase(sourceFolder), true).Exec(*db);
+    QList<std::string> names;
+    {
+        SQLite::Statement q(*db, "select log_name from src.logs order by log_name asc;");
+        while (q.executeStep())
+            names << q.getColumn(0).getString();
+    }
+    SQLite::Statement update(*db, "update logs set group_num=(select group_num from src.logs "
+                                  "where log_name=?1),start_date=(select start_date from src.logs "
+                                  "where log_name=?1) where log_name=?1;");
+    SQLite::Statement insert(*db, "insert into logs select (select ifnull(max(id),-1) from "
+                                  "main.logs)+1,group_num,log_name,start_date,end_date from "
+                                  "src.logs where log_name=?1;");
+    for (const std::string& name : names) {
+        update.reset();
+        update.bind(1, name);
+        if (update.exec() > 0)
+            continue;
+        insert.reset();
+        insert.bind(1, name);
+        insert.exec();
+    }
+    return 0;
+}
+
+int TDBManager::MergeDeviceInfo(const QString& sourceFolder, const QString& deviceFolder) const {
+    auto db = OpenExisting(DataPaths::DeviceDatabase(deviceFolder), false);
+    AttachStatement(DataPaths::DeviceDatabase(sourceFolder), true).Exec(*db);
+    SQLite::Transaction transaction(*db);
+    db->exec("update const_dev_info set property_value=(select srct.property_value from "
+             "src.const_dev_info as srct where srct.property_name = "
+             "const_dev_info.property_name);");
+    db->exec("update dev_settings set property_value=(select srct.property_value from "
+             "src.dev_settings as srct where srct.property_name = dev_settings.property_name);");
+    db->exec("insert or ignore into event_log select * from src.event_log;");
+    transaction.commit();
+    return 0;
+}
+
+int TDBManager::AddLogsByName(const QString& deviceFolder, const QStringList* names) const {
+    if (!names)
+        return -1;
+    const QString path = DataPaths::DeviceDatabase(deviceFolder);
+    if (!QFileInfo(path).isFile())
+        return 1;
+    auto db = OpenExisting(path, false);
+    SQLite::Statement q(*db, "insert or ignore into logs (group_num,log_name,start_date,end_date) "
+                             "values(:group_num,:log_name,:start_date,'NULL');");
+    for (const QString& name : *names) {
+        if (!IsLogName(name))
+            throw EError(
+                QCoreApplication::translate("Devices", "Invalid log name \"%1\".").arg(name));
+        const TLogNameConverter converter(name);
+        q.reset();
+        q.bind(":group_num", converter.GetGroupNum());
+        q.bind(":log_name", Utf8(name));
+        q.bind(":start_date", Utf8(TimeText(converter.GetStartTime())));
+        q.exec();
+    }
+    return 0;
+}
+
 void TDBManager::DerivePeriodFromSamples() {
     TGroupSettings* settings = FLog->GroupSettings.Last();
     const QString path = DataPaths::PartDatabase(FLog->DevLogConfDir(), 0);
@@ -79,7 +302,9 @@ void TDBManager::DerivePeriodFromSamples() {
     const TDateTime t1 = ColumnTime(q.getColumn("t1"));
     if (t0 == 0 || t1 == 0)
         return;
-    settings->SetLogPeriod(std::nearbyint((t1 - t0) * SecondsPerDay * 10) / 10);
+    // Sample times are whole milliseconds: round on those so that 0.35 s is a true half.
+    const qint64 ms = std::llround((t1 - t0) * SecondsPerDay * 1000);
+    settings->SetLogPeriod(std::nearbyint(ms / 100.0) / 10);
 }
 
 namespace {

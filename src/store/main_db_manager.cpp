@@ -113,8 +113,14 @@ QString DemoAppletName() {
 
 } // namespace
 
-const char* TMainDBManager::DevicesStatement() {
-    return Tables[0].create;
+void TMainDBManager::EnsureTables(SQLite::Database& db, std::initializer_list<const char*> tables) {
+    for (const TableStatement& t : Tables)
+        for (const char* name : tables)
+            if (std::string(name) == t.name) {
+                db.exec(t.create);
+                if (t.extra)
+                    db.exec(t.extra);
+            }
 }
 
 TMainDBManager::TMainDBManager(const QString& dataFolder) {
@@ -299,7 +305,7 @@ void TMainDBManager::SaveChannel(const TChannel& channel) {
     q.bind(":ChartManRng", channel.ChartManualRange() ? 1 : 0);
     q.bind(":ChartMax", channel.ChartMax());
     q.bind(":ChartMin", channel.ChartMin());
-    q.bind(":ChartColor", static_cast<int64_t>(channel.ChartColor()));
+    q.bind(":ChartColor", ColorToStored(channel.ChartColor()));
     q.exec();
 }
 
@@ -374,7 +380,7 @@ void TMainDBManager::LoadChannel(TChannel& channel) {
     channel.SetChartManualRange(q.getColumn("ChartManRng").getInt() != 0);
     channel.SetChartMax(q.getColumn("ChartMax").getDouble());
     channel.SetChartMin(q.getColumn("ChartMin").getDouble());
-    channel.SetChartColor(static_cast<TColorRef>(q.getColumn("ChartColor").getInt64()));
+    channel.SetChartColor(ColorFromStored(q.getColumn("ChartColor").getInt64()));
 }
 
 QList<TAppletItem> TMainDBManager::LoadApplets() {

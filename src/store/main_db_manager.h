@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 namespace SQLite {
@@ -52,8 +53,8 @@ public:
 
     SQLite::Database& Database() { return *FDb; }
 
-    // The CREATE statement of the Devices table, also run by the tree load.
-    static const char* DevicesStatement();
+    // Runs the CREATE statements (with their indexes) of the named tables only.
+    static void EnsureTables(SQLite::Database& db, std::initializer_list<const char*> tables);
 
 private:
     void UpgradeSchema();

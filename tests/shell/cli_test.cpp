@@ -65,18 +65,46 @@ TEST(Cli, TreePrintsTheDataFolder) {
 
     const CliRun r = RunCliCaptured({QStringLiteral("--data"), dir.path(), QStringLiteral("tree")});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, QStringLiteral("S1  Boiler room\n"
-                                    "  Group 1  Group\n"
-                                    "    Log 0120103/133623  g0_2012_01_03_13_36_23  "
-                                    "2012-01-03 13:36:23.000 .. 2012-01-03 13:36:32.000  10 samples\n"
-                                    "      ch1  Channel 1  Hardware input\n"
-                                    "      ch2  Channel 2  Hardware input\n"));
+    EXPECT_EQ(r.out,
+              QStringLiteral("S1  Boiler room\n"
+                             "  Group 1  Group\n"
+                             "    Log 0120103/133623  g0_2012_01_03_13_36_23  "
+                             "2012-01-03 13:36:23.000 .. 2012-01-03 13:36:32.000  10 samples\n"
+                             "      ch1  Channel 1  Hardware input\n"
+                             "      ch2  Channel 2  Hardware input\n"));
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("warning: Device \"Bad\" is left out")));
 
     EXPECT_EQ(RunCliCaptured({QStringLiteral("--data"), dir.path(), QStringLiteral("tree"),
                               QStringLiteral("extra")})
                   .code,
               2);
+}
+
+TEST(Cli, SettingsListAndChange) {
+    QTemporaryDir dir;
+    const QStringList data{QStringLiteral("--data"), dir.path()};
+    const CliRun list = RunCliCaptured(data + QStringList{QStringLiteral("settings")});
+    EXPECT_EQ(list.code, 0);
+    EXPECT_TRUE(list.out.contains(QStringLiteral("\nMaxMeasShow\t40000\n")));
+    EXPECT_TRUE(list.out.startsWith(QStringLiteral("DataFolder\t%1\n").arg(dir.path())));
+
+    const CliRun set =
+        RunCliCaptured(data + QStringList{QStringLiteral("settings"), QStringLiteral("set"),
+                                          QStringLiteral("MaxMeasShow"), QStringLiteral("500")});
+    EXPECT_EQ(set.code, 0);
+    EXPECT_EQ(set.out, QStringLiteral("MaxMeasShow\t500\n"));
+    EXPECT_TRUE(RunCliCaptured(data + QStringList{QStringLiteral("settings")})
+                    .out.contains(QStringLiteral("\nMaxMeasShow\t500\n")));
+
+    const CliRun bad =
+        RunCliCaptured(data + QStringList{QStringLiteral("settings"), QStringLiteral("set"),
+                                          QStringLiteral("MaxMeasShow"), QStringLiteral("5")});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(
+        bad.err.contains(QStringLiteral("MaxMeasShow must be a whole number from 10 to 100000")));
+    EXPECT_EQ(
+        RunCliCaptured(data + QStringList{QStringLiteral("settings"), QStringLiteral("set")}).code,
+        2);
 }
 
 } // namespace

@@ -15,7 +15,6 @@ TEST(Translations, NineLanguagesEnglishFirst) {
     const QStringList codes = LanguageCodes();
     EXPECT_EQ(codes.size(), 9);
     EXPECT_EQ(codes.first(), QStringLiteral("en"));
-    EXPECT_TRUE(codes.contains(SystemLanguageCode()));
 }
 
 TEST(Translations, CataloguesAreBuiltBesideTheProgram) {

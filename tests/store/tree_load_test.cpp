@@ -4,9 +4,9 @@
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
-#include "common/message_sink.h"
 #include "fixture_builder.h"
 #include "qt_print.h"
+#include "recording_sink.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingSink : public TMessageSink {
-public:
-    void ShowError(const QString& text) override { errors << text; }
-    void Warning(const QString& text) override { warnings << text; }
-    QStringList errors;
-    QStringList warnings;
-};
 
 const QString LogA = QStringLiteral("g0_2012_01_03_13_36_23");
 const QString LogB = QStringLiteral("g0_2012_01_04_08_00_00");
@@ -57,7 +49,7 @@ protected:
 
     QTemporaryDir Dir;
     QString Data;
-    RecordingSink Sink;
+    TRecordingSink Sink;
 };
 
 TEST_F(TreeLoadTest, LoadsDevicesGroupsLogsPartsAndChannels) {

@@ -1,0 +1,261 @@
+#include "common/errors.h"
+#include "store/app_settings.h"
+#include "store/data_paths.h"
+#include "store/sqlite_util.h"
+
+#include "fixture_builder.h"
+#include "qt_print.h"
+#include "recording_sink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test gets its own program folder and registry file.
+class AppSettingsTest : public ::testing::Test {
+protected:
+    QString Program(const char* name = "program") const {
+        const QString folder = Dir.filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        return folder;
+    }
+    QString Registry() const { return Dir.filePath(QStringLiteral("registry.ini")); }
+    std::unique_ptr<TAppSettings> Make(const QStringList& args = {},
+                                       const char* program = "program") {
+        return std::make_unique<TAppSettings>(args, &Sink, Program(program), QString(), Registry());
+    }
+
+    QTemporaryDir Dir;
+    TRecordingSink Sink;
+};
+
+TEST_F(AppSettingsTest, DefaultsWithAnEmptyRegistry) {
+    auto settings = Make();
+    EXPECT_EQ(settings->DataFolder, QDir(Program()).filePath(QStringLiteral("bases")));
+    EXPECT_TRUE(QFileInfo(settings->DataFolder).isDir());
+    EXPECT_EQ(settings->RefsFolder, QDir(Program()).filePath(QStringLiteral("refs")));
+    EXPECT_TRUE(
+        QFileInfo::exists(DataPaths::Join(settings->RefsFolder, QStringLiteral("main_refs.db"))));
+    EXPECT_EQ(settings->Language, QStringLiteral("en"));
+    EXPECT_EQ(settings->MaxMeasShow, 40000);
+    EXPECT_EQ(settings->CMAskIntervalMS, 15000);
+    EXPECT_TRUE(settings->TCPFirstIP.endsWith(QStringLiteral(".1")));
+
+    TRegistry registry(Registry());
+    EXPECT_EQ(registry.ReadString(QStringLiteral("Software/Quorvel/Settings"),
+                                  QStringLiteral("BasesDir")),
+              settings->DataFolder);
+    EXPECT_EQ(registry.ReadString(settings->InstallationKey(), QStringLiteral("BasesDir")),
+              settings->DataFolder);
+    EXPECT_TRUE(settings->InstallationKey().contains(
+        QRegularExpression(QStringLiteral("Loc_\\{[0-9A-F]{32}\\}$"))));
+}
+
+TEST_F(AppSettingsTest, TwoProgramFoldersGetTwoDataFolders) {
+    auto first = Make({}, "first");
+    auto second = Make({}, "second");
+    EXPECT_NE(first->DataFolder, second->DataFolder);
+    EXPECT_NE(first->InstallationKey(), second->InstallationKey());
+    EXPECT_EQ(Make({}, "first")->DataFolder, first->DataFolder);
+
+    // A folder chosen for one installation sticks to it.
+    const QString chosen = Dir.filePath(QStringLiteral("elsewhere"));
+    first->SetDataFolder(chosen);
+    EXPECT_EQ(Make({}, "first")->DataFolder, chosen);
+    EXPECT_EQ(Make({}, "second")->DataFolder, second->DataFolder);
+}
+
+TEST_F(AppSettingsTest, WriteAndReadBack) {
+    {
+        auto settings = Make();
+        settings->AttachMainWindow([] { return TWindowPos{10, 20, 600, 800}; });
+        settings->Language = QStringLiteral("pl");
+        settings->OmitSamplesMode = true;
+        settings->DataDisplayStyle = 3;
+        settings->MaxMeasShow = 1234;
+        settings->TCPDefaultPort = 8080;
+        settings->WriteSettings();
+        EXPECT_EQ(settings->GetSetting(QStringLiteral("AppPos")), QStringLiteral("10;20;600;800"));
+        EXPECT_EQ(settings->GetSetting(QStringLiteral("AppVer")), ProgramVersionText(0));
+    }
+    auto settings = Make();
+    settings->ReadSettings();
+    EXPECT_EQ(settings->WindowPos.top, 10);
+    EXPECT_EQ(settings->WindowPos.left, 20);
+    EXPECT_EQ(settings->WindowPos.height, 600);
+    EXPECT_EQ(settings->WindowPos.width, 800);
+    EXPECT_EQ(settings->Language, QStringLiteral("pl"));
+    EXPECT_TRUE(settings->OmitSamplesMode);
+    EXPECT_EQ(settings->DataDisplayStyle, 3);
+    EXPECT_EQ(settings->MaxMeasShow, 1234);
+    EXPECT_EQ(settings->TCPDefaultPort, 8080);
+
+    // A value that does not read leaves the default; the other rows still count.
+    settings->SetSetting(QStringLiteral("MaxMeasShow"), QStringLiteral("lots"));
+    auto again = Make();
+    again->ReadSettings();
+    EXPECT_EQ(again->MaxMeasShow, 40000);
+    EXPECT_EQ(again->TCPDefaultPort, 8080);
+}
+
+TEST_F(AppSettingsTest, FirstRunAfterInstallKeepsTheInstallerLanguage) {
+    TRegistry registry(Registry());
+    registry.Write(QStringLiteral("Software/Quorvel"), QStringLiteral("InstLang"),
+                   QStringLiteral("de"));
+    registry.Write(QStringLiteral("Software/Quorvel"), QStringLiteral("FirstRunAftInst"), 1);
+    auto settings = Make();
+    settings->SetSetting(QStringLiteral("Lang"), QStringLiteral("fr"));
+    EXPECT_TRUE(settings->IsFirstRunAfterInstall());
+    settings->ReadSettings();
+    EXPECT_EQ(settings->Language, QStringLiteral("de"));
+    settings->ClearFirstRunAfterInstall();
+    EXPECT_FALSE(settings->IsFirstRunAfterInstall());
+    settings->ReadSettings();
+    EXPECT_EQ(settings->Language, QStringLiteral("fr"));
+
+    registry.Write(QStringLiteral("Software/Quorvel"), QStringLiteral("FirstRunAftInst"),
+                   QStringLiteral("maybe"));
+    EXPECT_FALSE(settings->IsFirstRunAfterInstall());
+    EXPECT_EQ(registry.Read(QStringLiteral("Software/Quorvel"), QStringLiteral("FirstRunAftInst"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(AppSettingsTest, PollingIntervalRule) {
+    struct Case {
+        const char* stored;
+        bool hsp;
+        int expected;
+    } cases[] = {
+        {"1000", false, 3000}, {"1000", true, 1000}, {"0", false, 0}, {"4500", false, 4500}};
+    for (const Case& c : cases) {
+        auto settings = Make(c.hsp ? QStringList{QStringLiteral("/hsp")} : QStringList{});
+        settings->SetSetting(QStringLiteral("CMAskIntervalMS"), QString::fromLatin1(c.stored));
+        settings->ReadSettings();
+        EXPECT_EQ(settings->CMAskIntervalMS, c.expected) << c.stored << " hsp " << c.hsp;
+    }
+}
+
+TEST_F(AppSettingsTest, Switches) {
+    const QStringList args{QStringLiteral("quorvel"), QStringLiteral("/TEST"), QStringLiteral("-m"),
+                           QStringLiteral("ndt"), QStringLiteral("--pc")};
+    EXPECT_TRUE(TAppSettings::HasSwitch(args, QStringLiteral("test")));
+    EXPECT_TRUE(TAppSettings::HasSwitch({QStringLiteral("-test")}, QStringLiteral("test")));
+    EXPECT_FALSE(TAppSettings::HasSwitch({QStringLiteral("test")}, QStringLiteral("test")));
+    auto settings = Make(args);
+    EXPECT_TRUE(settings->SwitchTest);
+    EXPECT_FALSE(settings->SwitchNdt);
+    EXPECT_FALSE(settings->SwitchPc);
+    EXPECT_EQ(settings->SwitchCaptionText(), QStringLiteral(" [/m /test]"));
+    EXPECT_EQ(Make()->SwitchCaptionText(), QString());
+}
+
+TEST_F(AppSettingsTest, ChangeSettingRanges) {
+    auto settings = Make();
+    settings->ChangeSetting(QStringLiteral("MaxMeasShow"), QStringLiteral("100000"));
+    EXPECT_EQ(settings->MaxMeasShow, 100000);
+    EXPECT_THROW(settings->ChangeSetting(QStringLiteral("MaxMeasShow"), QStringLiteral("100001")),
+                 EError);
+    EXPECT_THROW(settings->ChangeSetting(QStringLiteral("MaxMeasShow"), QStringLiteral("9")),
+                 EError);
+    EXPECT_THROW(settings->ChangeSetting(QStringLiteral("CMAskIntervalMS"), QStringLiteral("2999")),
+                 EError);
+    EXPECT_THROW(settings->ChangeSetting(QStringLiteral("Lang"), QStringLiteral("xx")), EError);
+    EXPECT_THROW(settings->ChangeSetting(QStringLiteral("AppVer"), QStringLiteral("1")), EError);
+    EXPECT_THROW(settings->ChangeSetting(QStringLiteral("DataDisplayStyle"), QStringLiteral("6")),
+                 EError);
+    EXPECT_EQ(settings->MaxMeasShow, 100000);
+
+    auto test = Make({QStringLiteral("/test"), QStringLiteral("/hsp")});
+    test->ChangeSetting(QStringLiteral("MaxMeasShow"), QStringLiteral("9999999"));
+    test->ChangeSetting(QStringLiteral("CMAskIntervalMS"), QStringLiteral("500"));
+    EXPECT_EQ(test->MaxMeasShow, 9999999);
+    EXPECT_EQ(test->CMAskIntervalMS, 500);
+}
+
+TEST_F(AppSettingsTest, PrintBanner) {
+    auto settings = Make();
+    const QString bad = Dir.filePath(QStringLiteral("not-a-picture.png"));
+    QFile text(bad);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("hello");
+    text.close();
+    settings->SetPrintBanner(bad);
+    EXPECT_TRUE(settings->PrintBanner.isNull());
+    EXPECT_EQ(settings->PrintBannerPath, bad);
+    ASSERT_EQ(Sink.information.size(), 1);
+
+    const QString good = Dir.filePath(QStringLiteral("banner.png"));
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(good));
+    settings->SetPrintBanner(good);
+    EXPECT_EQ(settings->PrintBanner.size(), QSize(40, 10));
+    EXPECT_EQ(Sink.information.size(), 1);
+}
+
+TEST_F(AppSettingsTest, NoteStylesStorage) {
+    auto settings = Make();
+    TNoteAppearances& styles = settings->NoteAppearances;
+    ASSERT_EQ(styles.Count(), 1);
+    EXPECT_EQ(styles.Item(0)->Name, QStringLiteral("(default)"));
+    for (int id : {3, 1, 2}) {
+        auto style = std::make_unique<TNoteAppearance>();
+        style->ID = id;
+        style->Name = QStringLiteral("Style %1").arg(id);
+        style->OffsetX = -id;
+        style->OffsetY = 10 * id;
+        styles.InsertSorted(std::move(style));
+    }
+    EXPECT_EQ(styles.IDListText(), QStringLiteral("0,1,2,3"));
+    EXPECT_EQ(styles.MaxID(), 3);
+    settings->WriteNoteAppearances();
+
+    {
+        auto db = OpenExisting(DataPaths::MainDatabase(settings->DataFolder));
+        SQLite::Statement q(*db, "select group_concat(ID||':'||Offset) from (select * from "
+                                 "NoteAppearances order by ID)");
+        ASSERT_TRUE(q.executeStep());
+        EXPECT_EQ(ColumnText(q.getColumn(0)), QStringLiteral("1:-1;10,2:-2;20,3:-3;30"));
+    }
+
+    // Deleting a style in the editor and syncing removes its row on the next write.
+    TNoteAppearances edited;
+    edited.CopyFrom(styles);
+    TNoteAppearances kept;
+    kept.CopyFrom(edited);
+    kept.KeepDefaultOnly();
+    for (int id : {1, 3})
+        kept.InsertSorted(std::make_unique<TNoteAppearance>(*edited.FindByID(id)));
+    kept.FindByID(3)->Name = QStringLiteral("Renamed");
+    styles.SyncFrom(kept);
+    EXPECT_EQ(styles.IDListText(), QStringLiteral("0,1,3"));
+    settings->WriteNoteAppearances();
+
+    auto again = Make();
+    again->ReadNoteAppearances();
+    EXPECT_EQ(again->NoteAppearances.IDListText(), QStringLiteral("0,1,3"));
+    EXPECT_EQ(again->NoteAppearances.FindByID(3)->Name, QStringLiteral("Renamed"));
+    EXPECT_EQ(again->NoteAppearances.FindByID(3)->FontColor, clWindowText);
+    EXPECT_EQ(again->NoteAppearances.FindByID(3)->BkColor, clNone);
+}
+
+TEST(NoteAppearance, OffsetTexts) {
+    struct Case {
+        const char* text;
+        int x, y;
+    } cases[] = {{"5", 0, 5}, {"-3;12", -3, 12}, {"a;7", 0, 7}, {"4;b", 4, 0}, {"", 0, 0}};
+    for (const Case& c : cases) {
+        TNoteAppearance style;
+        style.SetOffsetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(style.OffsetX, c.x) << c.text;
+        EXPECT_EQ(style.OffsetY, c.y) << c.text;
+    }
+}
+
+} // namespace
