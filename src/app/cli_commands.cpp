@@ -1,5 +1,6 @@
 #include "app/cli_commands.h"
 
+#include "app/cli_convert.h"
 #include "app/cli_settings.h"
 #include "app/cli_tree.h"
 #include "common/errors.h"
@@ -47,6 +48,11 @@ const QList<TCliCommand>& CliCommands() {
          RunTreeCommand},
         {QStringLiteral("settings"), QStringLiteral("[set NAME VALUE]"),
          QStringLiteral("print every setting, or change one"), RunSettingsCommand},
+        {QStringLiteral("convert"), QStringLiteral("SOURCE_DIR DEST_DIR DBNAME [--overwrite]"),
+         QStringLiteral("convert a database's text exports into the database"), RunConvertCommand},
+        {QStringLiteral("last-sample-id"), QStringLiteral("FILE"),
+         QStringLiteral("last sample number of a part database's samples export"),
+         RunLastSampleIdCommand},
     };
     return commands;
 }

@@ -1,0 +1,392 @@
+#include "converter/table_converter.h"
+
+#include "converter/file_converter.h"
+#include "converter/line_reader.h"
+#include "converter/sqlite_handles.h"
+#include "store/device_schema.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const TimeRe = "[1-2]\\d\\d\\d-[01]\\d-[0-3]\\d [0-2]\\d:[0-5]\\d:[0-5]\\d";
+
+std::string EventLogPattern() {
+    return std::string("\\d+\\t") + TimeRe + "[\\.,]\\d{3}\\t\\d+\\t.*";
+}
+
+std::string EndTimeRe() {
+    return std::string("(?:(?:") + TimeRe + "[\\.,]\\d{3})|(?:NULL))";
+}
+
+const std::vector<TTableKindInfo>& Kinds() {
+    static const std::string eventLog = EventLogPattern();
+    static const std::string logs =
+        std::string(
+            "\\d+\\t\\d+\\tg\\d+_[1-2]\\d\\d\\d_[01]\\d_[0-3]\\d_[0-2]\\d_[0-5]\\d_[0-5]\\d\\t") +
+        TimeRe + "([\\.,]\\d{1,3})?\\t((" + TimeRe + "([\\.,]\\d{1,3})?)|(NULL))";
+    static const std::string groupSettings = std::string("\\d\\t[^\\t]*\\t") + TimeRe +
+                                             "[\\.,]\\d{3}\\t" + EndTimeRe() +
+                                             "\\t[^\\t]*?\\t\\d+\\.\\d{1,6}\\t\\d+\\.\\d{1,6}\\t"
+                                             "\\d+\\t(\\d+)\\t.+?\\t-?\\d+\\t-?\\d*";
+    static const std::string logFiles =
+        std::string("\\d+\\t") + TimeRe + "[\\.,]\\d{3}\\t" + EndTimeRe();
+    static const std::string timestamp = std::string("[\\da-fA-F]{8}\\t") + TimeRe + "[.,]\\d{3}";
+    static const std::vector<TTableKindInfo> kinds = {
+        {ttUnknown, nullptr, "", nullptr, false, {}, ""},
+        {ttMLConsDevInfo,
+         ".bin_cons_dev_info",
+         "const_dev_info",
+         "^(.+)\\t(.*)",
+         false,
+         {-1, 0, 1},
+         "insert or ignore into const_dev_info(property_name, property_value) values(:0, :1);"},
+        {ttMLDevSettings,
+         ".bin_dev_settings",
+         "dev_settings",
+         "^(.+)\\t(.*)",
+         false,
+         {-1, 0, 1},
+         "insert or ignore into dev_settings(property_name, property_value) values(:0, :1);"},
+        {ttMLEventLog,
+         ".bin_event_log",
+         "event_log",
+         eventLog.c_str(),
+         false,
+         {0, 1, 2, 3},
+         "insert or ignore into event_log(id, ev_time, ev_code, ev_message) values(:0, :1, :2, "
+         ":3);"},
+        {ttMLLogs,
+         ".bin_logs",
+         "logs",
+         logs.c_str(),
+         false,
+         {0, 1, 2, 3, 4},
+         "insert into logs(id, group_num, log_name, start_date, end_date) values(:0, :1, :2, :3, "
+         ":4);"},
+        {ttLChanConf,
+         ".db_chan_conf",
+         "chan_conf",
+         "\\d\\d?\\t[^\\t]*?\\t\\d\\d?\\t[^\\t]*?\\t\\d\\t[^\\t]*?\\t[^\\t]*?\\t-?\\d+\\.\\d{1,6}"
+         "\\t-?"
+         "\\d+\\.\\d{1,6}(?:\\t0(?:\\.0+)?)?",
+         false,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         "insert into chan_conf(num, name, mode, unit, format, label_on, label_off, hi_value, "
+         "low_value, prec) values(:0, :1, :2, :3, :4, :5, :6, :7, :8, :9);"},
+        {ttLConfXML, nullptr, "", nullptr, false, {}, ""},
+        {ttLGroupSettings,
+         ".db_group_settings",
+         "group_settings",
+         groupSettings.c_str(),
+         false,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         "insert into group_settings(name, start_date, end_date, description, log_period, "
+         "alt_log_period, log_type, chan_cnt, log_xml_conf, base_trigger, alt_trigger) "
+         "values(:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10);"},
+        {ttLLogFiles,
+         ".db_log_files",
+         "log_files",
+         logFiles.c_str(),
+         false,
+         {-1, 0, 1, 2},
+         "insert into log_files(part_number, start_date, end_date ) values(:0, :1, :2);"},
+        {ttLEventLog,
+         ".db_event_log",
+         "event_log",
+         eventLog.c_str(),
+         false,
+         {0, 1, 2, 3},
+         "insert or ignore into event_log(id, ev_time, ev_code, ev_message) values(:0, :1, :2, "
+         ":3);"},
+        {ttPRaster,
+         ".db_raster",
+         "samples_raster",
+         "[\\da-fA-F]{8}\\t\\d+[\\.,]\\d",
+         false,
+         {0, 1},
+         "insert or ignore into samples_raster(id, raster) values (:0, :1);"},
+        {ttPSamples,
+         ".db_samples",
+         "samples",
+         "[\\da-fA-F]{8}(?:\\t[\\-\\+]?(?:(?:\\d+(?:\\.?[\\de\\-\\+]+)?)|(?:inf)|(?:nan))){1,6}",
+         true,
+         {0, 1, 2, 3, 4, 5, 6},
+         ""},
+        {ttPTimestamp,
+         ".db_timestamp",
+         "timestamp",
+         timestamp.c_str(),
+         false,
+         {0, 1},
+         "insert or ignore into timestamp(id, stamp) values(:0, :1);"},
+        {ttPSamplesView, nullptr, "samples_view", nullptr, false, {}, ""},
+    };
+    return kinds;
+}
+
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    for (size_t i = 0; prefix[i]; ++i)
+        if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+void BindInteger(sqlite3_stmt* statement, int position, std::string_view text) {
+    int base = 10;
+    bool negative = false;
+    if (!text.empty() && text.front() == '$') {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    const uint64_t limit =
+        negative ? uint64_t(INT64_MAX) + 1 : (base == 16 ? UINT64_MAX : INT64_MAX);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > limit)
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    sqlite3_bind_int64(statement, position,
+                       negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value));
+}
+
+void BindReal(sqlite3_stmt* statement, int position, std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "INF" || upper == "+INF")
+        return void(sqlite3_bind_double(statement, position, 1e20));
+    if (upper == "-INF")
+        return void(sqlite3_bind_double(statement, position, -1e20));
+    if (upper == "NAN")
+        return void(sqlite3_bind_double(statement, position, 0));
+    // Only digits, one sign, a decimal point or comma and an exponent are numbers here.
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const bool valid = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' ||
+               c == '-' || c == '+';
+    });
+    const char* begin = number.data();
+    if (valid && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [end, error] = std::from_chars(begin, number.data() + number.size(), value);
+    if (!valid || error != std::errc() || end != number.data() + number.size())
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    sqlite3_bind_double(statement, position, value);
+}
+
+} // namespace
+
+EConverter::EConverter(const std::string& message, int code, const std::string& fileName)
+    : std::runtime_error(message + " during processing \"" + fileName + "\" file"),
+      FMessage(message), FCode(code), FFileName(fileName) {}
+
+void TLineFields::Split(std::string_view matched) {
+    FViews.clear();
+    FOwned.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t tab = matched.find('\t', start);
+        if (tab == std::string_view::npos) {
+            FViews.push_back(matched.substr(start));
+            return;
+        }
+        FViews.push_back(matched.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
+void TLineFields::Replace(size_t i, std::string text) {
+    if (i >= FViews.size())
+        FViews.resize(i + 1);
+    FOwned.push_back(std::move(text));
+    FViews[i] = FOwned.back();
+}
+
+TColumnKind ColumnKindOf(const std::string& declaredType) {
+    if (StartsWithNoCase(declaredType, "INTEGER"))
+        return TColumnKind::Integer;
+    if (StartsWithNoCase(declaredType, "FLOAT"))
+        return TColumnKind::Real;
+    if (StartsWithNoCase(declaredType, "DATETIME"))
+        return TColumnKind::Date;
+    return TColumnKind::Text;
+}
+
+void ConvertFieldValue(sqlite3_stmt* statement, int position, std::string_view text,
+                       TColumnKind kind) {
+    if (text.empty() && kind != TColumnKind::Text)
+        text = "0";
+    switch (kind) {
+    case TColumnKind::Integer:
+        return BindInteger(statement, position, text);
+    case TColumnKind::Real:
+        return BindReal(statement, position, text);
+    case TColumnKind::Date:
+    case TColumnKind::Text:
+        // A missing field is an empty text, not NULL: never hand SQLite a null pointer.
+        sqlite3_bind_text(statement, position, text.data() ? text.data() : "",
+                          static_cast<int>(text.size()), SQLITE_STATIC);
+        return;
+    }
+}
+
+const TTableKindInfo& TableKindInfo(TTableType type) {
+    return Kinds().at(static_cast<size_t>(type));
+}
+
+std::string CreateStatementOf(TTableType type) {
+    switch (type) {
+    case ttMLConsDevInfo:
+        return DeviceSchema::ConstDevInfo;
+    case ttMLDevSettings:
+        return DeviceSchema::DevSettings;
+    case ttMLEventLog:
+        return DeviceSchema::DeviceEventLog;
+    case ttMLLogs:
+        return DeviceSchema::Logs;
+    case ttLChanConf:
+        return DeviceSchema::ChanConf;
+    case ttLGroupSettings:
+        return DeviceSchema::GroupSettings;
+    case ttLLogFiles:
+        return DeviceSchema::LogFiles;
+    case ttLEventLog:
+        return DeviceSchema::LogEventLog;
+    case ttPRaster:
+        return DeviceSchema::SamplesRaster;
+    case ttPTimestamp:
+        return DeviceSchema::Timestamp;
+    case ttPSamples:
+        return DeviceSchema::SamplesStatement(DeviceSchema::DefaultChannelCount);
+    case ttPSamplesView:
+        return DeviceSchema::SamplesView;
+    default:
+        return {};
+    }
+}
+
+TSQLTableConverter::TSQLTableConverter(TSQLFileConverter* parent, TTableType type)
+    : FParent(parent), FType(type) {}
+
+TSQLTableConverter::~TSQLTableConverter() {
+    pcre2_code_free(FPattern);
+}
+
+int64_t TSQLTableConverter::SizeBytes() {
+    const int64_t cached = FSizeBytes.load(std::memory_order_relaxed);
+    if (cached >= 0)
+        return cached;
+    struct stat info {};
+    if (stat(SourceFilePath.c_str(), &info) != 0)
+        return 0;
+    FSizeBytes.store(info.st_size, std::memory_order_relaxed);
+    return info.st_size;
+}
+
+void TSQLTableConverter::CompilePattern() {
+    if (FPattern)
+        return;
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    const uint32_t options = PCRE2_MULTILINE | (LineMatchIgnoreCase ? PCRE2_CASELESS : 0);
+    FPattern = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(LineMatchExpr.c_str()),
+                             PCRE2_ZERO_TERMINATED, options, &error, &offset, nullptr);
+    if (!FPattern)
+        throw std::runtime_error("Invalid line pattern");
+    pcre2_jit_compile(FPattern, PCRE2_JIT_COMPLETE);
+}
+
+int TSQLTableConverter::Execute() {
+    TSqliteDb db(DestDBFilePath);
+    db.Exec("PRAGMA synchronous=0");
+    const std::string table = TableKindInfo(FType).table;
+    if (FType != ttPSamplesView)
+        db.Exec("DROP TABLE IF EXISTS \"" + table + "\";");
+    db.Exec(CreateStatement);
+    struct stat info {};
+    if (FType == ttPSamplesView || stat(SourceFilePath.c_str(), &info) != 0)
+        return 0;
+    ConvertLines(db.Handle());
+    return 0;
+}
+
+void TSQLTableConverter::ConvertLines(sqlite3* db) {
+    CompilePattern();
+    std::vector<TColumnKind> kinds;
+    {
+        TSqliteStatement info(db, "PRAGMA table_info(\"" + std::string(TableKindInfo(FType).table) +
+                                      "\")");
+        while (info.Step())
+            kinds.push_back(ColumnKindOf(info.ColumnText(2)));
+    }
+    TSqliteStatement insert(db, InsertStatement);
+    TLineReader reader(SourceFilePath);
+    pcre2_match_data* match = pcre2_match_data_create_from_pattern(FPattern, nullptr);
+    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchGuard(
+        match, pcre2_match_data_free);
+    const bool jit = pcre2_pattern_info(FPattern, PCRE2_INFO_JITSIZE, nullptr) == 0;
+    const size_t mapped = std::min(ColumnMap.size(), kinds.size());
+    std::string line;
+    TLineFields fields;
+    int64_t matchNumber = 0;
+
+    auto insertRow = [&] {
+        int position = 1;
+        for (size_t column = 0; column < mapped; ++column) {
+            const int field = ColumnMap[column];
+            if (field < 0)
+                continue;
+            ConvertFieldValue(insert.Handle(), position++, fields.Field(static_cast<size_t>(field)),
+                              kinds[column]);
+        }
+        const int rc = sqlite3_step(insert.Handle());
+        sqlite3_reset(insert.Handle());
+        if (rc != SQLITE_DONE)
+            throw EConverter(sqlite3_errmsg(db), 20000 + rc, DestDBFilePath);
+    };
+
+    while (!reader.AtEnd()) {
+        TSqliteTransaction block(db, DestDBFilePath);
+        for (int rowsLeft = InsertBlockLines; rowsLeft > 0 && reader.ReadLine(line);) {
+            const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+            PCRE2_SIZE offset = 0;
+            while (offset <= line.size()) {
+                const int rc =
+                    jit ? pcre2_jit_match(FPattern, subject, line.size(), offset, 0, match, nullptr)
+                        : pcre2_match(FPattern, subject, line.size(), offset, 0, match, nullptr);
+                if (rc < 0)
+                    break;
+                const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
+                offset = ovector[1] > ovector[0] ? ovector[1] : ovector[0] + 1;
+                ++matchNumber;
+                fields.Split(std::string_view(line).substr(ovector[0], ovector[1] - ovector[0]));
+                FCurPosBytes.store(reader.Position(), std::memory_order_relaxed);
+                FParent->ProcessMessages();
+                if (OnExprMatch)
+                    OnExprMatch(*this, fields, matchNumber, static_cast<uint32_t>(CurPosBytes()),
+                                static_cast<uint32_t>(SizeBytes()));
+                insertRow();
+                --rowsLeft;
+            }
+            if (FParent->Terminate.load())
+                throw EConverter("Conversion terminated", 10001, SourceFilePath);
+        }
+        block.Commit();
+    }
+}
