@@ -22,6 +22,7 @@ usage: ./quorvel.sh COMMAND [ARGS...]
   run       install missing packages, build, start the program (ARGS go to the program)
   bench     build the benchmarks (optimised) and run them all
   format    apply .clang-format to every source file
+  fuzz [S]  build the libFuzzer targets with clang into build/fuzz and run each for S seconds (60)
 USAGE
 }
 
@@ -82,6 +83,15 @@ case "$cmd" in
     for b in build/release/bench/*; do
       [ -x "$b" ] && [ -f "$b" ] && { echo "== $(basename "$b")"; "$b" "$@"; }
     done
+    ;;
+  fuzz)
+    install_missing
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+    cmake --build build/fuzz --target fuzz_converter --parallel "$(jobs_count)"
+    mkdir -p build/fuzz/corpus/converter
+    build/fuzz/bin/fuzz_converter -max_total_time="${1:-60}" -max_len=4096 build/fuzz/corpus/converter
     ;;
   format)
     find src tests tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
