@@ -91,7 +91,8 @@ case "$cmd" in
       -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
     cmake --build build/fuzz --target fuzz_converter --parallel "$(jobs_count)"
     mkdir -p build/fuzz/corpus/converter
-    build/fuzz/bin/fuzz_converter -max_total_time="${1:-60}" -max_len=4096 build/fuzz/corpus/converter
+    build/fuzz/bin/fuzz_converter -max_total_time="${1:-60}" -max_len=4096 \
+      build/fuzz/corpus/converter tests/fuzz/seeds
     ;;
   format)
     find src tests tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
