@@ -1,6 +1,7 @@
 #include "app/cli_commands.h"
 
 #include "app/cli_convert.h"
+#include "app/cli_device.h"
 #include "app/cli_settings.h"
 #include "app/cli_tree.h"
 #include "common/errors.h"
@@ -53,6 +54,10 @@ const QList<TCliCommand>& CliCommands() {
         {QStringLiteral("last-sample-id"), QStringLiteral("FILE"),
          QStringLiteral("last sample number of a part database's samples export"),
          RunLastSampleIdCommand},
+        {QStringLiteral("info"), QStringLiteral("HOST[:PORT]"),
+         QStringLiteral("identity of a controller"), RunInfoCommand},
+        {QStringLiteral("logs"), QStringLiteral("HOST[:PORT]"),
+         QStringLiteral("list of logs of a controller"), RunLogsCommand},
     };
     return commands;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The controller's identity (cmd=info).
+class TWebDeviceInfo {
+public:
+    TWebDeviceInfo(const QString& host, int port, const QString& userAgent);
+
+    QString Host;
+    int Port;
+    QString RawText; // the trimmed answer, or the reason of a failure
+    bool Valid = false;
+    QString DeviceName;
+    QString MacAddress;
+    QString SerialNumber;
+    QString HardwareVersion;
+    QString SoftwareVersion;
+    QString FreeMemory;
+
+    // 0 when the controller answered (Valid only with more than two lines), -1 otherwise.
+    int Read();
+    // Reads an answer's text into the fields.
+    void Parse(const QByteArray& answer);
+
+    // Items of one identity line: split at tabs outside quotes, leading spaces skipped, empty
+    // items dropped, quotes kept.
+    static QStringList LineItems(const QString& line);
+
+private:
+    QString FUserAgent;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "common/errors.h"
+
+#include <QByteArray>
+#include <QString>
+
+// How a request failed. Closed gracefully and socket errors are worth another attempt; the
+// others end the operation.
+enum class THttpErrorKind {
+    ClosedGracefully,
+    Socket,
+    ConnectTimeout,
+    ReadTimeout,
+    HttpStatus,
+    Other
+};
+
+class EHttpError : public EError {
+public:
+    EHttpError(THttpErrorKind kind, const QString& message, int status = 0)
+        : EError(message), FKind(kind), FStatus(status) {}
+    THttpErrorKind Kind() const { return FKind; }
+    int Status() const { return FStatus; }
+    bool Retryable() const {
+        return FKind == THttpErrorKind::ClosedGracefully || FKind == THttpErrorKind::Socket;
+    }
+
+private:
+    THttpErrorKind FKind;
+    int FStatus;
+};
+
+struct THttpRequestOptions {
+    int connectTimeoutMs = 0; // 0: the client's default
+    int readTimeoutMs = 0;    // longest time without a byte; 0: none
+    long receiveBufferBytes = 0;
+};
+
+// Told about a body while it arrives; a handler may throw to abort the transfer, and the GET
+// then ends with that exception.
+class THttpTransferEvents {
+public:
+    virtual ~THttpTransferEvents() = default;
+    virtual void TransferStarted(qint64 announcedLength) { (void)announcedLength; }
+    virtual void TransferProgress(qint64 received) { (void)received; }
+    virtual void TransferEnded() {}
+};
+
+// One libcurl easy handle per request on the calling thread: no redirects, cookies, proxy or
+// authentication; "Connection: close".
+class THttpClient {
+public:
+    explicit THttpClient(const QString& userAgent) : FUserAgent(userAgent) {}
+
+    // "Quorvel/1.2.3.4 (Linux; U; English (United States)-en)".
+    static QString UserAgent(const QString& languageCode);
+
+    // The body of a 2xx answer; throws EHttpError (or what an event handler threw).
+    QByteArray Get(const QString& url, const THttpRequestOptions& options,
+                   THttpTransferEvents* events = nullptr) const;
+    // The status of a HEAD request; throws EHttpError for transport failures.
+    int Head(const QString& url, const THttpRequestOptions& options) const;
+
+private:
+    QString FUserAgent;
+};
+
+// Runs an operation up to attempts times, sleeping 50 ms before each attempt; only retryable
+// HTTP errors lead to another attempt, and the last one is thrown.
+template <class F> auto WithRetries(F operation, int attempts = 50) -> decltype(operation());
+void SleepBeforeAttempt();
+
+template <class F> auto WithRetries(F operation, int attempts) -> decltype(operation()) {
+    for (int attempt = 1;; ++attempt) {
+        SleepBeforeAttempt();
+        try {
+            return operation();
+        } catch (const EHttpError& e) {
+            if (!e.Retryable() || attempt >= attempts)
+                throw;
+        }
+    }
+}

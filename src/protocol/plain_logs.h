@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/time_model.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class TDevice;
+
+// One log of the controller's log list.
+struct TPlainLog {
+    int LogId = 0;
+    int GroupNumber = 0; // the controller's group index plus one
+    QString LogName;
+    TDateTime StartTime = 0;
+    TDateTime EndTime = 0; // 0 while running ("NULL") or unreadable
+    bool Checked = false;
+    bool IsNew = false;
+
+    // "1120514/083000" for g1_2012_05_14_08_30_00.
+    QString DisplayName() const;
+};
+
+// The controller's list of logs (cmd=main_log&file=logs), compared with a device of the tree.
+class TWebDevicePlainLogs {
+public:
+    TWebDevicePlainLogs(const TDevice* device, const QString& userAgent);
+
+    // 0 when read, -1 on any failure (silently).
+    int Read();
+    // Takes the log lines of an answer; other text is ignored.
+    void Parse(const QByteArray& answer);
+
+    bool IsRead() const { return FRead; }
+    int Count() const { return FItems.size(); }
+    TPlainLog& Item(int index) { return FItems[index]; }
+    const TPlainLog& Item(int index) const { return FItems[index]; }
+    // Sorted names without duplicates, all or only the checked ones; none for an empty list.
+    std::optional<QStringList> ChosenLogNames(bool onlyChecked) const;
+
+private:
+    bool IsNewLog(int groupIndex, const TPlainLog& log) const;
+
+    const TDevice* FDevice;
+    QString FUserAgent;
+    QList<TPlainLog> FItems;
+    bool FRead = false;
+};

@@ -1,0 +1,238 @@
+#include "sim_server.h"
+
+#include <QFile>
+#include <QUrlQuery>
+#include <arpa/inet.h>
+#include <cstdio>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int BindLoopback(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(fd, 64) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int BoundPort(int fd) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+// A reset instead of an orderly close: the client sees "connection reset".
+void Reset(int fd) {
+    linger hard{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    close(fd);
+}
+
+// Reads the request head (or gives up after a second), then closes without an answer.
+void CloseUnanswered(int fd) {
+    timeval wait{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string head;
+    char buffer[1024];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        head.append(buffer, static_cast<size_t>(n));
+    }
+    shutdown(fd, SHUT_RDWR);
+    close(fd);
+}
+
+int RuleValue(const QList<TSimFaults::TRule>& rules, const QString& target) {
+    for (const TSimFaults::TRule& rule : rules)
+        if (rule.pattern.match(target).hasMatch())
+            return rule.value;
+    return 0;
+}
+
+} // namespace
+
+bool TSimFaults::ParseRule(const QString& text, TRule& rule) {
+    const int eq = text.lastIndexOf(QLatin1Char('='));
+    bool ok = false;
+    rule.value = text.mid(eq + 1).toInt(&ok);
+    rule.pattern = QRegularExpression(text.left(eq));
+    return eq > 0 && ok && rule.pattern.isValid();
+}
+
+TSimServer::TSimServer(TSimDevice& device, TSimFaults faults)
+    : FDevice(device), FFaults(std::move(faults)) {}
+
+TSimServer::~TSimServer() {
+    Stop();
+}
+
+int TSimServer::Start(int port) {
+    const int listener = BindLoopback(port);
+    if (listener < 0)
+        return -1;
+    FPort = BoundPort(listener);
+    if (FFaults.refuse > 0 || FFaults.drop > 0) {
+        FFrontSocket = listener;
+        FFrontThread = std::thread([this, listener] { RunFront(listener); });
+        return FPort;
+    }
+    close(listener);
+    return StartHttp() ? FPort : -1;
+}
+
+// The faults of the first connections come from a plain socket; then the HTTP server takes
+// over the same port.
+void TSimServer::RunFront(int listener) {
+    while (!FStopping && (FFaults.refuse > 0 || FFaults.drop > 0)) {
+        const int client = accept(listener, nullptr, nullptr);
+        if (client < 0)
+            break;
+        ++FFaulted;
+        if (FFaults.refuse > 0) {
+            --FFaults.refuse;
+            Record({QStringLiteral("RESET"), QString(), 0, 0});
+            Reset(client);
+        } else {
+            --FFaults.drop;
+            Record({QStringLiteral("DROP"), QString(), 0, 0});
+            CloseUnanswered(client);
+        }
+    }
+    FFrontSocket = -1;
+    close(listener);
+    if (!FStopping)
+        StartHttp();
+}
+
+bool TSimServer::StartHttp() {
+    FHttp = std::make_unique<httplib::Server>();
+    httplib::Server& http = *FHttp;
+    http.set_keep_alive_max_count(1);
+    // The front's closed connections linger in TIME_WAIT on this port: reuse the address.
+    http.set_socket_options([](int sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(sock, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+    });
+    // HEAD requests reach the GET handlers; the reachability probe asks for "/".
+    http.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
+        response.status = 200;
+        Record({QString::fromStdString(request.method), QString::fromStdString(request.target), 0,
+                200});
+    });
+    http.Get("/cgi-bin/data.cgi", [this](const httplib::Request& request,
+                                         httplib::Response& response) {
+        const QString target = QString::fromStdString(request.target);
+        const QUrlQuery query(QString::fromStdString(request.target).section(QLatin1Char('?'), 1));
+        const QString cmd = query.queryItemValue(QStringLiteral("cmd"));
+        const QString file = query.queryItemValue(QStringLiteral("file"));
+        bool hasIdFirst = false;
+        qint64 idFirst = query.queryItemValue(QStringLiteral("id_first")).toLongLong(&hasIdFirst);
+        if (!hasIdFirst)
+            idFirst = -1;
+        const TSimLog* log = FDevice.FindLog(query.queryItemValue(QStringLiteral("log_name")));
+        QByteArray body;
+        int status = 200;
+        if (cmd == QLatin1String("info"))
+            body = FDevice.Info();
+        else if (cmd == QLatin1String("main_log"))
+            body = FDevice.MainLogFile(file, idFirst);
+        else if (cmd == QLatin1String("log") && log)
+            body = FDevice.LogFile(*log, file);
+        else if (cmd == QLatin1String("part") && log)
+            body = FDevice.PartFile(*log, query.queryItemValue(QStringLiteral("part_nr")).toInt(),
+                                    file, idFirst);
+        else if (cmd == QLatin1String("current"))
+            body = FDevice.Current();
+        else if (cmd == QLatin1String("settings"))
+            body = FDevice.Settings();
+        else
+            status = 404;
+        if (const int forced = RuleValue(FFaults.status, target)) {
+            status = forced;
+            body = "fault injected\n";
+        }
+        response.status = status;
+        Record({QString::fromStdString(request.method), target, body.size(), status});
+        const int pause = RuleValue(FFaults.pause, target);
+        const qint64 rate = FFaults.bytesPerSecond;
+        if (pause == 0 && rate <= 0) {
+            response.set_content(body.constData(), static_cast<size_t>(body.size()), "text/plain");
+            return;
+        }
+        auto shared = std::make_shared<QByteArray>(body);
+        response.set_content_provider(
+            static_cast<size_t>(body.size()), "text/plain",
+            [this, shared, pause, rate](size_t offset, size_t length, httplib::DataSink& sink) {
+                size_t chunk = length;
+                if (rate > 0)
+                    chunk = std::min<size_t>(length, std::max<qint64>(1, rate / 10));
+                if (pause > 0 && offset == 0)
+                    chunk = std::min<size_t>(length, std::max<size_t>(1, shared->size() / 2));
+                if (!sink.write(shared->constData() + offset, chunk))
+                    return false;
+                if (pause > 0 && offset == 0)
+                    for (int waited = 0; waited < pause && !FStopping; waited += 10)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                else if (rate > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return !FStopping;
+            });
+    });
+    if (!http.bind_to_port("127.0.0.1", FPort)) {
+        std::fprintf(stderr, "quorvel-devsim: cannot listen on 127.0.0.1:%d\n", FPort);
+        return false;
+    }
+    FHttpThread = std::thread([&http] { http.listen_after_bind(); });
+    // Stop() must find it running, or the listening thread would never end.
+    for (int i = 0; i < 1000 && !http.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void TSimServer::Stop() {
+    FStopping = true;
+    const int front = FFrontSocket.exchange(-1);
+    if (front >= 0)
+        shutdown(front, SHUT_RDWR);
+    if (FFrontThread.joinable())
+        FFrontThread.join();
+    if (FHttp)
+        FHttp->stop();
+    if (FHttpThread.joinable())
+        FHttpThread.join();
+}
+
+void TSimServer::Record(const TSimRequest& request) {
+    std::lock_guard<std::mutex> lock(FLock);
+    FRequests << request;
+    if (FLogFile.isEmpty())
+        return;
+    QFile file(FLogFile);
+    if (file.open(QIODevice::Append))
+        file.write(QStringLiteral("%1\t%2\t%3\t%4\n")
+                       .arg(request.method, request.target)
+                       .arg(request.bytes)
+                       .arg(request.status)
+                       .toUtf8());
+}
+
+QList<TSimRequest> TSimServer::Requests() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FRequests;
+}
