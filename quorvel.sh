@@ -89,10 +89,12 @@ case "$cmd" in
     CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF \
       -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-    cmake --build build/fuzz --target fuzz_converter --parallel "$(jobs_count)"
-    mkdir -p build/fuzz/corpus/converter
+    cmake --build build/fuzz --target fuzz_converter fuzz_device_answers --parallel "$(jobs_count)"
+    mkdir -p build/fuzz/corpus/converter build/fuzz/corpus/answers
     build/fuzz/bin/fuzz_converter -max_total_time="${1:-60}" -max_len=4096 \
       build/fuzz/corpus/converter tests/fuzz/seeds
+    build/fuzz/bin/fuzz_device_answers -max_total_time="${1:-60}" -max_len=65536 \
+      build/fuzz/corpus/answers tests/fuzz/seeds_answers
     ;;
   format)
     find src tests tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
