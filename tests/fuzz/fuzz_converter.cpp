@@ -17,12 +17,18 @@ struct TTarget {
 };
 
 const TTarget Targets[] = {
-    {"main_log.bin_cons_dev_info", "main_log.db"}, {"main_log.bin_dev_settings", "main_log.db"},
-    {"main_log.bin_event_log", "main_log.db"},     {"main_log.bin_logs", "main_log.db"},
-    {"log.db_chan_conf", "log.db"},                {"log.db_group_settings", "log.db"},
-    {"log.db_log_files", "log.db"},                {"log.db_event_log", "log.db"},
-    {"part0.db_raster", "part0.db"},               {"part0.db_timestamp", "part0.db"},
-    {"part0.db_samples", "part0.db"},              {"log.db_group_settings", "part0.db"},
+    {"main_log.bin_cons_dev_info", "main_log.db"},
+    {"main_log.bin_dev_settings", "main_log.db"},
+    {"main_log.bin_event_log", "main_log.db"},
+    {"main_log.bin_logs", "main_log.db"},
+    {"log.db_chan_conf", "log.db"},
+    {"log.db_group_settings", "log.db"},
+    {"log.db_log_files", "log.db"},
+    {"log.db_event_log", "log.db"},
+    {"part0.db_raster", "part0.db"},
+    {"part0.db_timestamp", "part0.db"},
+    {"part0.db_samples", "part0.db"},
+    {"log.db_group_settings", "part0.db"},
 };
 
 const std::string& Folder() {
