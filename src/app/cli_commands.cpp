@@ -2,6 +2,7 @@
 
 #include "app/cli_convert.h"
 #include "app/cli_device.h"
+#include "app/cli_download.h"
 #include "app/cli_settings.h"
 #include "app/cli_tree.h"
 #include "common/errors.h"
@@ -58,6 +59,10 @@ const QList<TCliCommand>& CliCommands() {
          QStringLiteral("identity of a controller"), RunInfoCommand},
         {QStringLiteral("logs"), QStringLiteral("HOST[:PORT]"),
          QStringLiteral("list of logs of a controller"), RunLogsCommand},
+        {QStringLiteral("add-device"), QStringLiteral("HOST PORT [--name NAME] [--domain]"),
+         QStringLiteral("register a controller at an address"), RunAddDeviceCommand},
+        {QStringLiteral("download"), QStringLiteral("SERIAL [--log NAME]... [--planned]"),
+         QStringLiteral("download what is new from a registered controller"), RunDownloadCommand},
     };
     return commands;
 }

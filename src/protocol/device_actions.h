@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class TDevice;
+class TDevices;
+
+enum class TSerialCheck {
+    Same,         // the answering controller is the registered device
+    Adopted,      // a device that never answered took the controller's serial number
+    OtherDevice,  // the serial number belongs to another registered device: go on with that one
+    Incompatible, // a different real serial number: nothing was written
+};
+
+// Compares the serial number a controller reported with the device at its address. A
+// placeholder ("Net" + 15 digits) takes the received serial number (and a default name
+// "Device" + 15 digits becomes "Device" + serial), saved to main.db of the data folder.
+TSerialCheck CheckDeviceSerial(TDevices& devices, TDevice*& device, const QString& received);
+
+// "Device 120103133623123"-like default names: a blank and fifteen digits at the end.
+bool HasDefaultName(const QString& name);

@@ -1,0 +1,446 @@
+#include "protocol/download_job.h"
+
+#include "binding/db_converter.h"
+#include "common/event_log.h"
+#include "protocol/db_updater.h"
+#include "protocol/sync_elements.h"
+#include "protocol/url_builder.h"
+#include "store/data_paths.h"
+#include "store/db_manager.h"
+#include "store/device.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Download", text);
+}
+
+QString Bold(const char* verb, const QString& what) {
+    return QStringLiteral("<html>%1 <b>%2</b>...").arg(Tr(verb), what);
+}
+
+bool ContainsName(const QStringList& list, const QString& name) {
+    return list.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+int DownloadPercent(int log, int logs, int parts, int part) {
+    if (logs <= 0)
+        return 100;
+    const double share = part < 0 || parts == 0
+                             ? 100.0 * (log - 1) / logs
+                             : 100.0 * (static_cast<double>(log - 1) / logs +
+                                        static_cast<double>(part - 1) / (static_cast<double>(logs) * parts));
+    return static_cast<int>(std::nearbyint(share));
+}
+
+// The job's side of one transfer: skips unchanged files, reports, and aborts on request.
+class TFetchEvents : public THttpTransferEvents {
+public:
+    TFetchEvents(TDownloadThr& job, qint64 expectedSize) : FJob(job), FExpected(expectedSize) {}
+    void TransferStarted(qint64 announced) override {
+        if (FExpected >= 0 && announced == FExpected)
+            throw EIgnoreDownload(Tr("The file is unchanged."));
+        FClock.start();
+        FJob.FSink.TransferStarted(announced);
+    }
+    void TransferProgress(qint64 received) override {
+        FJob.FReceived = received;
+        FJob.FSink.TransferProgress(received, FClock.elapsed());
+        if (FJob.FAbort.exchange(false))
+            throw EAbortByUser(Tr("Data downloading has been aborted by user."));
+    }
+    void TransferEnded() override { FJob.FSink.TransferEnded(FJob.FReceived); }
+
+private:
+    TDownloadThr& FJob;
+    qint64 FExpected;
+    QElapsedTimer FClock;
+};
+
+TDownloadThr::TDownloadThr(const TDevice& device, std::optional<QStringList> names,
+                           TDownloadSink& sink, TDownloadOptions options)
+    : FDevice(std::make_unique<TDevice>(QString(), nullptr)), FNames(std::move(names)),
+      FPlanned(!FNames.has_value()), FSink(sink), FOptions(std::move(options)),
+      FSerial(device.SerialNo()) {
+    FDevice->Assign(device);
+}
+
+TDownloadThr::~TDownloadThr() {
+    wait();
+}
+
+void TDownloadThr::SetAbort(bool abort) {
+    FAbort = abort;
+    if (abort && FConverter)
+        FConverter->TerminateConversion();
+}
+
+QString TDownloadThr::Prefix() const {
+    return QStringLiteral("[%1] ").arg(FSerial);
+}
+
+QString TDownloadThr::TemporaryFolder() const {
+    return QDir(FOptions.tempFolder).filePath(QStringLiteral("~DEV_") + FSerial);
+}
+
+QString TDownloadThr::Txt(const QString& relative) const {
+    return QDir(QDir(TemporaryFolder()).filePath(QStringLiteral("TXT"))).filePath(relative);
+}
+
+QString TDownloadThr::Db(const QString& relative) const {
+    return QDir(QDir(TemporaryFolder()).filePath(QStringLiteral("DB"))).filePath(relative);
+}
+
+QString TDownloadThr::DeviceFolder() const {
+    return DataPaths::DeviceFolder(FOptions.dataFolder, FSerial);
+}
+
+void TDownloadThr::Event(int category, const QString& text) {
+    FSink.Event(NowDateTime(), category, text);
+}
+
+void TDownloadThr::Execute() {
+    FSucceeded = false;
+    setObjectName(QStringLiteral("DLThr_") + FSerial);
+    FBaseAddress = TCMCURLCreator::BaseAddress(FDevice->GetHost(), FDevice->NetPort());
+    try {
+        // The serial number names folders: a unsafe one never gets that far.
+        CheckSerialNumber(FSerial);
+        QDir().mkpath(DeviceFolder());
+        const QString temporary = TemporaryFolder();
+        const QString marker = QDir(temporary).filePath(QStringLiteral("~aborted"));
+        if (!QFile::exists(marker))
+            QDir(temporary).removeRecursively();
+        QDir().mkpath(Txt());
+        QDir().mkpath(Db());
+        QFile(marker).open(QIODevice::WriteOnly);
+    } catch (const EError& e) {
+        Event(ecCriticalError, e.Message());
+        FSink.Failed();
+        return;
+    }
+    FUrls = std::make_unique<TCMCURLCreator>(FBaseAddress, QString());
+    FConverter = std::make_unique<TDBConverter>(FOptions.serialiseConversions);
+    FConverter->SetOnProgress([this](TDBConverter&, const QString& file, double position, double) {
+        FSink.ConversionProgress(file, position);
+    });
+    FConverter->SetProgressInterval(200);
+    Event(ecOperation, Prefix() + Tr("Data downloading has been started."));
+    try {
+        Steps();
+        FSucceeded = true;
+    } catch (const EAbortByUser&) {
+        Event(ecInformation, Prefix() + Tr("Data downloading has been aborted by user.") +
+                                 QLatin1Char(' ') + Tr("Databases have not been modified."));
+    } catch (const EHttpError& e) {
+        if (e.Kind() == THttpErrorKind::ConnectTimeout)
+            Event(ecCriticalError, Prefix() + Tr("Connect timed out.") + QLatin1Char(' ') +
+                                       Tr("Databases have not been modified."));
+        else
+            Event(ecError, Prefix() + Tr("Data downloading has been completed with errors.") +
+                               QStringLiteral(" (%1) (%2)").arg(e.Message(), Txt(FLastFile)));
+    } catch (const std::exception& e) {
+        Event(ecError, Prefix() + Tr("Data downloading has been completed with errors.") +
+                           QStringLiteral(" (%1) (%2)").arg(QString::fromUtf8(e.what()), Txt(FLastFile)));
+    }
+    if (!FSucceeded)
+        FSink.Failed();
+    FConverter->SetOnProgress(nullptr);
+    FConverter.reset();
+    FUrls.reset();
+}
+
+void TDownloadThr::Steps() {
+    FetchMainLog();
+    ChooseLogs();
+    for (int i = 0; i < FLogs.size(); ++i)
+        DownloadLog(FLogs[i], i + 1);
+    FSink.Progress(FLogs.size() + 1, FLogs.size(), -1, -1);
+    Update();
+    Event(ecOperation, Prefix() + Tr("Data downloading has been completed."));
+    FSink.Completed();
+    QFile::remove(QDir(TemporaryFolder()).filePath(QStringLiteral("~aborted")));
+    if (!FOptions.keepTemporary)
+        QDir(TemporaryFolder()).removeRecursively();
+}
+
+void TDownloadThr::FetchMainLog() {
+    const QString task = Bold("Downloading", QStringLiteral("main_log"));
+    for (const TRequestTarget& target : {FUrls->Logs(), FUrls->ConsDevInfo(), FUrls->DevSettings()}) {
+        FSink.Task(task, target.localFile);
+        Fetch(target.url, target.localFile, true);
+    }
+    const qint64 lastEvent = TDBManager(FOptions.dataFolder)
+                                 .GetHighestSampleID(DataPaths::DeviceDatabase(DeviceFolder()),
+                                                     QStringLiteral("event_log"));
+    const TRequestTarget events = FUrls->EventLog(lastEvent);
+    FSink.Task(task, events.localFile);
+    Fetch(events.url, events.localFile, true);
+    FSink.BusyTask(Bold("Converting to", QStringLiteral("main_log.db")));
+    Convert(QString(), QStringLiteral("main_log.db"), true);
+}
+
+// Which logs this job fetches: new or grown ones, and for a user the finished ones asked for
+// again; a planned job takes only the newest running log of each group.
+void TDownloadThr::ChooseLogs() {
+    const TDBManager manager(FOptions.dataFolder);
+    QStringList newRunning, newFinished, newPerGroup, localFinished, candidates;
+    manager.GetLogNames(Db(), newRunning, lnRunning);
+    manager.GetLogNames(Db(), newFinished, lnFinished);
+    manager.GetLogNames(Db(), newPerGroup, lnOnePerGroup);
+    manager.GetLogNames(DeviceFolder(), localFinished, lnFinished);
+    if (FPlanned) {
+        manager.GetLogNames(Db(), candidates, lnAll);
+    } else {
+        for (const QString& name : *FNames)
+            if (!ContainsName(candidates, name))
+                candidates << name;
+        candidates.sort(Qt::CaseInsensitive);
+    }
+    FLogs.clear();
+    for (const QString& name : candidates) {
+        const bool running = ContainsName(newRunning, name);
+        const bool keep = (running && (!FPlanned || ContainsName(newPerGroup, name))) ||
+                          (ContainsName(newFinished, name) && !ContainsName(localFinished, name)) ||
+                          (!FPlanned && ContainsName(localFinished, name));
+        if (!keep)
+            continue;
+        if (!IsLogName(name)) {
+            Event(ecError, Prefix() + Tr("Log \"%1\" is left out: its name is not a log name.").arg(name));
+            continue;
+        }
+        TSimpleLog log;
+        log.LogName = name;
+        log.Running = running;
+        FLogs << log;
+    }
+}
+
+void TDownloadThr::DownloadLog(TSimpleLog& log, int index) {
+    try {
+        FSink.Progress(index, FLogs.size(), -1, -1);
+        FUrls->LogName = log.LogName;
+        const QString task = QStringLiteral("<html>%1 <b>%2</b> %3 <b>%4</b>...")
+                                 .arg(Tr("Downloading"), QStringLiteral("log"), Tr("from"), log.LogName);
+        if (FAbort)
+            throw EAbortByUser(Tr("Data downloading has been aborted by user."));
+        for (const TRequestTarget& target :
+             {FUrls->ChanConf(), FUrls->ConfXml(), FUrls->GroupSettings(), FUrls->LogFiles(-1)}) {
+            FSink.Task(task, target.localFile);
+            Fetch(target.url, target.localFile, log.Running);
+        }
+        FSink.BusyTask(Bold("Converting to", QStringLiteral("log.db")));
+        Convert(log.LogName, QStringLiteral("log.db"), true);
+        SetPartRange(log);
+        for (int part = log.FirstPart; part <= log.LastPart; ++part) {
+            FSink.Progress(index, FLogs.size(), log.LastPart - log.FirstPart + 1, part - log.FirstPart + 1);
+            DownloadPart(log, part);
+        }
+        log.Omitted = false;
+    } catch (...) {
+        HandleLogError(log);
+    }
+}
+
+void TDownloadThr::SetPartRange(TSimpleLog& log) {
+    const TDBManager manager(FOptions.dataFolder);
+    const QString localFolder = DataPaths::LogFolder(DeviceFolder(), log.LogName);
+    int localFirst = 0, localLast = 0, newFirst = 0, newLast = 0;
+    manager.GetPartRange(localFolder, localFirst, localLast);
+    manager.GetPartRange(Db(log.LogName), newFirst, newLast);
+    log.FirstPart = std::max(localLast, newFirst);
+    log.LastPart = newLast;
+    if (log.LastPart < log.FirstPart)
+        log.FirstPart = newFirst;
+    log.IdFirst = manager.GetHighestSampleID(DataPaths::PartDatabase(localFolder, log.LastPart)) + 1;
+}
+
+void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
+    try {
+        FSink.Task(QStringLiteral("<html>%1 <b>part%2</b> %3 <b>%4</b>...")
+                       .arg(Tr("Downloading"))
+                       .arg(part)
+                       .arg(Tr("from"), log.LogName),
+                   QString());
+        FUrls->PartNumber = part;
+        const qint64 idFirst = part == log.LastPart ? log.IdFirst : -1;
+        if (FAbort)
+            throw EAbortByUser(Tr("Data downloading has been aborted by user."));
+        // A part's files need fetching again unless the next part's files are here already.
+        const QString next = log.LogName + QStringLiteral("/part%1.db_").arg(part + 1);
+        const bool samplesForce = !QFile::exists(Txt(next + QStringLiteral("samples")));
+        const bool rasterForce = samplesForce || !QFile::exists(Txt(next + QStringLiteral("raster")));
+        const bool stampForce = rasterForce || !QFile::exists(Txt(next + QStringLiteral("timestamp")));
+        const TRequestTarget samples = FUrls->Samples(-1, idFirst);
+        FSink.Task(QString(), samples.localFile);
+        Fetch(samples.url, samples.localFile, samplesForce);
+        const TRequestTarget raster = FUrls->Raster(-1, idFirst);
+        Fetch(raster.url, raster.localFile, rasterForce);
+        const TRequestTarget stamps = FUrls->Timestamp(-1, idFirst);
+        Fetch(stamps.url, stamps.localFile, stampForce);
+        // Nothing new in the last part: there is nothing to convert or merge.
+        if (idFirst > 0 && QFileInfo(Txt(samples.localFile)).size() == 0) {
+            log.SkippedParts << part;
+            return;
+        }
+        const QString database = QStringLiteral("part%1.db").arg(part);
+        FSink.Task(Bold("Converting to", database), QString());
+        Convert(log.LogName, database, stampForce || part == log.LastPart);
+    } catch (...) {
+        HandlePartError(log, part);
+    }
+}
+
+void TDownloadThr::HandlePartError(TSimpleLog& log, int part) {
+    auto skipPart = [&] {
+        log.PartFailed = true;
+        log.SkippedParts << part;
+        try {
+            TDBUpdater::RemovePartRow(Db(log.LogName + QStringLiteral("/log.db")), part);
+        } catch (const std::exception&) {
+        }
+    };
+    try {
+        throw;
+    } catch (const EAbortByUser&) {
+        throw;
+    } catch (const EInOutError& e) {
+        Event(ecCriticalError, e.Message());
+        throw;
+    } catch (const EConversionError& e) {
+        Event(e.Code() == 10001 ? ecInformation : ecError, e.Message());
+        skipPart();
+    } catch (const EHttpError& e) {
+        if (e.Kind() == THttpErrorKind::ConnectTimeout)
+            throw;
+        Event(ecError, Prefix() + Tr("Downloading error") +
+                           QStringLiteral(": \"%1\" (%2)").arg(FLastFile, e.Message()));
+        skipPart();
+    } catch (const std::exception& e) {
+        Event(ecError, Prefix() + Tr("Downloading error") +
+                           QStringLiteral(": \"%1\" (%2)").arg(FLastFile, QString::fromUtf8(e.what())));
+        skipPart();
+    }
+}
+
+void TDownloadThr::HandleLogError(TSimpleLog& log) {
+    auto omit = [&] {
+        log.Omitted = true;
+        try {
+            TDBUpdater::RemoveLogRow(Db(QStringLiteral("main_log.db")), log.LogName);
+        } catch (const std::exception&) {
+        }
+    };
+    try {
+        throw;
+    } catch (const EAbortByUser&) {
+        throw;
+    } catch (const EInOutError& e) {
+        Event(ecCriticalError, e.Message());
+        omit();
+        throw;
+    } catch (const EConversionError& e) {
+        Event(e.Code() == 10001 ? ecInformation : ecError, e.Message());
+        omit();
+    } catch (const EHttpError& e) {
+        if (e.Kind() == THttpErrorKind::ConnectTimeout)
+            throw;
+        if (e.Kind() == THttpErrorKind::HttpStatus)
+            Event(ecError, Prefix() + Tr("Downloading error") +
+                               QStringLiteral(": \"%1\" (%2)").arg(FLastFile, e.Message()));
+        else
+            Event(ecError, Prefix() + Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
+                               QStringLiteral(" (%1)").arg(e.Message()));
+        omit();
+    } catch (const std::exception& e) {
+        Event(ecError, Prefix() + Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
+                           QStringLiteral(" (%1)").arg(QString::fromUtf8(e.what())));
+        omit();
+    }
+}
+
+void TDownloadThr::Update() {
+    FSink.BusyTask(Bold("Updating", FDevice->Name()));
+    TDBUpdater updater;
+    QStringList updated;
+    for (const TSimpleLog& log : FLogs) {
+        if (log.Omitted) {
+            Event(ecError, Prefix() + Tr("Update of log \"%1\" has been ommited.").arg(log.LogName));
+            continue;
+        }
+        // A log with a failed part keeps its local row, so that the next job asks for it again.
+        if (!log.PartFailed)
+            updated << log.LogName;
+        const QString localFolder = DataPaths::LogFolder(DeviceFolder(), log.LogName);
+        for (int part = log.FirstPart; part <= log.LastPart; ++part) {
+            if (log.SkippedParts.contains(part))
+                continue;
+            updater.Source = DataPaths::PartDatabase(Db(log.LogName), part);
+            updater.Target = DataPaths::PartDatabase(localFolder, part);
+            updater.Kind = TDBUpdater::Part;
+            updater.Merge = part == log.LastPart;
+            FLastFile = updater.Target;
+            updater.Run();
+        }
+        updater.Source = DataPaths::LogDatabase(Db(log.LogName));
+        updater.Target = DataPaths::LogDatabase(localFolder);
+        updater.Kind = TDBUpdater::Log;
+        updater.Merge = true;
+        FLastFile = updater.Target;
+        updater.Run();
+    }
+    updater.Source = DataPaths::DeviceDatabase(Db());
+    updater.Target = DataPaths::DeviceDatabase(DeviceFolder());
+    updater.Kind = TDBUpdater::MainLog;
+    updater.Merge = true;
+    updater.UpdatedLogs = &updated;
+    FLastFile = updater.Target;
+    updater.Run();
+}
+
+void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool force) {
+    FLastFile = relativeFile;
+    const QString local = Txt(relativeFile);
+    const QString folder = QFileInfo(local).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw EInOutError(Tr("Could not create a directory") + QStringLiteral(": %1").arg(folder));
+    const QFileInfo existing(local);
+    const qint64 expected = existing.exists() ? existing.size() : -1;
+    if (existing.exists() && !force)
+        return;
+    TFetchEvents events(*this, expected);
+    THttpRequestOptions options;
+    options.connectTimeoutMs = FOptions.connectTimeoutMs;
+    options.readTimeoutMs = 10000;
+    options.receiveBufferBytes = 24576;
+    const THttpClient client(FOptions.userAgent);
+    QByteArray body;
+    try {
+        TSyncPlace place(TSyncElements::Shared(), FDevice->GetHost());
+        body = WithRetries([&] { return client.Get(url, options, &events); });
+    } catch (const EIgnoreDownload&) {
+        return;
+    }
+    QSaveFile file(local);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
+        throw EInOutError(Tr("Could not write \"%1\"").arg(local));
+}
+
+void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName, bool overwrite) {
+    if (FConverter->Convert(Txt(relativeFolder), Db(relativeFolder), overwrite, dbName) == 0)
+        return;
+    const QString where = relativeFolder.isEmpty() ? dbName : relativeFolder + QLatin1Char('/') + dbName;
+    throw EConversionError(Prefix() + Tr("Conversion error") +
+                               QStringLiteral(": \"%1\" (%2)").arg(where, FConverter->GetErrorText()),
+                           FConverter->GetErrorCode());
+}

@@ -1,0 +1,75 @@
+#include "protocol/downloader_list.h"
+
+#include "store/device.h"
+
+TDownloaderList::TDownloaderList(TDevices& devices, TDownloadOptions options, TSinkFactory sinks,
+                                 TMessageSink* messages)
+    : FDevices(devices), FOptions(std::move(options)), FSinks(std::move(sinks)), FMessages(messages) {}
+
+TDownloaderList::~TDownloaderList() {
+    std::lock_guard<std::mutex> lock(FLock);
+    for (TDownloader& d : FDownloaders) {
+        d.job->SetAbort(true);
+        d.job->wait();
+    }
+}
+
+int TDownloaderList::StartDownload(TDevice& device, std::optional<QStringList> names) {
+    TDownloadThr* started = nullptr;
+    int index = -1;
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        for (size_t i = 0; i < FDownloaders.size(); ++i)
+            if (FDownloaders[i].job->SerialNo() == device.SerialNo())
+                return static_cast<int>(i);
+        TDownloader downloader;
+        downloader.sink = FSinks(device);
+        downloader.job = std::make_unique<TDownloadThr>(device, std::move(names), *downloader.sink, FOptions);
+        started = downloader.job.get();
+        FDownloaders.push_back(std::move(downloader));
+        index = static_cast<int>(FDownloaders.size()) - 1;
+    }
+    device.SetDownloading(true);
+    QObject::connect(started, &QThread::finished, this, [this, started] { JobEnded(started); },
+                     Qt::QueuedConnection);
+    started->start(QThread::LowPriority);
+    return index;
+}
+
+int TDownloaderList::Count() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return static_cast<int>(FDownloaders.size());
+}
+
+bool TDownloaderList::IsDownloading(const QString& serialNo) const {
+    return Job(serialNo) != nullptr;
+}
+
+TDownloadThr* TDownloaderList::Job(const QString& serialNo) const {
+    std::lock_guard<std::mutex> lock(FLock);
+    for (const TDownloader& d : FDownloaders)
+        if (d.job->SerialNo() == serialNo)
+            return d.job.get();
+    return nullptr;
+}
+
+void TDownloaderList::JobEnded(TDownloadThr* job) {
+    const QString serial = job->SerialNo();
+    const bool succeeded = job->Succeeded();
+    TDownloader ended;
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        for (auto it = FDownloaders.begin(); it != FDownloaders.end(); ++it)
+            if (it->job.get() == job) {
+                ended = std::move(*it);
+                FDownloaders.erase(it);
+                break;
+            }
+    }
+    if (TDevice* device = FDevices.FindBySerial(serial)) {
+        device->SetDownloading(false);
+        FDevices.ReloadDevice(serial, FMessages);
+    }
+    if (OnJobEnded)
+        OnJobEnded(serial, succeeded);
+}

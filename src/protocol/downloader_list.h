@@ -1,0 +1,48 @@
+#pragma once
+
+#include "protocol/download_job.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class TDevices;
+class TMessageSink;
+
+// The running downloads: at most one per serial number. Lives on the main thread; a job's end
+// comes back there, clears the device's Downloading flag and reloads that device's logs.
+class TDownloaderList : public QObject {
+public:
+    using TSinkFactory = std::function<std::unique_ptr<TDownloadSink>(const TDevice&)>;
+
+    TDownloaderList(TDevices& devices, TDownloadOptions options, TSinkFactory sinks,
+                    TMessageSink* messages = nullptr);
+    ~TDownloaderList() override;
+
+    // Starts a job for the device unless one runs for its serial number; returns the index of
+    // the device's downloader.
+    int StartDownload(TDevice& device, std::optional<QStringList> names);
+    int Count() const;
+    bool IsDownloading(const QString& serialNo) const;
+    TDownloadThr* Job(const QString& serialNo) const;
+
+    // Called on the main thread after a job has ended and its device was reloaded.
+    std::function<void(const QString& serialNo, bool succeeded)> OnJobEnded;
+
+private:
+    struct TDownloader {
+        std::unique_ptr<TDownloadSink> sink;
+        std::unique_ptr<TDownloadThr> job;
+    };
+    void JobEnded(TDownloadThr* job);
+
+    TDevices& FDevices;
+    TDownloadOptions FOptions;
+    TSinkFactory FSinks;
+    TMessageSink* FMessages;
+    mutable std::mutex FLock;
+    std::vector<TDownloader> FDownloaders;
+};
