@@ -36,10 +36,11 @@ bool ContainsName(const QStringList& list, const QString& name) {
 int DownloadPercent(int log, int logs, int parts, int part) {
     if (logs <= 0)
         return 100;
-    const double share = part < 0 || parts == 0
-                             ? 100.0 * (log - 1) / logs
-                             : 100.0 * (static_cast<double>(log - 1) / logs +
-                                        static_cast<double>(part - 1) / (static_cast<double>(logs) * parts));
+    const double share =
+        part < 0 || parts == 0
+            ? 100.0 * (log - 1) / logs
+            : 100.0 * (static_cast<double>(log - 1) / logs +
+                       static_cast<double>(part - 1) / (static_cast<double>(logs) * parts));
     return static_cast<int>(std::nearbyint(share));
 }
 
@@ -150,8 +151,9 @@ void TDownloadThr::Execute() {
             Event(ecError, Prefix() + Tr("Data downloading has been completed with errors.") +
                                QStringLiteral(" (%1) (%2)").arg(e.Message(), Txt(FLastFile)));
     } catch (const std::exception& e) {
-        Event(ecError, Prefix() + Tr("Data downloading has been completed with errors.") +
-                           QStringLiteral(" (%1) (%2)").arg(QString::fromUtf8(e.what()), Txt(FLastFile)));
+        Event(ecError,
+              Prefix() + Tr("Data downloading has been completed with errors.") +
+                  QStringLiteral(" (%1) (%2)").arg(QString::fromUtf8(e.what()), Txt(FLastFile)));
     }
     if (!FSucceeded)
         FSink.Failed();
@@ -176,7 +178,8 @@ void TDownloadThr::Steps() {
 
 void TDownloadThr::FetchMainLog() {
     const QString task = Bold("Downloading", QStringLiteral("main_log"));
-    for (const TRequestTarget& target : {FUrls->Logs(), FUrls->ConsDevInfo(), FUrls->DevSettings()}) {
+    for (const TRequestTarget& target :
+         {FUrls->Logs(), FUrls->ConsDevInfo(), FUrls->DevSettings()}) {
         FSink.Task(task, target.localFile);
         Fetch(target.url, target.localFile, true);
     }
@@ -216,7 +219,8 @@ void TDownloadThr::ChooseLogs() {
         if (!keep)
             continue;
         if (!IsLogName(name)) {
-            Event(ecError, Prefix() + Tr("Log \"%1\" is left out: its name is not a log name.").arg(name));
+            Event(ecError,
+                  Prefix() + Tr("Log \"%1\" is left out: its name is not a log name.").arg(name));
             continue;
         }
         TSimpleLog log;
@@ -230,8 +234,9 @@ void TDownloadThr::DownloadLog(TSimpleLog& log, int index) {
     try {
         FSink.Progress(index, FLogs.size(), -1, -1);
         FUrls->LogName = log.LogName;
-        const QString task = QStringLiteral("<html>%1 <b>%2</b> %3 <b>%4</b>...")
-                                 .arg(Tr("Downloading"), QStringLiteral("log"), Tr("from"), log.LogName);
+        const QString task =
+            QStringLiteral("<html>%1 <b>%2</b> %3 <b>%4</b>...")
+                .arg(Tr("Downloading"), QStringLiteral("log"), Tr("from"), log.LogName);
         if (FAbort)
             throw EAbortByUser(Tr("Data downloading has been aborted by user."));
         for (const TRequestTarget& target :
@@ -243,7 +248,8 @@ void TDownloadThr::DownloadLog(TSimpleLog& log, int index) {
         Convert(log.LogName, QStringLiteral("log.db"), true);
         SetPartRange(log);
         for (int part = log.FirstPart; part <= log.LastPart; ++part) {
-            FSink.Progress(index, FLogs.size(), log.LastPart - log.FirstPart + 1, part - log.FirstPart + 1);
+            FSink.Progress(index, FLogs.size(), log.LastPart - log.FirstPart + 1,
+                           part - log.FirstPart + 1);
             DownloadPart(log, part);
         }
         log.Omitted = false;
@@ -259,10 +265,18 @@ void TDownloadThr::SetPartRange(TSimpleLog& log) {
     manager.GetPartRange(localFolder, localFirst, localLast);
     manager.GetPartRange(Db(log.LogName), newFirst, newLast);
     log.FirstPart = std::max(localLast, newFirst);
+    // A part missing below the local last one (it failed in an earlier job) is fetched again,
+    // and everything after it.
+    for (int part = std::max(localFirst, newFirst); part < localLast; ++part)
+        if (!QFile::exists(DataPaths::PartDatabase(localFolder, part))) {
+            log.FirstPart = part;
+            break;
+        }
     log.LastPart = newLast;
     if (log.LastPart < log.FirstPart)
         log.FirstPart = newFirst;
-    log.IdFirst = manager.GetHighestSampleID(DataPaths::PartDatabase(localFolder, log.LastPart)) + 1;
+    log.IdFirst =
+        manager.GetHighestSampleID(DataPaths::PartDatabase(localFolder, log.LastPart)) + 1;
 }
 
 void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
@@ -279,8 +293,10 @@ void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
         // A part's files need fetching again unless the next part's files are here already.
         const QString next = log.LogName + QStringLiteral("/part%1.db_").arg(part + 1);
         const bool samplesForce = !QFile::exists(Txt(next + QStringLiteral("samples")));
-        const bool rasterForce = samplesForce || !QFile::exists(Txt(next + QStringLiteral("raster")));
-        const bool stampForce = rasterForce || !QFile::exists(Txt(next + QStringLiteral("timestamp")));
+        const bool rasterForce =
+            samplesForce || !QFile::exists(Txt(next + QStringLiteral("raster")));
+        const bool stampForce =
+            rasterForce || !QFile::exists(Txt(next + QStringLiteral("timestamp")));
         const TRequestTarget samples = FUrls->Samples(-1, idFirst);
         FSink.Task(QString(), samples.localFile);
         Fetch(samples.url, samples.localFile, samplesForce);
@@ -327,8 +343,9 @@ void TDownloadThr::HandlePartError(TSimpleLog& log, int part) {
                            QStringLiteral(": \"%1\" (%2)").arg(FLastFile, e.Message()));
         skipPart();
     } catch (const std::exception& e) {
-        Event(ecError, Prefix() + Tr("Downloading error") +
-                           QStringLiteral(": \"%1\" (%2)").arg(FLastFile, QString::fromUtf8(e.what())));
+        Event(ecError,
+              Prefix() + Tr("Downloading error") +
+                  QStringLiteral(": \"%1\" (%2)").arg(FLastFile, QString::fromUtf8(e.what())));
         skipPart();
     }
 }
@@ -359,11 +376,13 @@ void TDownloadThr::HandleLogError(TSimpleLog& log) {
             Event(ecError, Prefix() + Tr("Downloading error") +
                                QStringLiteral(": \"%1\" (%2)").arg(FLastFile, e.Message()));
         else
-            Event(ecError, Prefix() + Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
+            Event(ecError, Prefix() +
+                               Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
                                QStringLiteral(" (%1)").arg(e.Message()));
         omit();
     } catch (const std::exception& e) {
-        Event(ecError, Prefix() + Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
+        Event(ecError, Prefix() +
+                           Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
                            QStringLiteral(" (%1)").arg(QString::fromUtf8(e.what())));
         omit();
     }
@@ -375,7 +394,8 @@ void TDownloadThr::Update() {
     QStringList updated;
     for (const TSimpleLog& log : FLogs) {
         if (log.Omitted) {
-            Event(ecError, Prefix() + Tr("Update of log \"%1\" has been ommited.").arg(log.LogName));
+            Event(ecError,
+                  Prefix() + Tr("Update of log \"%1\" has been ommited.").arg(log.LogName));
             continue;
         }
         // A log with a failed part keeps its local row, so that the next job asks for it again.
@@ -439,8 +459,10 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
 void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName, bool overwrite) {
     if (FConverter->Convert(Txt(relativeFolder), Db(relativeFolder), overwrite, dbName) == 0)
         return;
-    const QString where = relativeFolder.isEmpty() ? dbName : relativeFolder + QLatin1Char('/') + dbName;
-    throw EConversionError(Prefix() + Tr("Conversion error") +
-                               QStringLiteral(": \"%1\" (%2)").arg(where, FConverter->GetErrorText()),
-                           FConverter->GetErrorCode());
+    const QString where =
+        relativeFolder.isEmpty() ? dbName : relativeFolder + QLatin1Char('/') + dbName;
+    throw EConversionError(
+        Prefix() + Tr("Conversion error") +
+            QStringLiteral(": \"%1\" (%2)").arg(where, FConverter->GetErrorText()),
+        FConverter->GetErrorCode());
 }

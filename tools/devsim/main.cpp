@@ -20,7 +20,8 @@ const char Description[] =
     "Faults for tests: --refuse K resets the first K connections, --drop K then reads and closes "
     "K connections without an answer, --status PATTERN=CODE answers CODE for requests whose "
     "\"path?query\" matches the regular expression, --pause PATTERN=MS stops halfway through "
-    "such bodies for MS milliseconds, --slow BYTES sends every body at BYTES per second.";
+    "such bodies for MS milliseconds, --slow BYTES sends every body at BYTES per second, "
+    "--blackhole accepts no connection at all (clients time out while connecting).";
 
 volatile std::sig_atomic_t Stopped = 0;
 
@@ -99,6 +100,7 @@ int main(int argc, char* argv[]) {
         {"status", "Answer CODE for requests matching PATTERN (repeatable).", "PATTERN=CODE"},
         {"pause", "Pause halfway through matching bodies (repeatable).", "PATTERN=MS"},
         {"slow", "Send bodies at this many bytes per second.", "bytes", "0"},
+        {"blackhole", "Accept no connection (connect time-outs)."},
     });
     parser.process(app);
 
@@ -119,6 +121,7 @@ int main(int argc, char* argv[]) {
     faults.refuse = parser.value("refuse").toInt();
     faults.drop = parser.value("drop").toInt();
     faults.bytesPerSecond = parser.value("slow").toLongLong();
+    faults.blackhole = parser.isSet("blackhole");
     for (const auto& [option, rules] : {std::pair{QStringLiteral("status"), &faults.status},
                                         std::pair{QStringLiteral("pause"), &faults.pause}})
         for (const QString& text : parser.values(option)) {

@@ -58,6 +58,8 @@ bool TSimConfig::Set(const QString& name, const QString& value) {
         toInt(logsPerGroup);
     else if (name == QLatin1String("running"))
         running = value != QLatin1String("0") && value != QLatin1String("false");
+    else if (name == QLatin1String("running-logs"))
+        toInt(runningLogs);
     else if (name == QLatin1String("channels"))
         toInt(channels);
     else if (name == QLatin1String("period"))
@@ -114,9 +116,11 @@ TSimDevice::TSimDevice(const TSimConfig& config)
             TSimLog log;
             log.id = id++;
             log.group = g;
-            log.running = config.running && k == config.logsPerGroup - 1;
+            const int fromNewest = config.logsPerGroup - 1 - k;
+            log.running = config.running && fromNewest < config.runningLogs;
             log.finishedSamples = config.samplesPerLog;
-            log.start = log.running ? TruncToSecond(FLaunch - logSpan)
+            // Running logs started a log's span ago, a minute apart from each other.
+            log.start = log.running ? FLaunch - logSpan - fromNewest / 1440.0
                                     : config.firstLogStart + g / 1440.0 + k * (logSpan + 1 / 24.0);
             log.start = TruncToSecond(log.start);
             log.name = LogName(g, log.start);
@@ -133,7 +137,7 @@ const TSimLog* TSimDevice::FindLog(const QString& name) const {
 }
 
 TDateTime TSimDevice::Now() const {
-    return FLaunch + (WallMs() - FLaunchMs) * FConfig.speed / MsPerDay;
+    return FLaunch + ((WallMs() - FLaunchMs) * FConfig.speed + FAdvancedMs.load()) / MsPerDay;
 }
 
 double TSimDevice::RasterAt(qint64 id) const {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -23,7 +24,8 @@ struct TSimConfig {
     QString freeMemory = QStringLiteral("65536 kB");
     int groups = 1;
     int logsPerGroup = 2;
-    bool running = true;         // the newest log of each group is still recording
+    bool running = true;         // the newest logs of each group are still recording
+    int runningLogs = 1;         // how many of them, when running
     int channels = 4;            // per group, at most six values per samples line
     double period = 1.0;         // seconds between samples
     qint64 samplesPerLog = 2500; // of a finished log; a running one starts with as many
@@ -62,6 +64,8 @@ public:
 
     // The simulated clock: the launch time plus the real time since then, times the speed.
     TDateTime Now() const;
+    // Moves the simulated clock on, as if that many seconds had passed.
+    void Advance(double seconds) { FAdvancedMs += static_cast<qint64>(seconds * 1000); }
     // Samples a log holds now (1 .. n).
     qint64 SampleCount(const TSimLog& log) const;
     int PartCount(const TSimLog& log) const;
@@ -89,6 +93,7 @@ private:
     QList<TSimLog> FLogs;
     TDateTime FLaunch;
     qint64 FLaunchMs;
+    std::atomic<qint64> FAdvancedMs{0};
 };
 
 // Time text of the exports: "yyyy-mm-dd hh:nn:ss.zzz".

@@ -81,7 +81,35 @@ TSimServer::~TSimServer() {
     Stop();
 }
 
+// Never accepts; once the listener's queue is full the system drops further connection
+// requests, so clients wait until their connect time-out.
+static QList<int> Blackhole(int port, int& boundPort) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(fd, 0) != 0) {
+        close(fd);
+        return {};
+    }
+    boundPort = BoundPort(fd);
+    address.sin_port = htons(static_cast<uint16_t>(boundPort));
+    QList<int> sockets{fd};
+    for (int i = 0; i < 4; ++i) {
+        const int filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        sockets << filler;
+    }
+    return sockets;
+}
+
 int TSimServer::Start(int port) {
+    if (FFaults.blackhole) {
+        FBlackhole = Blackhole(port, FPort);
+        return FBlackhole.isEmpty() ? -1 : FPort;
+    }
     const int listener = BindLoopback(port);
     if (listener < 0)
         return -1;
@@ -207,6 +235,9 @@ bool TSimServer::StartHttp() {
 
 void TSimServer::Stop() {
     FStopping = true;
+    for (int fd : FBlackhole)
+        close(fd);
+    FBlackhole.clear();
     const int front = FFrontSocket.exchange(-1);
     if (front >= 0)
         shutdown(front, SHUT_RDWR);

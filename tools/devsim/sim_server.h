@@ -27,6 +27,7 @@ struct TSimFaults {
     QList<TRule> status;       // answer this status instead
     QList<TRule> pause;        // stop mid-body for this long
     qint64 bytesPerSecond = 0; // slow transfers when above 0
+    bool blackhole = false;    // a full accept queue: connecting times out
 
     // "PATTERN=VALUE"; false when it does not read.
     static bool ParseRule(const QString& text, TRule& rule);
@@ -70,6 +71,7 @@ private:
     std::atomic<bool> FStopping{false};
     std::atomic<int> FFaulted{0};
     std::atomic<int> FFrontSocket{-1};
+    QList<int> FBlackhole; // the listener and the connections that fill its queue
     int FPort = -1;
     mutable std::mutex FLock;
     QList<TSimRequest> FRequests;

@@ -1,0 +1,382 @@
+#include "protocol/device_actions.h"
+#include "protocol/download_job.h"
+#include "protocol/downloader_list.h"
+#include "store/data_paths.h"
+#include "store/device.h"
+#include "store/main_db_manager.h"
+#include "store/sqlite_util.h"
+
+#include "common/event_log.h"
+#include "fixture_builder.h"
+#include "qt_print.h"
+#include "recording_sink.h"
+#include "sim_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace {
+
+struct TRecordedEvent {
+    int category;
+    QString text;
+};
+
+// Keeps what a job shows; may abort it at its first transfer progress.
+class RecordingDownloadSink : public TDownloadSink {
+public:
+    void Event(TDateTime, int category, const QString& text) override {
+        std::lock_guard<std::mutex> lock(FLock);
+        events << TRecordedEvent{category, text};
+    }
+    void Completed() override { completed = true; }
+    void Failed() override { failed = true; }
+    // Aborts the job during the transfer of the file named abortAt.
+    void Task(const QString&, const QString& fileText) override {
+        armed = !abortAt.isEmpty() && fileText.endsWith(abortAt);
+    }
+    void TransferProgress(qint64 received, qint64) override {
+        if (armed && received > 0)
+            abortJob->SetAbort(true);
+    }
+    QStringList Texts(int category) const {
+        QStringList texts;
+        for (const TRecordedEvent& e : events)
+            if (e.category == category)
+                texts << e.text;
+        return texts;
+    }
+
+    QList<TRecordedEvent> events;
+    bool completed = false;
+    bool failed = false;
+    TDownloadThr* abortJob = nullptr;
+    QString abortAt;
+    bool armed = false;
+
+private:
+    std::mutex FLock;
+};
+
+class DownloadTest : public SimTest {
+protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "protocol_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            App = std::make_unique<QCoreApplication>(argc, argv);
+        Data = Dir.filePath("data");
+    }
+    void Register(const QString& serial) {
+        TDevices devices(Data);
+        TDevice* device = devices.FindOrAddBySerial(serial);
+        device->SetName(QStringLiteral("Device 240301080000000"));
+        device->SetNetSrvAct(true);
+        device->SetNetIP(QStringLiteral("127.0.0.1"));
+        device->SetNetPort(Port);
+        TMainDBManager(Data).SaveDevice(*device, false);
+    }
+    // Serves the same device again on a new port without faults, and points the device there.
+    void ServeAgain() {
+        Server = std::make_unique<TSimServer>(*Device, TSimFaults{});
+        Port = Server->Start(0);
+        Fixture::Exec(DataPaths::MainDatabase(Data),
+                      {QStringLiteral("update Devices set NetPort=%1").arg(Port)});
+    }
+    std::unique_ptr<RecordingDownloadSink> Run(std::optional<QStringList> names,
+                                               int connectTimeoutMs = 0,
+                                               const QString& abortAt = QString()) {
+        TDevices devices(Data);
+        TRecordingSink messages;
+        devices.Load(false, &messages);
+        auto sink = std::make_unique<RecordingDownloadSink>();
+        TDownloadOptions options;
+        options.dataFolder = Data;
+        options.tempFolder = Dir.filePath("tmp");
+        options.connectTimeoutMs = connectTimeoutMs;
+        TDownloadThr job(*devices.FindBySerial(Device->Config().serial), names, *sink, options);
+        sink->abortJob = &job;
+        sink->abortAt = abortAt;
+        job.start();
+        while (!job.wait(20))
+            QCoreApplication::processEvents();
+        return sink;
+    }
+    QString LogFolder(const TSimLog& log) const {
+        return DataPaths::LogFolder(DataPaths::DeviceFolder(Data, Device->Config().serial),
+                                    log.name);
+    }
+    // Every local sample of a log, checked against the stand-in's own values and times.
+    qint64 CheckLocalSamples(const TSimLog& log) {
+        qint64 expectedId = 1;
+        for (int part = 0; QFile::exists(DataPaths::PartDatabase(LogFolder(log), part)); ++part) {
+            auto db = OpenExisting(DataPaths::PartDatabase(LogFolder(log), part));
+            SQLite::Statement q(
+                *db, "select id, sample_time, ch0, ch1, ch3 from samples_view order by id");
+            while (q.executeStep()) {
+                const qint64 id = q.getColumn(0).getInt64();
+                EXPECT_EQ(id, expectedId++) << "gap or duplicate in part " << part;
+                EXPECT_EQ(ColumnText(q.getColumn(1)), TimeText(Device->SampleTime(log, id))) << id;
+                EXPECT_DOUBLE_EQ(q.getColumn(2).getDouble(), Device->Value(log, 0, id)) << id;
+                EXPECT_DOUBLE_EQ(q.getColumn(3).getDouble(), Device->Value(log, 1, id)) << id;
+                EXPECT_DOUBLE_EQ(q.getColumn(4).getDouble(), Device->Value(log, 3, id)) << id;
+            }
+        }
+        return expectedId - 1;
+    }
+    QStringList LocalLogRows() {
+        const QString path =
+            DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, Device->Config().serial));
+        if (!QFile::exists(path))
+            return {};
+        auto db = OpenExisting(path);
+        SQLite::Statement q(*db, "select log_name||'|'||end_date from logs order by log_name");
+        QStringList rows;
+        while (q.executeStep())
+            rows << ColumnText(q.getColumn(0));
+        return rows;
+    }
+    QStringList Targets(const QString& containing) const {
+        QStringList targets;
+        for (const TSimRequest& r : Server->Requests())
+            if (r.target.contains(containing))
+                targets << r.target;
+        return targets;
+    }
+
+    std::unique_ptr<QCoreApplication> App;
+    QTemporaryDir Dir;
+    QString Data;
+};
+
+TSimConfig Config(qint64 samples, qint64 partSamples, double speed = 1) {
+    TSimConfig config;
+    config.samplesPerLog = samples;
+    config.partSamples = partSamples;
+    config.speed = speed;
+    return config;
+}
+
+TEST_F(DownloadTest, FirstDownloadFetchesEverySample) {
+    Serve({}, Config(2500, 1000));
+    Register(Device->Config().serial);
+    const auto sink = Run(std::nullopt);
+    EXPECT_TRUE(sink->completed);
+    EXPECT_EQ(sink->Texts(ecOperation).size(), 2);
+    EXPECT_TRUE(sink->Texts(ecError).isEmpty()) << sink->Texts(ecError).join('\n').toStdString();
+    const TSimLog& finished = Device->Logs()[0];
+    const TSimLog& running = Device->Logs()[1];
+    EXPECT_EQ(CheckLocalSamples(finished), 2500);
+    EXPECT_GE(CheckLocalSamples(running), 2500);
+    EXPECT_EQ(LocalLogRows(),
+              (QStringList{finished.name + "|" + TimeText(Device->SampleTime(finished, 2500)),
+                           running.name + "|NULL"}));
+    EXPECT_EQ(Targets("file=event_log"),
+              QStringList{"/cgi-bin/data.cgi?cmd=main_log&file=event_log"});
+    // Every part in full but the last, asked for from sample 0.
+    EXPECT_EQ(Targets("part_nr=2&file=samples").first(),
+              QStringLiteral("/cgi-bin/data.cgi?cmd=part&log_name=") + finished.name +
+                  "&part_nr=2&file=samples&id_first=0");
+    EXPECT_FALSE(Targets("part_nr=1&file=samples").first().contains("id_first"));
+    EXPECT_FALSE(QDir(Dir.filePath("tmp/~DEV_SIM0001")).exists());
+}
+
+TEST_F(DownloadTest, NextDownloadAsksOnlyForWhatIsMissing) {
+    Serve({}, Config(1800, 1000));
+    Register(Device->Config().serial);
+    ASSERT_TRUE(Run(std::nullopt)->completed);
+    const TSimLog& running = Device->Logs()[1];
+    Device->Advance(500);
+    ASSERT_GE(Device->SampleCount(running), 2300);
+    const int before = Server->Requests().size();
+    ASSERT_TRUE(Run(std::nullopt)->completed);
+    QStringList parts;
+    for (const TSimRequest& r : Server->Requests().mid(before))
+        if (r.target.contains("file=samples"))
+            parts << r.target.section("part_nr=", 1);
+    // The local last part again in full, the new part from its first sample on.
+    EXPECT_EQ(parts, (QStringList{"1&file=samples", "2&file=samples&id_first=0"}));
+    const qint64 local = CheckLocalSamples(running);
+    EXPECT_GE(local, 2300);
+
+    const int third = Server->Requests().size();
+    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_FALSE(Server->Requests().mid(third).isEmpty());
+    bool askedFromLocalEnd = false;
+    for (const TSimRequest& r : Server->Requests().mid(third))
+        askedFromLocalEnd |=
+            r.target.endsWith(QStringLiteral("part_nr=2&file=samples&id_first=%1").arg(local + 1));
+    EXPECT_TRUE(askedFromLocalEnd);
+    CheckLocalSamples(running);
+}
+
+TEST_F(DownloadTest, PlannedJobTakesTheNewestRunningLogOfAGroup) {
+    TSimConfig config = Config(300, 1000);
+    config.runningLogs = 2;
+    Serve({}, config);
+    Register(config.serial);
+    const TSimLog& older = Device->Logs()[0];
+    const TSimLog& newer = Device->Logs()[1];
+    ASSERT_TRUE(older.running && newer.running);
+    ASSERT_TRUE(Run(std::nullopt)->completed);
+    EXPECT_EQ(LocalLogRows(), QStringList{newer.name + "|NULL"});
+    EXPECT_FALSE(QDir(LogFolder(older)).exists());
+    ASSERT_TRUE(Run(QStringList{older.name, newer.name})->completed);
+    EXPECT_EQ(LocalLogRows(), (QStringList{older.name + "|NULL", newer.name + "|NULL"}));
+}
+
+TEST_F(DownloadTest, FinishedLogAgainOnlyWhenTheUserAsks) {
+    TSimConfig config = Config(300, 1000);
+    config.running = false;
+    config.logsPerGroup = 1;
+    Serve({}, config);
+    Register(config.serial);
+    const TSimLog& log = Device->Logs()[0];
+    ASSERT_TRUE(Run(std::nullopt)->completed);
+    EXPECT_EQ(Targets("file=chan_conf").size(), 1);
+    ASSERT_TRUE(Run(std::nullopt)->completed);
+    EXPECT_EQ(Targets("file=chan_conf").size(), 1);
+    ASSERT_TRUE(Run(QStringList{log.name})->completed);
+    EXPECT_EQ(Targets("file=chan_conf").size(), 2);
+    EXPECT_EQ(CheckLocalSamples(log), 300);
+}
+
+TEST_F(DownloadTest, FailedPartIsFetchedByTheNextJob) {
+    TSimConfig config = Config(2500, 1000);
+    config.running = false;
+    config.logsPerGroup = 1;
+    TSimFaults faults;
+    faults.status << Rule("part_nr=1&file=samples=500");
+    Serve(faults, config);
+    Register(config.serial);
+    const TSimLog& log = Device->Logs()[0];
+    const auto first = Run(std::nullopt);
+    EXPECT_TRUE(first->completed);
+    const QStringList errors = first->Texts(ecError);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(log.name + "/part1.db_samples")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("500"));
+    EXPECT_TRUE(QFile::exists(DataPaths::PartDatabase(LogFolder(log), 0)));
+    EXPECT_TRUE(QFile::exists(DataPaths::PartDatabase(LogFolder(log), 2)));
+    EXPECT_FALSE(QFile::exists(DataPaths::PartDatabase(LogFolder(log), 1)));
+    EXPECT_TRUE(LocalLogRows().isEmpty()); // not taken over while a part is missing
+
+    ServeAgain();
+    const auto second = Run(std::nullopt);
+    EXPECT_TRUE(second->completed);
+    EXPECT_EQ(Targets("part_nr=1&file=samples").size(), 1);
+    EXPECT_EQ(CheckLocalSamples(log), 2500);
+    EXPECT_EQ(LocalLogRows(),
+              QStringList{log.name + "|" + TimeText(Device->SampleTime(log, 2500))});
+}
+
+TEST_F(DownloadTest, AbortKeepsTheFetchedFilesForTheNextJob) {
+    TSimConfig config = Config(2500, 1000);
+    config.running = false;
+    config.logsPerGroup = 1;
+    TSimFaults faults;
+    faults.pause << Rule("part_nr=1&file=samples=2000");
+    Serve(faults, config);
+    Register(config.serial);
+    const auto aborted = Run(std::nullopt, 0, QStringLiteral("part1.db_samples"));
+    EXPECT_TRUE(aborted->failed);
+    EXPECT_FALSE(aborted->completed);
+    EXPECT_EQ(aborted->Texts(ecInformation),
+              QStringList{"[SIM0001] Data downloading has been aborted by user. Databases have not "
+                          "been modified."});
+    EXPECT_TRUE(QFile::exists(Dir.filePath("tmp/~DEV_SIM0001/~aborted")));
+    EXPECT_FALSE(
+        QFile::exists(DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, config.serial))));
+
+    ServeAgain();
+    ASSERT_TRUE(Run(std::nullopt)->completed);
+    // The finished log's own files were kept; the main log files are asked again, and so is
+    // part 0 (its successor's files never arrived), whose unchanged answer is not transferred.
+    EXPECT_TRUE(Targets("file=chan_conf").isEmpty());
+    EXPECT_TRUE(Targets("file=group_settings").isEmpty());
+    EXPECT_EQ(Targets("file=logs").size(), 1);
+    EXPECT_EQ(CheckLocalSamples(Device->Logs()[0]), 2500);
+    EXPECT_FALSE(QDir(Dir.filePath("tmp/~DEV_SIM0001")).exists());
+}
+
+TEST_F(DownloadTest, ConnectTimeOutChangesNothing) {
+    TSimFaults faults;
+    faults.blackhole = true;
+    Serve(faults);
+    Register(Device->Config().serial);
+    const auto sink = Run(std::nullopt, 500);
+    EXPECT_TRUE(sink->failed);
+    EXPECT_EQ(sink->Texts(ecCriticalError),
+              QStringList{"[SIM0001] Connect timed out. Databases have not been modified."});
+    EXPECT_EQ(sink->events.size(), 2); // started, then the time-out
+    EXPECT_TRUE(QDir(DataPaths::DeviceFolder(Data, "SIM0001")).isEmpty());
+}
+
+TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {
+    Serve({}, Config(300, 1000));
+    Register(Device->Config().serial);
+    TDevices devices(Data);
+    devices.Load(false, nullptr);
+    TDevice* device = devices.FindBySerial("SIM0001");
+    TDownloadOptions options;
+    options.dataFolder = Data;
+    options.tempFolder = Dir.filePath("tmp");
+    TDownloaderList list(devices, options,
+                         [](const TDevice&) { return std::make_unique<RecordingDownloadSink>(); });
+    QString ended;
+    list.OnJobEnded = [&](const QString& serial, bool succeeded) {
+        EXPECT_TRUE(succeeded);
+        ended = serial;
+    };
+    EXPECT_EQ(list.StartDownload(*device, std::nullopt), 0);
+    EXPECT_EQ(list.StartDownload(*device, QStringList{}), 0);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_TRUE(device->Downloading());
+    while (ended.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(ended, QStringLiteral("SIM0001"));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(device->Downloading());
+    EXPECT_TRUE(device->HasData());
+    EXPECT_EQ(device->Groups.First()->Logs.Count(), 2);
+}
+
+TEST(SerialCheck, PlaceholderMismatchAndAnotherDevice) {
+    QTemporaryDir dir;
+    TDevices devices(dir.path());
+    TDevice* placeholder = devices.FindOrAddBySerial(QStringLiteral("Net120103133623123"));
+    placeholder->SetName(QStringLiteral("Device 120103133623123"));
+    TDevice* real = devices.FindOrAddBySerial(QStringLiteral("12345"));
+    TMainDBManager(dir.path()).SaveDevice(*placeholder, false);
+    TMainDBManager(dir.path()).SaveDevice(*real, false);
+
+    TDevice* device = real;
+    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("12345")), TSerialCheck::Same);
+    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("99999")),
+              TSerialCheck::Incompatible);
+    EXPECT_EQ(real->SerialNo(), QStringLiteral("12345"));
+
+    device = placeholder;
+    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("12345")),
+              TSerialCheck::OtherDevice);
+    EXPECT_EQ(device, real);
+
+    device = placeholder;
+    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("../x")),
+              TSerialCheck::Incompatible);
+    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("777")), TSerialCheck::Adopted);
+    EXPECT_EQ(placeholder->SerialNo(), QStringLiteral("777"));
+    EXPECT_EQ(placeholder->Name(), QStringLiteral("Device 777"));
+    TDevices reloaded(dir.path());
+    reloaded.Load(true, nullptr);
+    EXPECT_TRUE(reloaded.FindBySerial(QStringLiteral("777")));
+    EXPECT_FALSE(reloaded.FindBySerial(QStringLiteral("Net120103133623123")));
+}
+
+} // namespace
