@@ -50,7 +50,7 @@ configure_and_build() { # folder, cmake options...
 }
 
 build_release() {
-  configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON
+  configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON -DQUORVEL_TESTS=OFF
 }
 
 build_test() {
@@ -80,8 +80,8 @@ case "$cmd" in
   bench)
     install_missing
     build_release
-    for b in build/release/bench/*; do
-      [ -x "$b" ] && [ -f "$b" ] && { echo "== $(basename "$b")"; "$b" "$@"; }
+    for b in build/release/bin/bench_*; do
+      [ -x "$b" ] && { echo "== $(basename "$b")"; "$b" "$@"; }
     done
     ;;
   fuzz)

@@ -90,8 +90,10 @@ TRun RunReference(const fs::path& folder) {
 
 int main(int argc, char** argv) {
     const std::string library =
-        argc > 1 ? argv[1] : std::string(QUORVEL_PROGRAM_DIR) + "/libconverter.so";
-    const fs::path folder = fs::temp_directory_path() / ("quorvel-bench-convert-" + std::to_string(getpid()));
+        argc > 1 ? argv[1]
+                 : fs::path(fs::read_symlink("/proc/self/exe")).parent_path() / "libconverter.so";
+    const fs::path folder =
+        fs::temp_directory_path() / ("quorvel-bench-convert-" + std::to_string(getpid()));
     std::printf("converter: %s\n", library.c_str());
     for (const long lines : {250000L, 1000000L}) {
         fs::remove_all(folder);
@@ -99,16 +101,18 @@ int main(int argc, char** argv) {
         const TRun converter = RunConverter(library, folder);
         const TRun reference = RunReference(folder);
         if (converter.status != 0 || reference.status != 0) {
-            std::printf("run failed (converter %d, sqlite3 %d)\n", converter.status, reference.status);
+            std::printf("run failed (converter %d, sqlite3 %d)\n", converter.status,
+                        reference.status);
             fs::remove_all(folder);
             return 1;
         }
         const double converterRate = lines / converter.seconds;
         const double referenceRate = lines / reference.seconds;
-        std::printf("%8ld lines: converter %.2f s, %.0f rows/s, peak %ld KiB | sqlite3 .import %.2f s, "
-                    "%.0f rows/s | ratio %.1f %%\n",
-                    lines, converter.seconds, converterRate, converter.peakKiB, reference.seconds,
-                    referenceRate, 100.0 * converterRate / referenceRate);
+        std::printf(
+            "%8ld lines: converter %.2f s, %.0f rows/s, peak %ld KiB | sqlite3 .import %.2f s, "
+            "%.0f rows/s | ratio %.1f %%\n",
+            lines, converter.seconds, converterRate, converter.peakKiB, reference.seconds,
+            referenceRate, 100.0 * converterRate / referenceRate);
     }
     fs::remove_all(folder);
     return 0;
