@@ -28,9 +28,11 @@ template <class F> void InTransaction(SQLite::Database& db, F statements) {
 }
 
 void ReplaceFile(const QString& temporary, const QString& target) {
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temporary);
-        throw EError(QCoreApplication::translate("Download", "Could not replace \"%1\"").arg(target));
+        throw EError(
+            QCoreApplication::translate("Download", "Could not replace \"%1\"").arg(target));
     }
 }
 
@@ -41,7 +43,8 @@ QString TDBUpdater::CopyBeside() const {
     QFile source(Source);
     TFileStreamProgress copy(temporary);
     if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EError(QCoreApplication::translate("Download", "Could not copy \"%1\" to \"%2\"").arg(Source, Target));
+        throw EError(QCoreApplication::translate("Download", "Could not copy \"%1\" to \"%2\"")
+                         .arg(Source, Target));
     if (OnProgress)
         copy.SetOnProgress([this](const TFileStreamProgress& s) {
             OnProgress(*this, Target, s.Size(), s.Position());
@@ -108,13 +111,9 @@ void TDBUpdater::ClearLogs(const QString& database) {
 void TDBUpdater::MergeMainLog(const QString& target) const {
     auto db = OpenWithSource(target, Source);
     InTransaction(*db, [&] {
-        LogListMergeStatement(UpdatedLogs ? std::optional<QStringList>(*UpdatedLogs) : std::nullopt).Exec(*db);
-        db->exec("update const_dev_info set property_value=(select srct.property_value from "
-                 "src.const_dev_info as srct where srct.property_name = "
-                 "const_dev_info.property_name);");
-        db->exec("update dev_settings set property_value=(select srct.property_value from "
-                 "src.dev_settings as srct where srct.property_name = dev_settings.property_name);");
-        db->exec("insert or ignore into event_log select * from src.event_log;");
+        LogListMergeStatement(UpdatedLogs ? std::optional<QStringList>(*UpdatedLogs) : std::nullopt)
+            .Exec(*db);
+        MergeDeviceRows(*db);
     });
 }
 
@@ -134,15 +133,21 @@ void TDBUpdater::MergeLog() const {
         }
         db->exec("insert into group_settings select * from src.group_settings where start_date not "
                  "in (select start_date from group_settings);");
-        db->exec("update chan_conf set\r\n"
-                 "name=(select srct.name from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
-                 "mode=(select srct.mode from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
-                 "unit=(select srct.unit from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
-                 "format=(select srct.format from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
-                 "label_on=(select srct.label_on from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
-                 "label_off=(select srct.label_off from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
-                 "hi_value=(select srct.hi_value from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
-                 "low_value=(select srct.low_value from src.chan_conf as srct where srct.num = chan_conf.num);");
+        db->exec(
+            "update chan_conf set\r\n"
+            "name=(select srct.name from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
+            "mode=(select srct.mode from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
+            "unit=(select srct.unit from src.chan_conf as srct where srct.num = chan_conf.num),\r\n"
+            "format=(select srct.format from src.chan_conf as srct where srct.num = "
+            "chan_conf.num),\r\n"
+            "label_on=(select srct.label_on from src.chan_conf as srct where srct.num = "
+            "chan_conf.num),\r\n"
+            "label_off=(select srct.label_off from src.chan_conf as srct where srct.num = "
+            "chan_conf.num),\r\n"
+            "hi_value=(select srct.hi_value from src.chan_conf as srct where srct.num = "
+            "chan_conf.num),\r\n"
+            "low_value=(select srct.low_value from src.chan_conf as srct where srct.num = "
+            "chan_conf.num);");
         db->exec("insert or ignore into event_log select * from src.event_log;");
     });
 }

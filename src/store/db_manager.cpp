@@ -254,14 +254,17 @@ int TDBManager::MergeDeviceInfo(const QString& sourceFolder, const QString& devi
     auto db = OpenExisting(DataPaths::DeviceDatabase(deviceFolder), false);
     AttachStatement(DataPaths::DeviceDatabase(sourceFolder), true).Exec(*db);
     SQLite::Transaction transaction(*db);
-    db->exec("update const_dev_info set property_value=(select srct.property_value from "
-             "src.const_dev_info as srct where srct.property_name = "
-             "const_dev_info.property_name);");
-    db->exec("update dev_settings set property_value=(select srct.property_value from "
-             "src.dev_settings as srct where srct.property_name = dev_settings.property_name);");
-    db->exec("insert or ignore into event_log select * from src.event_log;");
+    MergeDeviceRows(*db);
     transaction.commit();
     return 0;
+}
+
+void MergeDeviceRows(SQLite::Database& db) {
+    db.exec("update const_dev_info set property_value=(select srct.property_value from "
+            "src.const_dev_info as srct where srct.property_name = const_dev_info.property_name);");
+    db.exec("update dev_settings set property_value=(select srct.property_value from "
+            "src.dev_settings as srct where srct.property_name = dev_settings.property_name);");
+    db.exec("insert or ignore into event_log select * from src.event_log;");
 }
 
 int TDBManager::AddLogsByName(const QString& deviceFolder, const QStringList* names) const {

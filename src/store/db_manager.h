@@ -47,6 +47,10 @@ TBoundStatement DetachStatement(const QString& file, bool source);
 // with names, those logs replaced from src with id 0.
 TBoundStatement LogListMergeStatement(const std::optional<QStringList>& names);
 
+// The device rows of a device database attached as "src": every property takes the source's
+// value (NULL when the source lacks it), events are added by number.
+void MergeDeviceRows(SQLite::Database& db);
+
 // Short-lived access to the device databases of a data folder, optionally for one log. Result
 // codes: 0 done, 1 the needed file does not exist, -1 failure; SQL errors propagate.
 class TDBManager {

@@ -92,6 +92,7 @@ void CreateLog(const QString& logFolder, const LogSpec& log) {
 
 void CreatePart(const QString& path, int channels, qint64 firstId, int count, double raster,
                 TDateTime firstTime) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     auto db = OpenOrCreate(path);
     SQLite::Transaction transaction(*db);
     db->exec(DeviceSchema::SamplesRaster);
