@@ -3,6 +3,7 @@
 #include "app/cli_convert.h"
 #include "app/cli_device.h"
 #include "app/cli_download.h"
+#include "app/cli_select.h"
 #include "app/cli_settings.h"
 #include "app/cli_tree.h"
 #include "common/errors.h"
@@ -63,6 +64,10 @@ const QList<TCliCommand>& CliCommands() {
          QStringLiteral("register a controller at an address"), RunAddDeviceCommand},
         {QStringLiteral("download"), QStringLiteral("SERIAL [--log NAME]... [--planned]"),
          QStringLiteral("download what is new from a registered controller"), RunDownloadCommand},
+        {QStringLiteral("select"),
+         QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] [--csv FILE]"),
+         QStringLiteral("the samples of a time range, whole or reduced, or written as CSV"),
+         RunSelectCommand},
     };
     return commands;
 }

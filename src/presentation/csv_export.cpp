@@ -1,0 +1,97 @@
+#include "presentation/csv_export.h"
+
+#include "common/locale_text.h"
+#include "common/time_range_text.h"
+#include "presentation/sample_selection.h"
+#include "presentation/sample_texts.h"
+#include "store/group_log.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+QString RangeText(TDateTime start, TDateTime end) {
+    TTimeRangeOptions options;
+    options.between = QStringLiteral("-");
+    options.dateSeparator.clear();
+    options.timeSeparator.clear();
+    options.dateTimeText = QStringLiteral("_");
+    return TimeRangeText(start, end, options);
+}
+
+} // namespace
+
+QStringList ReportColumnTitles(const TGroupLog& log) {
+    QStringList titles{QCoreApplication::translate("Report", "No."),
+                       QCoreApplication::translate("Report", "Date and time")};
+    for (const TChannel* channel : log.Channels) {
+        QString title = channel->Name();
+        if (!channel->ValueUnit().isEmpty())
+            title += QStringLiteral(" [%1]").arg(channel->ValueUnit());
+        titles << title + QStringLiteral(" (%1)").arg(channel->ID() + 1);
+    }
+    return titles;
+}
+
+QChar CsvSeparator(QChar decimalSeparator) {
+    return decimalSeparator == u'.' ? QLatin1Char(',') : QLatin1Char(';');
+}
+
+QString GeneralNumberText(double value, QChar decimalSeparator) {
+    QString text = QString::asprintf("%.15g", value);
+    const int e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        QString exponent = text.mid(e + 1);
+        const bool negative = exponent.startsWith(QLatin1Char('-'));
+        exponent.remove(0, 1);
+        while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+            exponent.remove(0, 1);
+        text = text.left(e) + QStringLiteral("E") + (negative ? QStringLiteral("-") : QString()) +
+               exponent;
+    }
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
+
+QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator) {
+    const QChar separator = CsvSeparator(decimalSeparator);
+    QString text = titles.join(separator) + QStringLiteral("\r\n");
+    for (const TSampleRow& row : buffer.Rows()) {
+        text += QString::number(row.id) + separator +
+                SampleTimeText(ParseTimeText(row.sampleTime), decimalSeparator);
+        for (double value : row.values)
+            text += separator +
+                    (std::isnan(value) ? QString() : GeneralNumberText(value, decimalSeparator));
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+bool WriteCsvFile(const QString& path, const QString& text, QString* error) {
+    QSaveFile file(path);
+    const QByteArray bytes = EncodeLocale8Bit(text);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QString DefaultCsvFileName(const QString& serialNo, int groupNum, TDateTime start, TDateTime end) {
+    return QStringLiteral("%1 G%2 (%3).csv")
+        .arg(serialNo)
+        .arg(groupNum + 1)
+        .arg(RangeText(start, end));
+}
+
+QString DefaultPictureFileName(const QString& source, int groupNum, TDateTime start,
+                               TDateTime end) {
+    if (groupNum < 0)
+        return QStringLiteral("%1 (%2).png").arg(source, RangeText(start, end));
+    return QStringLiteral("%1 G%2 (%3).png")
+        .arg(source)
+        .arg(groupNum + 1)
+        .arg(RangeText(start, end));
+}

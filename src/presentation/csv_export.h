@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/time_model.h"
+
+#include <QString>
+#include <QStringList>
+
+class TGroupLog;
+class TSampleBuffer;
+
+// The report's column titles: "No.", "Date and time", then "name [unit] (index + 1)".
+QStringList ReportColumnTitles(const TGroupLog& log);
+// "," with a "." decimal separator, ";" otherwise.
+QChar CsvSeparator(QChar decimalSeparator);
+// Delphi "%g": up to 15 significant digits, exponents as "1E20" / "1E-5".
+QString GeneralNumberText(double value, QChar decimalSeparator);
+// Header and one CR LF line per row: id, time with one tenth digit, plain values.
+QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator);
+// Writes the text in the locale's 8-bit encoding; false with the reason on failure.
+bool WriteCsvFile(const QString& path, const QString& text, QString* error = nullptr);
+// "SERIAL G1 (20120103_133623-140000).csv" and the ".png" form.
+QString DefaultCsvFileName(const QString& serialNo, int groupNum, TDateTime start, TDateTime end);
+QString DefaultPictureFileName(const QString& source, int groupNum, TDateTime start, TDateTime end);

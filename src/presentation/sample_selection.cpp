@@ -1,0 +1,262 @@
+#include "presentation/sample_selection.h"
+
+#include "common/duration_text.h"
+#include "presentation/query_builder.h"
+#include "store/data_paths.h"
+#include "store/db_manager.h"
+#include "store/group_log.h"
+#include "store/sqlite_util.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Selection", text);
+}
+
+std::string Alias(int part) {
+    return "part" + std::to_string(part);
+}
+
+QString Counted(qint64 n) {
+    return QLocale().toString(n);
+}
+
+void Attach(SQLite::Database& db, const QString& file, const std::string& alias) {
+    SQLite::Statement q(db, "ATTACH DATABASE ?1 AS \"" + alias + "\";");
+    q.bind(1, Utf8(file));
+    q.exec();
+}
+
+qint64 LastIdOf(SQLite::Database& db, const std::string& alias) {
+    SQLite::Statement q(db, TQueryBuilder::LastIdQuery(alias, "samples"));
+    return q.executeStep() ? q.getColumn(0).getInt64() : 0;
+}
+
+// Smallest and largest raster of the ids in one attached part; -1 when there is none.
+void PeriodsOfPart(SQLite::Database& db, qint64 firstId, qint64 lastId, double& minPeriod,
+                   double& maxPeriod) {
+    const std::string ids = std::to_string(firstId) + " and " + std::to_string(lastId);
+    SQLite::Statement q(
+        db, "select cast(min(raster) as real) as MinPeriod,cast(max(raster) as real) as "
+            "MaxPeriod from part.samples_raster where id between " +
+                ids + ";");
+    double low = -1, high = -1;
+    if (q.executeStep()) {
+        low = q.getColumn(0).isNull() ? -1 : q.getColumn(0).getDouble();
+        high = q.getColumn(1).isNull() ? -1 : q.getColumn(1).getDouble();
+    }
+    auto governing = [&](qint64 id, double& value) {
+        SQLite::Statement r(db, "select raster from part.samples_raster where id <= " +
+                                    std::to_string(id) + " order by id desc limit 1;");
+        if (r.executeStep() && !r.getColumn(0).isNull())
+            value = r.getColumn(0).getDouble();
+    };
+    if (low <= 0)
+        governing(firstId, low);
+    if (high <= 0)
+        governing(lastId, high);
+    if (low > 0 && (minPeriod <= 0 || low < minPeriod))
+        minPeriod = low;
+    if (high > 0 && high > maxPeriod)
+        maxPeriod = high;
+}
+
+} // namespace
+
+QString ReductionModeName(int mode) {
+    switch (mode) {
+    case 1:
+        return Tr("Real logged");
+    case 2:
+        return Tr("Maximas");
+    case 3:
+        return Tr("Minimas");
+    case 4:
+        return Tr("[Max - Min]");
+    case 5:
+        return Tr("[Max or Min]");
+    default:
+        return Tr("Averaged");
+    }
+}
+
+TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
+    TIdRange range;
+    const TDBManager::TPartRange parts =
+        TDBManager(QString(), const_cast<TGroupLog*>(&log)).FindPartsForRange(start, end);
+    if (parts.first < 0 || parts.last < 0)
+        return range;
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    const QString folder = log.DevLogConfDir();
+    Attach(db, DataPaths::PartDatabase(folder, parts.first), Alias(parts.first));
+    if (parts.last != parts.first)
+        Attach(db, DataPaths::PartDatabase(folder, parts.last), Alias(parts.last));
+    SQLite::Statement q(
+        db, TQueryBuilder::BuildIdRangeQuery(Alias(parts.first) + ".", Alias(parts.last) + ".",
+                                             Utf8(TimeText(start)), Utf8(TimeText(end))));
+    if (!q.executeStep())
+        return range;
+    range.found = true;
+    range.firstPart = parts.first;
+    range.lastPart = parts.last;
+    if (!q.getColumn("min").isNull())
+        range.firstId = q.getColumn("min").getInt64();
+    else if (parts.first != parts.last)
+        // The start lies after the first part's last sample: the range begins with the next part.
+        range.firstId = LastIdOf(db, Alias(parts.first)) + 1;
+    else
+        range.firstId = q.getColumn("first").getInt64();
+    range.lastId = q.getColumn("max").isNull() ? q.getColumn("last").getInt64()
+                                               : q.getColumn("max").getInt64();
+    return range;
+}
+
+void EnsureAllParts(TGroupLog& log) {
+    if (!log.Parts.AllPartsLoaded)
+        TDBManager(QString(), &log).LoadAllParts();
+}
+
+SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime end,
+                                   const TReduction& reduction) {
+    EnsureAllParts(log);
+    SelectionInfo info;
+    info.log = &log;
+    info.start = TruncToSecond(start);
+    info.end = TruncToSecond(end + 1.0 / SecondsPerDay);
+    const TIdRange range = QueryIdRange(log, info.start, info.end);
+    info.firstId = range.firstId;
+    info.lastId = range.lastId;
+    info.count = std::max<qint64>(0, info.lastId - info.firstId + 1);
+    info.groupSize = TQueryBuilder::GroupSize(info.count, reduction.maxMeasShow);
+    info.shown = reduction.omitSamples ? info.count / info.groupSize : info.count;
+    return info;
+}
+
+QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& reduction) {
+    QString text = QStringLiteral("<html><u>%1</u>: <b>%2</b> (")
+                       .arg(Tr("Selected samples"), Counted(selection.shown));
+    if (reduction.omitSamples) {
+        QString name = ReductionModeName(reduction.mode);
+        if (reduction.mode >= 0 && reduction.mode <= 3)
+            name = name.toLower();
+        text += QStringLiteral("<b>%1</b> ").arg(name) +
+                Tr("every %1 samples").arg(Counted(selection.groupSize));
+    } else {
+        text += Tr("max %1 samples").arg(Counted(reduction.maxMeasShow));
+    }
+    return text + QLatin1Char(')');
+}
+
+QString SelectionTimeRangeText(TDateTime start, TDateTime end) {
+    const TDurationWords words{Tr("weeks"), Tr("days"), Tr("hours"), Tr("minutes"), Tr("seconds")};
+    return QStringLiteral("<html>%1:  <b>").arg(Tr("Time range")) +
+           DurationTextWeeks((end - start) * SecondsPerDay + 0.0001, words,
+                             {true, true, false, 0, QChar()});
+}
+
+TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
+                              const TReduction& reduction) {
+    FRows.clear();
+    FLog = &log;
+    FChannels = log.Channels.Count();
+    EnsureAllParts(log);
+    const TParts& parts = log.Parts;
+    if (parts.IsEmpty())
+        return 0;
+    if (start == 0)
+        start = parts.First()->StartTime();
+    if (end == 0)
+        end = parts.Last()->EndTime();
+    const TIdRange range = QueryIdRange(log, start, end);
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    db.exec("drop table if exists samples_buff;");
+    db.exec(TQueryBuilder::BufferTable(FChannels));
+    double minPeriod = -1, maxPeriod = -1;
+    for (int part = range.firstPart; range.found && part <= range.lastPart; ++part) {
+        const QString file = DataPaths::PartDatabase(log.DevLogConfDir(), part);
+        if (!QFileInfo::exists(file))
+            continue;
+        Attach(db, file, "part");
+        const bool bounded = part == range.firstPart || part == range.lastPart;
+        db.exec(TQueryBuilder::BufferInsert(FChannels, bounded ? range.firstId : -1,
+                                            bounded ? range.lastId : -1));
+        PeriodsOfPart(db, range.firstId, range.lastId, minPeriod, maxPeriod);
+        db.exec("DETACH DATABASE part;");
+    }
+    log.SetLogMinPeriodFromData(minPeriod);
+    log.SetLogMaxPeriodFromData(maxPeriod);
+    const qint64 count = range.lastId - range.firstId + 1;
+    SQLite::Statement q(db,
+                        TQueryBuilder::ResultQuery(FChannels, reduction.omitSamples,
+                                                   reduction.maxMeasShow, count, reduction.mode));
+    while (q.executeStep()) {
+        TSampleRow row;
+        row.id = q.getColumn(0).getInt64();
+        row.sampleTime = ColumnText(q.getColumn(1));
+        row.values.resize(FChannels);
+        for (int k = 0; k < FChannels; ++k) {
+            const SQLite::Column c = q.getColumn(2 + k);
+            row.values[k] = c.isNull() ? std::numeric_limits<double>::quiet_NaN() : c.getDouble();
+        }
+        FRows << row;
+    }
+    return FRows.isEmpty() ? 0 : ParseTimeText(FRows.last().sampleTime);
+}
+
+namespace TTimeOper {
+
+int ChooseScale(double span) {
+    const double a = span * 0.95;
+    const double month = 30.4375;
+    const double limits[] = {1.0 / 96, 1.0 / 24, 1.0 / 6, 0.5,       1,        3,
+                             7,        14,       month,   3 * month, 6 * month};
+    for (int i = 0; i < 11; ++i)
+        if (a <= limits[i])
+            return 12 - i;
+    return 1;
+}
+
+namespace {
+
+// Whole calendar months, the day of month kept but clamped to the month's length.
+TDateTime AddMonths(TDateTime t, int months) {
+    const QDateTime moved = ToQDateTime(t).addMonths(months);
+    return FromQDateTime(moved);
+}
+
+TDateTime Shift(int scale, TDateTime t, int sign) {
+    switch (scale) {
+    case 1:
+        return AddMonths(t, 12 * sign);
+    case 2:
+        return AddMonths(t, 6 * sign);
+    case 3:
+        return AddMonths(t, 3 * sign);
+    case 4:
+        return AddMonths(t, sign);
+    default:
+        break;
+    }
+    static const double days[] = {14, 7, 3, 1, 0.5, 1.0 / 6, 1.0 / 24, 1.0 / 96};
+    if (scale < 5 || scale > 12)
+        return 0;
+    return t + sign * days[scale - 5];
+}
+
+} // namespace
+
+TDateTime ScaleBefore(int scale, TDateTime t) {
+    return Shift(scale, t, -1);
+}
+
+TDateTime ScaleAfter(int scale, TDateTime t) {
+    return Shift(scale, t, 1);
+}
+
+} // namespace TTimeOper

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/time_model.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class TGroupLog;
+
+// The reduction settings of a selection.
+struct TReduction {
+    bool omitSamples = false; // OmitSamplesMode
+    int mode = 0;             // DataDisplayStyle
+    int maxMeasShow = 40000;  // MaxMeasShow
+};
+
+// The translated name of a reduction mode ("Averaged", "Real logged", ...).
+QString ReductionModeName(int mode);
+
+struct TIdRange {
+    bool found = false;
+    int firstPart = -1;
+    int lastPart = -1;
+    qint64 firstId = 1;
+    qint64 lastId = 0;
+};
+
+// First and last sample id of a time range, from the log's parts (all parts must be loaded).
+TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end);
+
+struct SelectionInfo {
+    const TGroupLog* log = nullptr;
+    qint64 firstId = 1;
+    qint64 lastId = 0;
+    TDateTime start = 0;
+    TDateTime end = 0;
+    qint64 groupSize = 1;
+    qint64 shown = 0;
+    qint64 count = 0;
+};
+
+// The selection of the range: the end widened to the end of its second.
+// Reads the log's whole part list first when only its end parts are known.
+SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime end,
+                                   const TReduction& reduction);
+void EnsureAllParts(TGroupLog& log);
+// "<html><u>Selected samples</u>: <b>3</b> (<b>averaged</b> every 3 samples)".
+QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& reduction);
+// "<html>Time range:  <b>1 hours 2 minutes ...": the length of the range.
+QString SelectionTimeRangeText(TDateTime start, TDateTime end);
+
+struct TSampleRow {
+    qint64 id = 0;
+    QString sampleTime;     // as stored: "yyyy-mm-dd hh:nn:ss.zzz"
+    QVector<double> values; // NaN for NULL
+};
+
+// The in-memory result set of one "Generate": the range's samples, whole (at most MaxMeasShow)
+// or reduced, which the table, the graph and the exports all read.
+class TSampleBuffer {
+public:
+    // Loads the range (0 for the log's own start or end) and sets the log's periods from data;
+    // returns the time of the last row, 0 without rows.
+    TDateTime Load(TGroupLog& log, TDateTime start, TDateTime end, const TReduction& reduction);
+
+    const QList<TSampleRow>& Rows() const { return FRows; }
+    int ChannelCount() const { return FChannels; }
+    const TGroupLog* Log() const { return FLog; }
+
+private:
+    QList<TSampleRow> FRows;
+    int FChannels = 0;
+    const TGroupLog* FLog = nullptr;
+};
+
+// Calendar arithmetic of the time line's twelve scales.
+namespace TTimeOper {
+int ChooseScale(double spanDays);
+TDateTime ScaleBefore(int scale, TDateTime t);
+TDateTime ScaleAfter(int scale, TDateTime t);
+} // namespace TTimeOper

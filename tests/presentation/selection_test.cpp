@@ -1,0 +1,247 @@
+#include "presentation/csv_export.h"
+#include "presentation/query_builder.h"
+#include "presentation/sample_selection.h"
+#include "store/data_paths.h"
+#include "store/device_schema.h"
+#include "store/group_log.h"
+
+#include "fixture_builder.h"
+#include "qt_print.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TDateTime Noon = EncodeDateTime(2012, 1, 3, 12, 0, 0);
+
+// A log folder whose parts are written row by row: (first id, count, raster, first time, values).
+class SelectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log = std::make_unique<TGroupLog>(Dir.path(), nullptr);
+        Log->SetLogName(QStringLiteral("g0_2012_01_03_12_00_00"));
+    }
+    void Part(int number, qint64 firstId, const QList<double>& values, double raster,
+              TDateTime first, int channels = 1) {
+        QStringList statements{
+            QString::fromLatin1(DeviceSchema::SamplesRaster),
+            QString::fromLatin1(DeviceSchema::Timestamp),
+            QString::fromStdString(DeviceSchema::SamplesStatement(channels)),
+            QString::fromLatin1(DeviceSchema::SamplesView),
+            QStringLiteral("insert into samples_raster values(%1,%2)").arg(firstId).arg(raster),
+            QStringLiteral("insert into timestamp values(%1,'%2')")
+                .arg(firstId)
+                .arg(TimeText(first))};
+        for (int i = 0; i < values.size(); ++i) {
+            QString row = QStringLiteral("insert into samples values(%1").arg(firstId + i);
+            for (int k = 0; k < channels; ++k)
+                row += QStringLiteral(",%1").arg(values[i] * (k + 1));
+            statements << row + QLatin1Char(')');
+        }
+        Fixture::Exec(DataPaths::PartDatabase(Log->DevLogConfDir(), number), statements);
+        Files << QStringLiteral("(%1,'%2','NULL')").arg(number).arg(TimeText(first));
+        Fixture::Exec(
+            DataPaths::LogDatabase(Log->DevLogConfDir()),
+            {QString::fromLatin1(DeviceSchema::LogFiles), QStringLiteral("delete from log_files"),
+             QStringLiteral("insert into log_files(part_number,start_date,end_date) values") +
+                 Files.join(',')});
+        while (Log->Channels.Count() < channels)
+            Log->Channels.FindOrAddByNum(Log->Channels.Count() + 1)
+                ->SetID(Log->Channels.Count() - 1);
+        Log->Parts.AllPartsLoaded = false;
+    }
+    QList<qint64> Ids(const TSampleBuffer& buffer) const {
+        QList<qint64> ids;
+        for (const TSampleRow& row : buffer.Rows())
+            ids << row.id;
+        return ids;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TGroupLog> Log;
+    QStringList Files;
+};
+
+QList<double> Range(int n, double from = 1) {
+    QList<double> values;
+    for (int i = 0; i < n; ++i)
+        values << from + i;
+    return values;
+}
+
+TEST_F(SelectionTest, TenSamplesWithAtMostFourShown) {
+    Part(0, 1, Range(10), 1.0, Noon);
+    const TDateTime last = Noon + 9 / SecondsPerDay;
+    TReduction reduced{true, 0, 4};
+    const SelectionInfo info = ComputeSelectionInfo(*Log, Noon, last, reduced);
+    EXPECT_EQ(info.count, 10);
+    EXPECT_EQ(info.groupSize, 3);
+    EXPECT_EQ(info.shown, 3);
+    EXPECT_TRUE(SelectionSummaryText(info, reduced)
+                    .endsWith(QStringLiteral("<b>averaged</b> every 3 samples)")));
+
+    TReduction whole{false, 0, 4};
+    const SelectionInfo plain = ComputeSelectionInfo(*Log, Noon, last, whole);
+    EXPECT_EQ(plain.shown, 10);
+    EXPECT_EQ(SelectionSummaryText(plain, whole),
+              QStringLiteral("<html><u>Selected samples</u>: <b>10</b> (max 4 samples)"));
+    TSampleBuffer buffer;
+    const TDateTime lastShown =
+        buffer.Load(*Log, plain.start, plain.end + 1 / SecondsPerDay, whole);
+    EXPECT_EQ(Ids(buffer), (QList<qint64>{1, 2, 3, 4}));
+    EXPECT_EQ(TimeText(lastShown), QStringLiteral("2012-01-03 12:00:03.000"));
+
+    // A count within MaxMeasShow gives one row per sample also when reducing.
+    buffer.Load(*Log, 0, 0, TReduction{true, 0, 40000});
+    EXPECT_EQ(buffer.Rows().size(), 10);
+}
+
+TEST_F(SelectionTest, GroupsFollowTheParityOfTheFirstId) {
+    Part(0, 1001, Range(10), 1.0, Noon);
+    TSampleBuffer buffer;
+    buffer.Load(*Log, 0, 0, TReduction{true, 2, 3}); // ceil(10 / 3) = 4
+    EXPECT_EQ(buffer.Rows().size(), 3);
+    ASSERT_EQ(buffer.Rows().size(), 3);
+    EXPECT_EQ(buffer.Rows()[0].values[0], 4);  // max of 1001..1004
+    EXPECT_EQ(buffer.Rows()[1].values[0], 8);  // 1005..1008
+    EXPECT_EQ(buffer.Rows()[2].values[0], 10); // 1009..1010
+}
+
+TEST_F(SelectionTest, EveryReductionMode) {
+    Part(0, 1, {1, 2, 9, 4, 10, 10, 10, 6}, 1.0, Noon);
+    struct Case {
+        int mode;
+        double first, second;
+    } cases[] = {
+        {0, 4, 9},  // averages
+        {2, 9, 10}, // maxima
+        {3, 1, 6},  // minima
+        {4, 8, 4},  // max - min
+        {5, 9, 6},  // max when it lies at least as far from the mean as the min
+        {42, 4, 9}, // unknown modes average
+    };
+    for (const Case& c : cases) {
+        TSampleBuffer buffer;
+        buffer.Load(*Log, 0, 0, TReduction{true, c.mode, 2});
+        ASSERT_EQ(buffer.Rows().size(), 2) << c.mode;
+        EXPECT_DOUBLE_EQ(buffer.Rows()[0].values[0], c.first) << c.mode;
+        EXPECT_DOUBLE_EQ(buffer.Rows()[1].values[0], c.second) << c.mode;
+    }
+    TSampleBuffer real;
+    real.Load(*Log, 0, 0, TReduction{true, 1, 2});
+    ASSERT_EQ(real.Rows().size(), 2);
+    EXPECT_TRUE(QList<double>({1, 2, 9, 4}).contains(real.Rows()[0].values[0]));
+}
+
+TEST_F(SelectionTest, EndWidenedToTheEndOfItsSecond) {
+    Part(0, 1, Range(8), 0.3, Noon);
+    const SelectionInfo info = ComputeSelectionInfo(*Log, Noon, Noon, TReduction{});
+    EXPECT_EQ(info.firstId, 1);
+    EXPECT_EQ(info.lastId, 4); // 12:00:00.000, .300, .600, .900
+}
+
+TEST_F(SelectionTest, PartsAndRangesOutsideTheLog) {
+    Part(0, 1, Range(10), 1.0, Noon);                        // 12:00:00 .. 12:00:09
+    Part(1, 11, Range(10), 1.0, Noon + 60 / SecondsPerDay);  // 12:01:00 .. 12:01:09
+    Part(2, 21, Range(10), 1.0, Noon + 120 / SecondsPerDay); // 12:02:00 .. 12:02:09
+    // A start between two parts begins with the next part's first sample.
+    SelectionInfo info = ComputeSelectionInfo(*Log, Noon + 30 / SecondsPerDay,
+                                              Noon + 65 / SecondsPerDay, TReduction{});
+    EXPECT_EQ(info.firstId, 11);
+    EXPECT_EQ(info.lastId, 17); // the end widened to 12:01:06
+
+    info = ComputeSelectionInfo(*Log, Noon + 600 / SecondsPerDay, Noon + 700 / SecondsPerDay,
+                                TReduction{});
+    EXPECT_EQ(info.count, 0);
+    EXPECT_EQ(info.shown, 0);
+    EXPECT_EQ(info.groupSize, 1);
+    TSampleBuffer empty;
+    EXPECT_EQ(
+        empty.Load(*Log, Noon + 600 / SecondsPerDay, Noon + 700 / SecondsPerDay, TReduction{}), 0);
+    EXPECT_TRUE(empty.Rows().isEmpty());
+
+    // A missing middle part is skipped; the ids still span the range.
+    QFile::remove(DataPaths::PartDatabase(Log->DevLogConfDir(), 1));
+    Log->Parts.AllPartsLoaded = false;
+    TSampleBuffer buffer;
+    buffer.Load(*Log, 0, 0, TReduction{});
+    EXPECT_EQ(buffer.Rows().size(), 20);
+    EXPECT_EQ(buffer.Rows()[10].id, 21);
+}
+
+TEST_F(SelectionTest, PeriodsFromData) {
+    Part(0, 1, Range(5), 2.0, Noon);
+    Fixture::Exec(DataPaths::PartDatabase(Log->DevLogConfDir(), 0),
+                  {QStringLiteral("insert into samples_raster values(4,0.5)")});
+    TSampleBuffer buffer;
+    buffer.Load(*Log, 0, 0, TReduction{});
+    EXPECT_EQ(Log->LogMinPeriodFromData(), 0.5);
+    EXPECT_EQ(Log->LogMaxPeriodFromData(), 2.0);
+    // A range before the raster change sees only the raster in force there.
+    buffer.Load(*Log, Noon, Noon + 1 / SecondsPerDay, TReduction{});
+    EXPECT_EQ(buffer.Rows().size(), 1);
+    EXPECT_EQ(Log->LogMinPeriodFromData(), 2.0);
+    EXPECT_EQ(Log->LogMaxPeriodFromData(), 2.0);
+}
+
+TEST_F(SelectionTest, CsvText) {
+    Part(0, 1, {0.1 + 0.2, 1e20}, 0.25, EncodeDateTime(2012, 1, 3, 23, 59, 59, 960));
+    Log->Channels.Item(0)->SetName(QStringLiteral("Temp"));
+    Log->Channels.Item(0)->SetValueUnit(QStringLiteral("°C"));
+    TSampleBuffer buffer;
+    buffer.Load(*Log, 0, 0, TReduction{});
+    EXPECT_EQ(CsvText(buffer, ReportColumnTitles(*Log), QLatin1Char(',')),
+              QStringLiteral("No.;Date and time;Temp [°C] (1)\r\n"
+                             "1;2012-01-04 00:00:00,0;0,3\r\n"
+                             "2;2012-01-04 00:00:00,2;1E20\r\n"));
+    EXPECT_EQ(CsvSeparator(QLatin1Char('.')), QLatin1Char(','));
+    EXPECT_EQ(DefaultCsvFileName(QStringLiteral("S1"), 0, EncodeDateTime(2012, 1, 3, 13, 36, 23),
+                                 EncodeDateTime(2012, 1, 3, 14)),
+              QStringLiteral("S1 G1 (20120103_133623-140000).csv"));
+    EXPECT_EQ(DefaultCsvFileName(QStringLiteral("S1"), 2, EncodeDateTime(2012, 1, 3, 23, 59, 59),
+                                 EncodeDateTime(2012, 1, 4, 0, 0, 10)),
+              QStringLiteral("S1 G3 (20120103_235959-0104_000010).csv"));
+}
+
+TEST(QueryBuilder, Texts) {
+    EXPECT_EQ(TQueryBuilder::BufferInsert(2, 5, 9),
+              "insert or ignore into samples_buff (sample_time,id ,ch0,ch1) select sample_time,id "
+              ",ch0,ch1 "
+              "from part.samples_view where (sample_time is not null) AND id>=5 AND id<=9 ;");
+    EXPECT_EQ(TQueryBuilder::BufferInsert(1, -1, 9),
+              "insert or ignore into samples_buff (sample_time,id ,ch0) select sample_time,id ,ch0 "
+              "from part.samples_view;");
+    EXPECT_EQ(TQueryBuilder::ResultQuery(1, false, 40000, 5, 0),
+              "select * from samples_buff order by id asc limit 40000;");
+    EXPECT_EQ(
+        TQueryBuilder::ResultQuery(1, true, 4, 10, 4),
+        "select id,sample_time ,CAST(max(ch0)-min(ch0) as REAL) as ch0 from samples_buff group by "
+        "(id-(id-(select (id)%2 from samples_buff limit 1))% 3);");
+    EXPECT_EQ(TQueryBuilder::LastIdQuery("part3", "samples"),
+              "select id from part3.samples order by id desc limit 1;");
+    EXPECT_NE(TQueryBuilder::BuildIdRangeQuery("a.", "b.", "x", "y", 3, -1)
+                  .find("'x'  and id>=3 order by id asc  limit 1"),
+              std::string::npos);
+}
+
+TEST(TimeOper, ScalesAndCalendarMonths) {
+    struct Case {
+        double span;
+        int scale;
+    } cases[] = {{0.01, 12}, {1.0 / 24, 11}, {0.1, 10}, {0.5, 9}, {1, 8},   {3, 7},
+                 {7, 6},     {14, 5},        {30, 4},   {90, 3},  {180, 2}, {400, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TTimeOper::ChooseScale(c.span), c.scale) << c.span;
+    EXPECT_EQ(TimeText(TTimeOper::ScaleAfter(4, EncodeDateTime(2012, 1, 31, 10))),
+              QStringLiteral("2012-02-29 10:00:00.000"));
+    EXPECT_EQ(TimeText(TTimeOper::ScaleBefore(1, EncodeDateTime(2012, 2, 29))),
+              QStringLiteral("2011-02-28 00:00:00.000"));
+    EXPECT_EQ(TimeText(TTimeOper::ScaleBefore(12, EncodeDateTime(2012, 1, 1))),
+              QStringLiteral("2011-12-31 23:45:00.000"));
+    EXPECT_EQ(TTimeOper::ScaleAfter(13, 5.0), 0);
+}
+
+} // namespace
