@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Applets</name>
+    <message>
+        <source>Demo Site for Device %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ByteSize</name>
     <message>
         <source>GB</source>
@@ -17,6 +24,137 @@
     </message>
     <message>
         <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Channel</name>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(inactive)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware output monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set point value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Math function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile/timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cycle counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from other channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(undefined)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Converter</name>
+    <message>
+        <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid sample number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataPaths</name>
+    <message>
+        <source>Invalid serial number &quot;%1&quot;: it cannot name a device folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Devices</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid log name &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create &quot;%1&quot; directory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot; is left out: its serial number cannot name a device folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Error name!]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Error description!]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot; file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Could not replace &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a directory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -52,6 +190,24 @@
     </message>
     <message>
         <source>Error in saving &quot;Event log&quot; to file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteAppearances</name>
+    <message>
+        <source>(default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
