@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lang must be one of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMAskIntervalMS must be 0 or at least 3000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown setting &quot;%1&quot;; settings that can be changed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Applets</name>
     <message>
         <source>Demo Site for Device %1</source>
@@ -157,6 +180,74 @@
         <source>Could not create a directory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data downloading has been aborted by user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data downloading has been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databases have not been modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data downloading has been completed with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data downloading has been completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error during processing &quot;%1&quot; log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update of log &quot;%1&quot; has been ommited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -194,6 +285,21 @@
     </message>
 </context>
 <context>
+    <name>Http</name>
+    <message>
+        <source>Connect timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection closed gracefully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoteAppearances</name>
     <message>
         <source>(default)</source>
@@ -208,6 +314,69 @@
     </message>
     <message>
         <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Selection</name>
+    <message>
+        <source>Real logged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Max - Min]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Max or Min]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Averaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every %1 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max %1 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time range</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,17 +72,17 @@ void PeriodsOfPart(SQLite::Database& db, qint64 firstId, qint64 lastId, double& 
 QString ReductionModeName(int mode) {
     switch (mode) {
     case 1:
-        return Tr("Real logged");
+        return Tr(QT_TRANSLATE_NOOP("Selection", "Real logged"));
     case 2:
-        return Tr("Maximas");
+        return Tr(QT_TRANSLATE_NOOP("Selection", "Maximas"));
     case 3:
-        return Tr("Minimas");
+        return Tr(QT_TRANSLATE_NOOP("Selection", "Minimas"));
     case 4:
-        return Tr("[Max - Min]");
+        return Tr(QT_TRANSLATE_NOOP("Selection", "[Max - Min]"));
     case 5:
-        return Tr("[Max or Min]");
+        return Tr(QT_TRANSLATE_NOOP("Selection", "[Max or Min]"));
     default:
-        return Tr("Averaged");
+        return Tr(QT_TRANSLATE_NOOP("Selection", "Averaged"));
     }
 }
 
@@ -139,23 +139,29 @@ SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime en
 }
 
 QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& reduction) {
-    QString text = QStringLiteral("<html><u>%1</u>: <b>%2</b> (")
-                       .arg(Tr("Selected samples"), Counted(selection.shown));
+    QString text =
+        QStringLiteral("<html><u>%1</u>: <b>%2</b> (")
+            .arg(Tr(QT_TRANSLATE_NOOP("Selection", "Selected samples")), Counted(selection.shown));
     if (reduction.omitSamples) {
         QString name = ReductionModeName(reduction.mode);
         if (reduction.mode >= 0 && reduction.mode <= 3)
             name = name.toLower();
         text += QStringLiteral("<b>%1</b> ").arg(name) +
-                Tr("every %1 samples").arg(Counted(selection.groupSize));
+                Tr(QT_TRANSLATE_NOOP("Selection", "every %1 samples"))
+                    .arg(Counted(selection.groupSize));
     } else {
-        text += Tr("max %1 samples").arg(Counted(reduction.maxMeasShow));
+        text += Tr(QT_TRANSLATE_NOOP("Selection", "max %1 samples"))
+                    .arg(Counted(reduction.maxMeasShow));
     }
     return text + QLatin1Char(')');
 }
 
 QString SelectionTimeRangeText(TDateTime start, TDateTime end) {
-    const TDurationWords words{Tr("weeks"), Tr("days"), Tr("hours"), Tr("minutes"), Tr("seconds")};
-    return QStringLiteral("<html>%1:  <b>").arg(Tr("Time range")) +
+    const TDurationWords words{
+        Tr(QT_TRANSLATE_NOOP("Selection", "weeks")), Tr(QT_TRANSLATE_NOOP("Selection", "days")),
+        Tr(QT_TRANSLATE_NOOP("Selection", "hours")), Tr(QT_TRANSLATE_NOOP("Selection", "minutes")),
+        Tr(QT_TRANSLATE_NOOP("Selection", "seconds"))};
+    return QStringLiteral("<html>%1:  <b>").arg(Tr(QT_TRANSLATE_NOOP("Selection", "Time range"))) +
            DurationTextWeeks((end - start) * SecondsPerDay + 0.0001, words,
                              {true, true, false, 0, QChar()});
 }

@@ -50,7 +50,7 @@ public:
     TFetchEvents(TDownloadThr& job, qint64 expectedSize) : FJob(job), FExpected(expectedSize) {}
     void TransferStarted(qint64 announced) override {
         if (FExpected >= 0 && announced == FExpected)
-            throw EIgnoreDownload(Tr("The file is unchanged."));
+            throw EIgnoreDownload(Tr(QT_TRANSLATE_NOOP("Download", "The file is unchanged.")));
         FClock.start();
         FJob.FSink.TransferStarted(announced);
     }
@@ -58,7 +58,8 @@ public:
         FJob.FReceived = received;
         FJob.FSink.TransferProgress(received, FClock.elapsed());
         if (FJob.FAbort.exchange(false))
-            throw EAbortByUser(Tr("Data downloading has been aborted by user."));
+            throw EAbortByUser(
+                Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")));
     }
     void TransferEnded() override { FJob.FSink.TransferEnded(FJob.FReceived); }
 
@@ -136,23 +137,34 @@ void TDownloadThr::Execute() {
         FSink.ConversionProgress(file, position);
     });
     FConverter->SetProgressInterval(200);
-    Event(ecOperation, Prefix() + Tr("Data downloading has been started."));
+    Event(ecOperation,
+          Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been started.")));
     try {
         Steps();
         FSucceeded = true;
     } catch (const EAbortByUser&) {
-        Event(ecInformation, Prefix() + Tr("Data downloading has been aborted by user.") +
-                                 QLatin1Char(' ') + Tr("Databases have not been modified."));
+        Event(ecInformation,
+              Prefix() +
+                  Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")) +
+                  QLatin1Char(' ') +
+                  Tr(QT_TRANSLATE_NOOP("Download", "Databases have not been modified.")));
     } catch (const EHttpError& e) {
         if (e.Kind() == THttpErrorKind::ConnectTimeout)
-            Event(ecCriticalError, Prefix() + Tr("Connect timed out.") + QLatin1Char(' ') +
-                                       Tr("Databases have not been modified."));
+            Event(ecCriticalError,
+                  Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Connect timed out.")) +
+                      QLatin1Char(' ') +
+                      Tr(QT_TRANSLATE_NOOP("Download", "Databases have not been modified.")));
         else
-            Event(ecError, Prefix() + Tr("Data downloading has been completed with errors.") +
-                               QStringLiteral(" (%1) (%2)").arg(e.Message(), Txt(FLastFile)));
+            Event(ecError,
+                  Prefix() +
+                      Tr(QT_TRANSLATE_NOOP("Download",
+                                           "Data downloading has been completed with errors.")) +
+                      QStringLiteral(" (%1) (%2)").arg(e.Message(), Txt(FLastFile)));
     } catch (const std::exception& e) {
         Event(ecError,
-              Prefix() + Tr("Data downloading has been completed with errors.") +
+              Prefix() +
+                  Tr(QT_TRANSLATE_NOOP("Download",
+                                       "Data downloading has been completed with errors.")) +
                   QStringLiteral(" (%1) (%2)").arg(QString::fromUtf8(e.what()), Txt(FLastFile)));
     }
     if (!FSucceeded)
@@ -169,7 +181,8 @@ void TDownloadThr::Steps() {
         DownloadLog(FLogs[i], i + 1);
     FSink.Progress(FLogs.size() + 1, FLogs.size(), -1, -1);
     Update();
-    Event(ecOperation, Prefix() + Tr("Data downloading has been completed."));
+    Event(ecOperation,
+          Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been completed.")));
     FSink.Completed();
     QFile::remove(QDir(TemporaryFolder()).filePath(QStringLiteral("~aborted")));
     if (!FOptions.keepTemporary)
@@ -177,7 +190,8 @@ void TDownloadThr::Steps() {
 }
 
 void TDownloadThr::FetchMainLog() {
-    const QString task = Bold("Downloading", QStringLiteral("main_log"));
+    const QString task =
+        Bold(QT_TRANSLATE_NOOP("Download", "Downloading"), QStringLiteral("main_log"));
     for (const TRequestTarget& target :
          {FUrls->Logs(), FUrls->ConsDevInfo(), FUrls->DevSettings()}) {
         FSink.Task(task, target.localFile);
@@ -189,7 +203,8 @@ void TDownloadThr::FetchMainLog() {
     const TRequestTarget events = FUrls->EventLog(lastEvent);
     FSink.Task(task, events.localFile);
     Fetch(events.url, events.localFile, true);
-    FSink.BusyTask(Bold("Converting to", QStringLiteral("main_log.db")));
+    FSink.BusyTask(
+        Bold(QT_TRANSLATE_NOOP("Download", "Converting to"), QStringLiteral("main_log.db")));
     Convert(QString(), QStringLiteral("main_log.db"), true);
 }
 
@@ -219,8 +234,10 @@ void TDownloadThr::ChooseLogs() {
         if (!keep)
             continue;
         if (!IsLogName(name)) {
-            Event(ecError,
-                  Prefix() + Tr("Log \"%1\" is left out: its name is not a log name.").arg(name));
+            Event(ecError, Prefix() + Tr(QT_TRANSLATE_NOOP(
+                                             "Download",
+                                             "Log \"%1\" is left out: its name is not a log name."))
+                                          .arg(name));
             continue;
         }
         TSimpleLog log;
@@ -236,15 +253,18 @@ void TDownloadThr::DownloadLog(TSimpleLog& log, int index) {
         FUrls->LogName = log.LogName;
         const QString task =
             QStringLiteral("<html>%1 <b>%2</b> %3 <b>%4</b>...")
-                .arg(Tr("Downloading"), QStringLiteral("log"), Tr("from"), log.LogName);
+                .arg(Tr(QT_TRANSLATE_NOOP("Download", "Downloading")), QStringLiteral("log"),
+                     Tr(QT_TRANSLATE_NOOP("Download", "from")), log.LogName);
         if (FAbort)
-            throw EAbortByUser(Tr("Data downloading has been aborted by user."));
+            throw EAbortByUser(
+                Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")));
         for (const TRequestTarget& target :
              {FUrls->ChanConf(), FUrls->ConfXml(), FUrls->GroupSettings(), FUrls->LogFiles(-1)}) {
             FSink.Task(task, target.localFile);
             Fetch(target.url, target.localFile, log.Running);
         }
-        FSink.BusyTask(Bold("Converting to", QStringLiteral("log.db")));
+        FSink.BusyTask(
+            Bold(QT_TRANSLATE_NOOP("Download", "Converting to"), QStringLiteral("log.db")));
         Convert(log.LogName, QStringLiteral("log.db"), true);
         SetPartRange(log);
         for (int part = log.FirstPart; part <= log.LastPart; ++part) {
@@ -282,14 +302,15 @@ void TDownloadThr::SetPartRange(TSimpleLog& log) {
 void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
     try {
         FSink.Task(QStringLiteral("<html>%1 <b>part%2</b> %3 <b>%4</b>...")
-                       .arg(Tr("Downloading"))
+                       .arg(Tr(QT_TRANSLATE_NOOP("Download", "Downloading")))
                        .arg(part)
-                       .arg(Tr("from"), log.LogName),
+                       .arg(Tr(QT_TRANSLATE_NOOP("Download", "from")), log.LogName),
                    QString());
         FUrls->PartNumber = part;
         const qint64 idFirst = part == log.LastPart ? log.IdFirst : -1;
         if (FAbort)
-            throw EAbortByUser(Tr("Data downloading has been aborted by user."));
+            throw EAbortByUser(
+                Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")));
         // A part's files need fetching again unless the next part's files are here already.
         const QString next = log.LogName + QStringLiteral("/part%1.db_").arg(part + 1);
         const bool samplesForce = !QFile::exists(Txt(next + QStringLiteral("samples")));
@@ -310,7 +331,7 @@ void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
             return;
         }
         const QString database = QStringLiteral("part%1.db").arg(part);
-        FSink.Task(Bold("Converting to", database), QString());
+        FSink.Task(Bold(QT_TRANSLATE_NOOP("Download", "Converting to"), database), QString());
         Convert(log.LogName, database, stampForce || part == log.LastPart);
     } catch (...) {
         HandlePartError(log, part);
@@ -339,12 +360,12 @@ void TDownloadThr::HandlePartError(TSimpleLog& log, int part) {
     } catch (const EHttpError& e) {
         if (e.Kind() == THttpErrorKind::ConnectTimeout)
             throw;
-        Event(ecError, Prefix() + Tr("Downloading error") +
+        Event(ecError, Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Downloading error")) +
                            QStringLiteral(": \"%1\" (%2)").arg(FLastFile, e.Message()));
         skipPart();
     } catch (const std::exception& e) {
         Event(ecError,
-              Prefix() + Tr("Downloading error") +
+              Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Downloading error")) +
                   QStringLiteral(": \"%1\" (%2)").arg(FLastFile, QString::fromUtf8(e.what())));
         skipPart();
     }
@@ -373,29 +394,34 @@ void TDownloadThr::HandleLogError(TSimpleLog& log) {
         if (e.Kind() == THttpErrorKind::ConnectTimeout)
             throw;
         if (e.Kind() == THttpErrorKind::HttpStatus)
-            Event(ecError, Prefix() + Tr("Downloading error") +
+            Event(ecError, Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Downloading error")) +
                                QStringLiteral(": \"%1\" (%2)").arg(FLastFile, e.Message()));
         else
             Event(ecError, Prefix() +
-                               Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
+                               Tr(QT_TRANSLATE_NOOP("Download",
+                                                    "Unknown error during processing \"%1\" log"))
+                                   .arg(log.LogName) +
                                QStringLiteral(" (%1)").arg(e.Message()));
         omit();
     } catch (const std::exception& e) {
-        Event(ecError, Prefix() +
-                           Tr("Unknown error during processing \"%1\" log").arg(log.LogName) +
-                           QStringLiteral(" (%1)").arg(QString::fromUtf8(e.what())));
+        Event(ecError,
+              Prefix() +
+                  Tr(QT_TRANSLATE_NOOP("Download", "Unknown error during processing \"%1\" log"))
+                      .arg(log.LogName) +
+                  QStringLiteral(" (%1)").arg(QString::fromUtf8(e.what())));
         omit();
     }
 }
 
 void TDownloadThr::Update() {
-    FSink.BusyTask(Bold("Updating", FDevice->Name()));
+    FSink.BusyTask(Bold(QT_TRANSLATE_NOOP("Download", "Updating"), FDevice->Name()));
     TDBUpdater updater;
     QStringList updated;
     for (const TSimpleLog& log : FLogs) {
         if (log.Omitted) {
-            Event(ecError,
-                  Prefix() + Tr("Update of log \"%1\" has been ommited.").arg(log.LogName));
+            Event(ecError, Prefix() + Tr(QT_TRANSLATE_NOOP(
+                                             "Download", "Update of log \"%1\" has been ommited."))
+                                          .arg(log.LogName));
             continue;
         }
         // A log with a failed part keeps its local row, so that the next job asks for it again.
@@ -433,7 +459,8 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
     const QString local = Txt(relativeFile);
     const QString folder = QFileInfo(local).absolutePath();
     if (!QDir().mkpath(folder))
-        throw EInOutError(Tr("Could not create a directory") + QStringLiteral(": %1").arg(folder));
+        throw EInOutError(Tr(QT_TRANSLATE_NOOP("Download", "Could not create a directory")) +
+                          QStringLiteral(": %1").arg(folder));
     const QFileInfo existing(local);
     const qint64 expected = existing.exists() ? existing.size() : -1;
     if (existing.exists() && !force)
@@ -453,7 +480,7 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
     }
     QSaveFile file(local);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
-        throw EInOutError(Tr("Could not write \"%1\"").arg(local));
+        throw EInOutError(Tr(QT_TRANSLATE_NOOP("Download", "Could not write \"%1\"")).arg(local));
 }
 
 void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName, bool overwrite) {
@@ -462,7 +489,7 @@ void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName,
     const QString where =
         relativeFolder.isEmpty() ? dbName : relativeFolder + QLatin1Char('/') + dbName;
     throw EConversionError(
-        Prefix() + Tr("Conversion error") +
+        Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Conversion error")) +
             QStringLiteral(": \"%1\" (%2)").arg(where, FConverter->GetErrorText()),
         FConverter->GetErrorCode());
 }

@@ -109,11 +109,11 @@ THttpErrorKind KindOf(CURLcode code, bool connected) {
 QString MessageOf(THttpErrorKind kind, CURLcode code, const char* detail) {
     switch (kind) {
     case THttpErrorKind::ConnectTimeout:
-        return Tr("Connect timed out.");
+        return Tr(QT_TRANSLATE_NOOP("Http", "Connect timed out."));
     case THttpErrorKind::ReadTimeout:
-        return Tr("Read timed out.");
+        return Tr(QT_TRANSLATE_NOOP("Http", "Read timed out."));
     case THttpErrorKind::ClosedGracefully:
-        return Tr("Connection closed gracefully.");
+        return Tr(QT_TRANSLATE_NOOP("Http", "Connection closed gracefully."));
     default:
         return QString::fromLocal8Bit(*detail ? detail : curl_easy_strerror(code));
     }
@@ -164,7 +164,8 @@ int Perform(const QString& url, const QString& userAgent, const THttpRequestOpti
     if (t.failure)
         std::rethrow_exception(t.failure);
     if (t.readTimedOut)
-        throw EHttpError(THttpErrorKind::ReadTimeout, Tr("Read timed out."));
+        throw EHttpError(THttpErrorKind::ReadTimeout,
+                         Tr(QT_TRANSLATE_NOOP("Http", "Read timed out.")));
     if (code != CURLE_OK) {
         const THttpErrorKind kind = KindOf(code, connectTime > 0);
         throw EHttpError(kind, MessageOf(kind, code, error));

@@ -42,7 +42,11 @@ int CheckedInt(const QString& name, const QString& value, int low, int high) {
     bool ok = false;
     const int number = value.toInt(&ok);
     if (!ok || number < low || number > high)
-        throw EError(Tr("%1 must be a whole number from %2 to %3.").arg(name).arg(low).arg(high));
+        throw EError(
+            Tr(QT_TRANSLATE_NOOP("AppSettings", "%1 must be a whole number from %2 to %3."))
+                .arg(name)
+                .arg(low)
+                .arg(high));
     return number;
 }
 
@@ -278,8 +282,8 @@ QString TAppSettings::SettingText(const QString& name) const {
 void TAppSettings::ChangeSetting(const QString& name, const QString& value) {
     if (name == QLatin1String("Lang")) {
         if (!LanguageCodes().contains(value))
-            throw EError(
-                Tr("Lang must be one of %1.").arg(LanguageCodes().join(QStringLiteral(", "))));
+            throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "Lang must be one of %1."))
+                             .arg(LanguageCodes().join(QStringLiteral(", "))));
         Language = value;
     } else if (name == QLatin1String("OmitSamplesMode")) {
         OmitSamplesMode = CheckedInt(name, value, 0, 1) != 0;
@@ -292,7 +296,8 @@ void TAppSettings::ChangeSetting(const QString& name, const QString& value) {
     } else if (name == QLatin1String("CMAskIntervalMS")) {
         const int interval = CheckedInt(name, value, 0, 86400000);
         if (interval != 0 && interval < 3000 && !SwitchHsp)
-            throw EError(Tr("CMAskIntervalMS must be 0 or at least 3000."));
+            throw EError(Tr(
+                QT_TRANSLATE_NOOP("AppSettings", "CMAskIntervalMS must be 0 or at least 3000.")));
         CMAskIntervalMS = interval;
     } else if (name == QLatin1String("CMAVGCalcMethod")) {
         CMAVGCalcMethod = CheckedInt(name, value, 0, 0);
@@ -303,8 +308,10 @@ void TAppSettings::ChangeSetting(const QString& name, const QString& value) {
     } else if (name == QLatin1String("PrintBannerPath")) {
         SetPrintBanner(value);
     } else {
-        throw EError(Tr("Unknown setting \"%1\"; settings that can be changed: %2.")
-                         .arg(name, SettingNames().mid(2).join(QStringLiteral(", "))));
+        throw EError(
+            Tr(QT_TRANSLATE_NOOP("AppSettings",
+                                 "Unknown setting \"%1\"; settings that can be changed: %2."))
+                .arg(name, SettingNames().mid(2).join(QStringLiteral(", "))));
     }
 }
 
@@ -366,8 +373,10 @@ void TAppSettings::SetPrintBanner(const QString& path) {
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (FSink)
-            FSink->Information(Tr("The printing banner \"%1\" could not be loaded: %2")
-                                   .arg(path, reader.errorString()));
+            FSink->Information(
+                Tr(QT_TRANSLATE_NOOP("AppSettings",
+                                     "The printing banner \"%1\" could not be loaded: %2"))
+                    .arg(path, reader.errorString()));
         return;
     }
     PrintBanner = picture;
