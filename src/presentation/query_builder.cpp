@@ -83,6 +83,39 @@ std::string BufferInsert(int channels, long long firstId, long long lastId) {
            " AND id<=" + std::to_string(lastId) + " ;";
 }
 
+std::string SegmentsTable() {
+    const std::string stamp =
+        "from part.timestamp t where t.id <= b.id order by t.id desc limit 1)";
+    return "create temp table segs as with b as (select id from part.timestamp union select id "
+           "from "
+           "part.samples_raster) select b.id as from_id, ifnull((select min(id) from b b2 where "
+           "b2.id > "
+           "b.id), 9223372036854775807) - 1 as to_id, (select t.id " +
+           stamp +
+           " as T, (select strftime('%s', strftime('%Y-%m-%d %H:%M:00', strftime('%s', t.stamp), "
+           "'unixepoch')) " +
+           stamp + " as M, (select CAST(substr(t.stamp, -6) AS REAL) " + stamp +
+           " as Sec, (select raster from part.samples_raster r where r.id <= b.id order by r.id "
+           "desc "
+           "limit 1) as R from b;";
+}
+
+std::string BufferInsertFromSegments(int channels, long long firstId, long long lastId) {
+    const std::string list = ChannelList(channels);
+    const std::string seconds = "(g.Sec + ((s.id - g.T) * g.R))";
+    const std::string time = "strftime('%Y-%m-%d %H:%M:%S.', g.M + CAST(" + seconds +
+                             " AS INTEGER), 'unixepoch') || substr('00' || CAST(" + seconds +
+                             " * 1000.0 AS INTEGER), -3)";
+    std::string sql = "insert or ignore into samples_buff (sample_time,id " + list + ") select " +
+                      time + ",s.id " + list + " from part.samples s ";
+    // Unbounded, the view's form keeps samples without a time as well.
+    if (firstId == -1 || lastId == -1)
+        return sql + "left join temp.segs g on s.id between g.from_id and g.to_id;";
+    return sql + "join temp.segs g on s.id between g.from_id and g.to_id where s.id>=" +
+           std::to_string(firstId) + " AND s.id<=" + std::to_string(lastId) +
+           " and g.M is not null and g.R is not null;";
+}
+
 long long GroupSize(long long count, int maxRows) {
     if (maxRows <= 0 || count <= 0)
         return 1;

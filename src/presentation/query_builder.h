@@ -16,6 +16,11 @@ std::string BuildIdRangeQuery(const std::string& startPrefix, const std::string&
 std::string BufferTable(int channels);
 // Rows of the attached part "part" into the buffer, within the ids when both are given.
 std::string BufferInsert(int channels, long long firstId, long long lastId);
+// The same rows as BufferInsert, timed without the view: one row per stretch of samples that
+// share their governing stamp and raster (temp.segs, from SegmentsTable), and each sample's time
+// computed from its stretch with the view's own arithmetic. Several times faster on long parts.
+std::string SegmentsTable();
+std::string BufferInsertFromSegments(int channels, long long firstId, long long lastId);
 // The result set: the first maxRows rows, or one row per group of ceil(count / maxRows) ids
 // reduced by the mode.
 std::string ResultQuery(int channels, bool reduce, int maxRows, long long count, int mode);

@@ -190,8 +190,10 @@ TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
             continue;
         Attach(db, file, "part");
         const bool bounded = part == range.firstPart || part == range.lastPart;
-        db.exec(TQueryBuilder::BufferInsert(FChannels, bounded ? range.firstId : -1,
-                                            bounded ? range.lastId : -1));
+        db.exec("drop table if exists temp.segs;");
+        db.exec(TQueryBuilder::SegmentsTable());
+        db.exec(TQueryBuilder::BufferInsertFromSegments(FChannels, bounded ? range.firstId : -1,
+                                                        bounded ? range.lastId : -1));
         PeriodsOfPart(db, range.firstId, range.lastId, minPeriod, maxPeriod);
         db.exec("DETACH DATABASE part;");
     }

@@ -4,6 +4,7 @@
 #include "store/data_paths.h"
 #include "store/device_schema.h"
 #include "store/group_log.h"
+#include "store/sqlite_util.h"
 
 #include "fixture_builder.h"
 #include "qt_print.h"
@@ -242,6 +243,57 @@ TEST(TimeOper, ScalesAndCalendarMonths) {
     EXPECT_EQ(TimeText(TTimeOper::ScaleBefore(12, EncodeDateTime(2012, 1, 1))),
               QStringLiteral("2011-12-31 23:45:00.000"));
     EXPECT_EQ(TTimeOper::ScaleAfter(13, 5.0), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The buffer filled through the stretches of stamps and rasters holds exactly what the view
+// gives, also for samples before the first stamp, a comma stamp and a raster change.
+TEST(QueryBuilder, SegmentInsertEqualsTheViewInsert) {
+    QTemporaryDir dir;
+    const QString part = dir.filePath("part0.db");
+    QStringList statements{
+        QString::fromLatin1(DeviceSchema::SamplesRaster),
+        QString::fromLatin1(DeviceSchema::Timestamp),
+        QString::fromStdString(DeviceSchema::SamplesStatement(2)),
+        QString::fromLatin1(DeviceSchema::SamplesView),
+        QStringLiteral("insert into samples_raster values(2,0.25),(40,2.0),(70,0.001)"),
+        QStringLiteral("insert into timestamp values(1,'2012-01-03 13:00:00.000'),(5,'2012-01-03 "
+                       "13:36:59.900'),"
+                       "(50,'2012-01-03 15:00:00,500'),(60,'2012-01-03 23:59:59.999')")};
+    for (int id = 1; id <= 100; ++id)
+        statements << QStringLiteral("insert into samples values(%1,%2,%3)")
+                          .arg(id)
+                          .arg(id * 0.5)
+                          .arg(-id);
+    Fixture::Exec(part, statements);
+    auto rows = [&](bool segments, long long first, long long last) {
+        SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+        db.exec(TQueryBuilder::BufferTable(2));
+        SQLite::Statement attach(db, "ATTACH DATABASE ?1 AS part");
+        attach.bind(1, Utf8(part));
+        attach.exec();
+        if (segments) {
+            db.exec(TQueryBuilder::SegmentsTable());
+            db.exec(TQueryBuilder::BufferInsertFromSegments(2, first, last));
+        } else {
+            db.exec(TQueryBuilder::BufferInsert(2, first, last));
+        }
+        SQLite::Statement q(db, "select id||'|'||ifnull(sample_time,'NULL')||'|'||ch0||'|'||ch1 "
+                                "from samples_buff order by id");
+        QStringList out;
+        while (q.executeStep())
+            out << ColumnText(q.getColumn(0));
+        return out;
+    };
+    for (auto [first, last] : {std::pair{-1LL, -1LL}, std::pair{1LL, 100LL}, std::pair{7LL, 65LL},
+                               std::pair{1LL, 3LL}}) {
+        const QStringList view = rows(false, first, last);
+        EXPECT_FALSE(view.isEmpty());
+        EXPECT_EQ(rows(true, first, last), view) << first << ".." << last;
+    }
 }
 
 } // namespace
