@@ -181,6 +181,8 @@ TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
         end = parts.Last()->EndTime();
     const TIdRange range = QueryIdRange(log, start, end);
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    // The grouping sorts in memory too, never in a temporary file.
+    db.exec("PRAGMA temp_store=MEMORY;");
     db.exec("drop table if exists samples_buff;");
     db.exec(TQueryBuilder::BufferTable(FChannels));
     double minPeriod = -1, maxPeriod = -1;
