@@ -48,17 +48,17 @@ double AnchorMs(const QString& folder) {
 
 int main() {
     QTemporaryDir dir;
-    Fixture::LogSpec spec{QStringLiteral("g0_2012_01_03_00_00_00")};
-    spec.parts = 4;
-    spec.samplesPerPart = 250000;
-    spec.channels = 6;
+    Fixture::LogSpec layout{QStringLiteral("g0_2012_01_03_00_00_00")};
+    layout.parts = 4;
+    layout.samplesPerPart = 250000;
+    layout.channels = 6;
     QElapsedTimer build;
     build.start();
-    Fixture::CreateLog(dir.filePath(spec.name), spec);
+    Fixture::CreateLog(dir.filePath(layout.name), layout);
     std::printf("fixture: 1,000,000 samples x 6 channels in 4 parts built in %.1f s\n", build.elapsed() / 1000.0);
 
     TGroupLog log(dir.path(), nullptr);
-    log.SetLogName(spec.name);
+    log.SetLogName(layout.name);
     for (int k = 0; k < 6; ++k)
         log.Channels.FindOrAddByNum(k + 1)->SetID(k);
     EnsureAllParts(log);

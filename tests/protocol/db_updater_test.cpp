@@ -86,9 +86,9 @@ TEST_F(UpdaterTest, LogMergeUpgradesTenColumnGroupSettings) {
              "values(1,'Old',1,'V',0,'a','b',1,0,'0.0'),(9,'Gone',1,'V',0,'a','b',1,0,'0.0')"),
          QStringLiteral("insert into log_files(part_number,start_date,end_date) "
                         "values(0,'2012-01-01 00:00:00.000','NULL')")});
-    Fixture::LogSpec spec{QStringLiteral("g0_2012_01_01_00_00_00")};
-    spec.parts = 2;
-    Fixture::CreateLog(Dir.filePath("new o'clock"), spec);
+    Fixture::LogSpec layout{QStringLiteral("g0_2012_01_01_00_00_00")};
+    layout.parts = 2;
+    Fixture::CreateLog(Dir.filePath("new o'clock"), layout);
     TDBUpdater updater;
     updater.Source = New("log.db");
     updater.Target = Local("log.db");

@@ -24,12 +24,12 @@ const QString LogName = QStringLiteral("g0_2012_01_03_10_00_00");
 class PartsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Fixture::LogSpec spec{LogName};
-        spec.parts = 3;
-        spec.samplesPerPart = 3600;
-        spec.channels = 1;
+        Fixture::LogSpec layout{LogName};
+        layout.parts = 3;
+        layout.samplesPerPart = 3600;
+        layout.channels = 1;
         Fixture::CreateDevice(DataPaths::DeviceFolder(Dir.path(), QStringLiteral("S1")),
-                              QStringLiteral("S1"), {spec});
+                              QStringLiteral("S1"), {layout});
         Log = std::make_unique<TGroupLog>(DataPaths::DeviceFolder(Dir.path(), QStringLiteral("S1")),
                                           nullptr);
         Log->SetLogName(LogName);
