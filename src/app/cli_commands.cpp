@@ -24,9 +24,15 @@ void PrintHelp(QTextStream& out) {
     if (CliCommands().isEmpty())
         return;
     out << "\nCommands:\n";
-    for (const TCliCommand& c : CliCommands())
-        out << "  " << (c.name + QLatin1Char(' ') + c.usage).leftJustified(40) << ' ' << c.summary
-            << '\n';
+    for (const TCliCommand& c : CliCommands()) {
+        const QString call = c.name + QLatin1Char(' ') + c.usage;
+        out << "  " << call;
+        if (call.size() > 40)
+            out << '\n' << QString(43, QLatin1Char(' '));
+        else
+            out << QString(41 - call.size(), QLatin1Char(' '));
+        out << c.summary << '\n';
+    }
 }
 
 } // namespace
