@@ -20,27 +20,29 @@ double Milliseconds(QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-double AnchorMs(const QString& folder) {
+// One table holding the same rows (times included), as a plain file database.
+QString BuildAnchor(const QString& folder) {
     const QString path = QDir(folder).filePath("anchor.db");
-    {
-        auto db = OpenOrCreate(path);
-        db->exec("create table samples(id INTEGER PRIMARY KEY, ch0 REAL, ch1 REAL, ch2 REAL, ch3 REAL, ch4 REAL, ch5 REAL)");
-        for (int part = 0; part < 4; ++part) {
-            SQLite::Statement attach(*db, "ATTACH DATABASE ?1 AS p");
-            attach.bind(1, Utf8(DataPaths::PartDatabase(folder + "/g0_2012_01_03_00_00_00", part)));
-            attach.exec();
-            db->exec("insert into samples select * from p.samples");
-            db->exec("DETACH DATABASE p");
-        }
+    auto db = OpenOrCreate(path);
+    db->exec(TQueryBuilder::BufferTable(6));
+    for (int part = 0; part < 4; ++part) {
+        SQLite::Statement attach(*db, "ATTACH DATABASE ?1 AS part");
+        attach.bind(1, Utf8(DataPaths::PartDatabase(folder + "/g0_2012_01_03_00_00_00", part)));
+        attach.exec();
+        db->exec(TQueryBuilder::BufferInsert(6, -1, -1));
+        db->exec("DETACH DATABASE part");
     }
+    return path;
+}
+
+// The plain grouped select over that table: the averages, or the mode's own columns.
+double AnchorMs(const QString& path, int mode) {
     auto db = OpenExisting(path);
     QElapsedTimer timer;
     timer.start();
-    SQLite::Statement q(*db, "select id,avg(ch0),avg(ch1),avg(ch2),avg(ch3),avg(ch4),avg(ch5) from samples "
-                             "group by (id-(id-1)%25)");
-    int rows = 0;
-    while (q.executeStep())
-        ++rows;
+    SQLite::Statement q(*db, TQueryBuilder::ResultQuery(6, true, 40000, 1000000, mode));
+    while (q.executeStep()) {
+    }
     return Milliseconds(timer);
 }
 
@@ -55,15 +57,17 @@ int main() {
     QElapsedTimer build;
     build.start();
     Fixture::CreateLog(dir.filePath(layout.name), layout);
-    std::printf("fixture: 1,000,000 samples x 6 channels in 4 parts built in %.1f s\n", build.elapsed() / 1000.0);
+    std::printf("fixture: 1,000,000 samples x 6 channels in 4 parts built in %.1f s\n",
+                build.elapsed() / 1000.0);
 
     TGroupLog log(dir.path(), nullptr);
     log.SetLogName(layout.name);
     for (int k = 0; k < 6; ++k)
         log.Channels.FindOrAddByNum(k + 1)->SetID(k);
     EnsureAllParts(log);
-    const double anchor = AnchorMs(dir.path());
-    std::printf("anchor (one grouped select over one table): %.0f ms\n", anchor);
+    const QString anchorDb = BuildAnchor(dir.path());
+    const double anchor = AnchorMs(anchorDb, 0);
+    std::printf("anchor (one grouped select of the averages over one table): %.0f ms\n", anchor);
     for (int mode = -1; mode <= 5; ++mode) {
         const TReduction reduction{mode >= 0, std::max(mode, 0), 40000};
         QElapsedTimer timer;
@@ -73,9 +77,12 @@ int main() {
         TSampleBuffer buffer;
         buffer.Load(log, selection.start, selection.end + 1 / SecondsPerDay, reduction);
         const double ms = Milliseconds(timer);
-        std::printf("%-14s %7lld samples -> %6d rows: %6.0f ms (%.2f x anchor)\n",
-                    mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), selection.count,
-                    static_cast<int>(buffer.Rows().size()), ms, ms / anchor);
+        const double own = mode < 0 ? anchor : AnchorMs(anchorDb, mode);
+        std::printf(
+            "%-14s %7lld samples -> %6d rows: %6.0f ms (%.2f x the averages' anchor, %.2f x "
+            "the same select over one table: %.0f ms)\n",
+            mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), selection.count,
+            static_cast<int>(buffer.Rows().size()), ms, ms / anchor, ms / own, own);
     }
     return 0;
 }

@@ -102,10 +102,7 @@ std::string SegmentsTable() {
 
 std::string BufferInsertFromSegments(int channels, long long firstId, long long lastId) {
     const std::string list = ChannelList(channels);
-    const std::string seconds = "(g.Sec + ((s.id - g.T) * g.R))";
-    const std::string time = "strftime('%Y-%m-%d %H:%M:%S.', g.M + CAST(" + seconds +
-                             " AS INTEGER), 'unixepoch') || substr('00' || CAST(" + seconds +
-                             " * 1000.0 AS INTEGER), -3)";
+    const std::string time = "qv_sample_time(g.M, g.Sec, s.id, g.T, g.R)";
     std::string sql = "insert or ignore into samples_buff (sample_time,id " + list + ") select " +
                       time + ",s.id " + list + " from part.samples s ";
     // Unbounded, the view's form keeps samples without a time as well.

@@ -18,7 +18,8 @@ std::string BufferTable(int channels);
 std::string BufferInsert(int channels, long long firstId, long long lastId);
 // The same rows as BufferInsert, timed without the view: one row per stretch of samples that
 // share their governing stamp and raster (temp.segs, from SegmentsTable), and each sample's time
-// computed from its stretch with the view's own arithmetic. Several times faster on long parts.
+// computed from its stretch by qv_sample_time (RegisterSampleTimeFunction) with the view's own
+// arithmetic. Several times faster on long parts.
 std::string SegmentsTable();
 std::string BufferInsertFromSegments(int channels, long long firstId, long long lastId);
 // The result set: the first maxRows rows, or one row per group of ceil(count / maxRows) ids

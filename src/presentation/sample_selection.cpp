@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <sqlite3.h>
 
 namespace {
 
@@ -31,6 +33,48 @@ void Attach(SQLite::Database& db, const QString& file, const std::string& alias)
     SQLite::Statement q(db, "ATTACH DATABASE ?1 AS \"" + alias + "\";");
     q.bind(1, Utf8(file));
     q.exec();
+}
+
+// Civil date of a day count since 1970-01-01.
+void CivilFromUnixDays(long long days, long long& y, unsigned& m, unsigned& d) {
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(days - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
+}
+
+// The arithmetic of samples_view: F = Sec + (id - T) * R; W = M + trunc(F) written as a
+// date-time followed by ".", then the last three digits of "00" and trunc(F * 1000.0).
+void SampleTimeFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    for (int i = 0; i < 5; ++i)
+        if (sqlite3_value_type(args[i]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+    const long long minute = sqlite3_value_int64(args[0]);
+    const double seconds =
+        sqlite3_value_double(args[1]) +
+        static_cast<double>(sqlite3_value_int64(args[2]) - sqlite3_value_int64(args[3])) *
+            sqlite3_value_double(args[4]);
+    const long long whole = minute + static_cast<long long>(seconds);
+    long long days = whole / 86400;
+    long long rest = whole % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    long long year = 0;
+    unsigned month = 0, day = 0;
+    CivilFromUnixDays(days, year, month, day);
+    const std::string ms = "00" + std::to_string(static_cast<long long>(seconds * 1000.0));
+    char text[64];
+    const int n = std::snprintf(text, sizeof text, "%04lld-%02u-%02u %02lld:%02lld:%02lld.%s", year,
+                                month, day, rest / 3600, rest / 60 % 60, rest % 60,
+                                ms.substr(ms.size() - 3).c_str());
+    sqlite3_result_text(context, text, n, SQLITE_TRANSIENT);
 }
 
 qint64 LastIdOf(SQLite::Database& db, const std::string& alias) {
@@ -68,6 +112,10 @@ void PeriodsOfPart(SQLite::Database& db, qint64 firstId, qint64 lastId, double& 
 }
 
 } // namespace
+
+void RegisterSampleTimeFunction(SQLite::Database& db) {
+    db.createFunction("qv_sample_time", 5, true, nullptr, SampleTimeFunction);
+}
 
 QString ReductionModeName(int mode) {
     switch (mode) {
@@ -181,6 +229,7 @@ TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
         end = parts.Last()->EndTime();
     const TIdRange range = QueryIdRange(log, start, end);
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    RegisterSampleTimeFunction(db);
     // The grouping sorts in memory too, never in a temporary file.
     db.exec("PRAGMA temp_store=MEMORY;");
     db.exec("drop table if exists samples_buff;");

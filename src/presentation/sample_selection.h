@@ -50,6 +50,13 @@ QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& r
 // "<html>Time range:  <b>1 hours 2 minutes ...": the length of the range.
 QString SelectionTimeRangeText(TDateTime start, TDateTime end);
 
+namespace SQLite {
+class Database;
+}
+// qv_sample_time(M, Sec, id, T, R): the time text that samples_view gives a sample, from its
+// stretch's minute base M, stamp seconds Sec, stamp id T and raster R; NULL when one is NULL.
+void RegisterSampleTimeFunction(SQLite::Database& db);
+
 struct TSampleRow {
     qint64 id = 0;
     QString sampleTime;     // as stored: "yyyy-mm-dd hh:nn:ss.zzz"

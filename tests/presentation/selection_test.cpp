@@ -276,6 +276,7 @@ TEST(QueryBuilder, SegmentInsertEqualsTheViewInsert) {
         attach.bind(1, Utf8(part));
         attach.exec();
         if (segments) {
+            RegisterSampleTimeFunction(db);
             db.exec(TQueryBuilder::SegmentsTable());
             db.exec(TQueryBuilder::BufferInsertFromSegments(2, first, last));
         } else {
