@@ -85,6 +85,8 @@ int main(int argc, char* argv[]) {
         {"seed", "Seed of the generated values.", "n", "1"},
         {"speed", "Simulated seconds per real second.", "factor", "1"},
         {"first-log-start", "Start of the first finished log, yyyy-mm-dd hh:nn:ss.", "time"},
+        {"current-text", "Answer TEXT (+inf, -inf, n/a, ...) as channel I's current value.",
+         "I=TEXT"},
     };
     parser.addOptions(deviceOptions);
     parser.addOptions({

@@ -78,7 +78,11 @@ bool TSimConfig::Set(const QString& name, const QString& value) {
         toInt(seed);
     else if (name == QLatin1String("speed"))
         toDouble(speed);
-    else if (name == QLatin1String("first-log-start")) {
+    else if (name == QLatin1String("current-text")) {
+        const int eq = value.indexOf(QLatin1Char('='));
+        currentTexts.insert(value.left(eq).toInt(&ok), value.mid(eq + 1));
+        ok = ok && eq > 0;
+    } else if (name == QLatin1String("first-log-start")) {
         firstLogStart = ParseTimeText(value);
         ok = firstLogStart != 0;
     } else
@@ -309,7 +313,10 @@ QByteArray TSimDevice::Current() const {
     QByteArray out;
     const qint64 id = newest ? SampleCount(*newest) : 1;
     for (int k = 0; k < FConfig.channels; ++k)
-        out += QByteArray::number(k) + '\t' + Num(newest ? Value(*newest, k, id) : 0, 3) + '\n';
+        out += QByteArray::number(k) + '\t' +
+               (FConfig.currentTexts.contains(k) ? FConfig.currentTexts[k].toUtf8()
+                                                 : Num(newest ? Value(*newest, k, id) : 0, 3)) +
+               '\n';
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -36,7 +37,8 @@ struct TSimConfig {
     int seed = 1;
     double speed = 1.0; // simulated seconds per real second
     TDateTime firstLogStart = EncodeDateTime(2024, 3, 1, 8, 0, 0);
-    int port = 80; // what the device reports as its own port
+    int port = 80;                   // what the device reports as its own port
+    QMap<int, QString> currentTexts; // channel -> text answered instead of its current value
 
     // Reads "key = value" lines (the option names without dashes); false with a message for a
     // line that does not read.
