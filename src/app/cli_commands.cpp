@@ -4,6 +4,7 @@
 #include "app/cli_device.h"
 #include "app/cli_download.h"
 #include "app/cli_select.h"
+#include "app/cli_watch.h"
 #include "app/cli_settings.h"
 #include "app/cli_tree.h"
 #include "common/errors.h"
@@ -74,6 +75,8 @@ const QList<TCliCommand>& CliCommands() {
          QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] [--csv FILE]"),
          QStringLiteral("the samples of a time range, whole or reduced, or written as CSV"),
          RunSelectCommand},
+        {QStringLiteral("watch"), QStringLiteral("SERIAL [--interval MS] [--count N]"),
+         QStringLiteral("poll a device's current readings and print the table after each"), RunWatchCommand},
     };
     return commands;
 }

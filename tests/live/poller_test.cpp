@@ -1,5 +1,7 @@
+#include "app/cli_commands.h"
 #include "live/poller.h"
 #include "store/device.h"
+#include "store/main_db_manager.h"
 
 #include "qt_print.h"
 #include "sim_fixture.h"
@@ -188,6 +190,34 @@ TEST(CurrentAnswers, ValuesAndSettingsThatDoNotRead) {
     EXPECT_EQ(s.HiValue(), 0);
     EXPECT_EQ(s.LoValue(), -2);
     EXPECT_NE(device.LastSettingsTick.load(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PollerTest, CliWatchPrintsTheTableAfterEachRequest) {
+    Serve();
+    TDevices devices(Dir.path());
+    TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
+    device->SetNetIP(QStringLiteral("127.0.0.1"));
+    device->SetNetPort(Port);
+    TMainDBManager(Dir.path()).SaveDevice(*device, false);
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    EXPECT_EQ(RunCli({QStringLiteral("--data"), Dir.path(), QStringLiteral("watch"),
+                      QStringLiteral("SIM0001"), QStringLiteral("--interval"), QStringLiteral("0"),
+                      QStringLiteral("--count"), QStringLiteral("2")},
+                     o, e),
+              0)
+        << err.toStdString();
+    o.flush();
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10) << out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1\tTemperature 1\tHardware input\tV\t")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("4\tValve 1\tHardware input\t\t")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Last update: ")));
+    EXPECT_EQ(Count(QStringLiteral("cmd=current")), 2);
 }
 
 } // namespace

@@ -225,7 +225,7 @@ QByteArray TSimDevice::Settings() const {
     QByteArray out;
     for (int k = 0; k < FConfig.channels; ++k) {
         const bool binary = k == 3;
-        out += QByteArray::number(k + 1) + '\t' + ChannelName(0, k).toUtf8() + "\t1\t" +
+        out += QByteArray::number(k) + '\t' + ChannelName(0, k).toUtf8() + "\t1\t" +
                (binary ? QByteArray("") : QByteArray("V")) + '\t' + (binary ? "1" : "0") +
                "\t@1;Open\t@0;Closed\t" + Num(binary ? 1.0 : 100.0, 1) + '\t' +
                Num(binary ? 0.0 : -100.0, 1) + "\t0.000\n";
