@@ -29,6 +29,18 @@ TEST(SampleTexts, FormatFloatPictures) {
                   QString::fromLatin1(c.text))
             << c.picture << " " << c.value;
     EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), 1.5, QLatin1Char(',')), QStringLiteral("1,50"));
+
+    // Every picture of the settings page's precision list.
+    const char* pictures[] = {"0", "0.0", "0.00", "0.000", "0.0000", "#,##0", "#,##0.0", "#,##0.00",
+                              "#,##0.000", "#,##0.0000", "0.#", "0.##", "0.###", "0.####", "#,##0.#",
+                              "#,##0.##", "#,##0.###", "#,##0.####"};
+    const char* texts[] = {"1235", "1234.6", "1234.57", "1234.568", "1234.5678", "1,235", "1,234.6",
+                           "1,234.57", "1,234.568", "1,234.5678", "1234.6", "1234.57", "1234.568",
+                           "1234.5678", "1,234.6", "1,234.57", "1,234.568", "1,234.5678"};
+    for (size_t i = 0; i < std::size(pictures); ++i)
+        EXPECT_EQ(FormatFloat(QString::fromLatin1(pictures[i]), 1234.5678, QLatin1Char('.')),
+                  QString::fromLatin1(texts[i]))
+            << pictures[i];
 }
 
 TEST(SampleTexts, ValuesTimesAndMarks) {
