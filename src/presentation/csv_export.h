@@ -18,6 +18,7 @@ QString GeneralNumberText(double value, QChar decimalSeparator);
 QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator);
 // Writes the text in the locale's 8-bit encoding; false with the reason on failure.
 bool WriteCsvFile(const QString& path, const QString& text, QString* error = nullptr);
-// "SERIAL G1 (20120103_133623-140000).csv" and the ".png" form.
+// "SERIAL G1 (20120103_133623-140000).csv" and the ".png" form; a picture of a reference (no
+// group: groupNum < 0) is named "REFFILE (range).png".
 QString DefaultCsvFileName(const QString& serialNo, int groupNum, TDateTime start, TDateTime end);
 QString DefaultPictureFileName(const QString& source, int groupNum, TDateTime start, TDateTime end);

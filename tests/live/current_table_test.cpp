@@ -81,6 +81,11 @@ TEST(CurrentTable, CellsOfNumericAndBinaryChannels) {
               QStringLiteral("<html><u>Time of occurrence</u>:<br>&nbsp;&nbsp;(never)"));
 }
 
+TEST(CurrentTable, Captions) {
+    EXPECT_EQ(CurrentTableCaptions(), (QStringList{"No", "Channel name", "Channel type", "Unit",
+                                                   "Value", "Average", "Min", "Max"}));
+}
+
 TEST(CurrentTable, InactiveRowsHiddenAndVisibleOnesStriped) {
     TCurrMeasDevice device;
     EXPECT_EQ(LastUpdateText(device, false), QStringLiteral("<html><u>Last update</u>: (never)"));

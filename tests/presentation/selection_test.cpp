@@ -205,6 +205,14 @@ TEST_F(SelectionTest, CsvText) {
     EXPECT_EQ(DefaultCsvFileName(QStringLiteral("S1"), 2, EncodeDateTime(2012, 1, 3, 23, 59, 59),
                                  EncodeDateTime(2012, 1, 4, 0, 0, 10)),
               QStringLiteral("S1 G3 (20120103_235959-0104_000010).csv"));
+    EXPECT_EQ(DefaultPictureFileName(QStringLiteral("S1"), 0,
+                                     EncodeDateTime(2012, 1, 3, 13, 36, 23),
+                                     EncodeDateTime(2012, 1, 3, 14)),
+              QStringLiteral("S1 G1 (20120103_133623-140000).png"));
+    EXPECT_EQ(DefaultPictureFileName(QStringLiteral("ref_20120103133623123"), -1,
+                                     EncodeDateTime(2012, 1, 3, 13, 36, 23),
+                                     EncodeDateTime(2012, 1, 3, 14)),
+              QStringLiteral("ref_20120103133623123 (20120103_133623-140000).png"));
 }
 
 TEST(QueryBuilder, Texts) {

@@ -245,6 +245,17 @@ TEST_F(AppSettingsTest, NoteStylesStorage) {
     EXPECT_EQ(again->NoteAppearances.FindByID(3)->BkColor, clNone);
 }
 
+TEST_F(AppSettingsTest, ConfigFolder) {
+    auto settings = Make();
+    EXPECT_EQ(settings->GetConfigFolder(),
+              QDir(AppDataFolder()).filePath(QStringLiteral("Quorvel")));
+    const QString chosen = Dir.filePath(QStringLiteral("config here"));
+    TRegistry(Registry())
+        .Write(QStringLiteral("Software/Quorvel/Settings"), QStringLiteral("ConfigDir"), chosen);
+    EXPECT_EQ(settings->GetConfigFolder(), chosen);
+    EXPECT_TRUE(QFileInfo(chosen).isDir());
+}
+
 TEST(NoteAppearance, OffsetTexts) {
     struct Case {
         const char* text;

@@ -219,6 +219,10 @@ TEST_F(MainDbTest, Applets) {
     EXPECT_EQ(applets[2].ID, 3);
     mainDb.DeleteApplet(2);
     EXPECT_EQ(mainDb.LoadApplets().size(), 2);
+    applets[0].Name = QStringLiteral("stale");
+    TMainDBManager::RetranslateApplets(applets);
+    EXPECT_EQ(applets[0].Name, QStringLiteral("[Demo Site for Device 1]"));
+    EXPECT_EQ(applets[1].Name, QStringLiteral("Ąb"));
 }
 
 } // namespace
