@@ -45,9 +45,7 @@ void BinaryCell(TCurrentCell& cell, const TCommonChannel& channel, double value)
 }
 
 void NumericCell(TCurrentCell& cell, const TCommonChannel& channel, double value, bool coloured) {
-    const QChar point = UserDecimalSeparator();
-    cell.text = FormatFloat(channel.Precision(), value, point,
-                            point == u',' ? QLatin1Char(' ') : QLatin1Char(','));
+    cell.text = FormatFloat(channel.Precision(), value, UserDecimalSeparator());
     if (!coloured || std::isnan(value) ||
         (value >= channel.LoValue() && value <= channel.HiValue()))
         return;

@@ -14,22 +14,6 @@
 
 namespace {
 
-// Trims white space and control characters as the controller's answers need.
-bool IsTrimmed(QChar c) {
-    const ushort u = c.unicode();
-    return c.isSpace() || u < 32 || (u >= 127 && u <= 159) || u == 133 || u == 160 || u == 5760 ||
-           (u >= 8192 && u <= 8202) || u == 8232 || u == 8233 || u == 8239 || u == 12288;
-}
-
-QString Trimmed(const QString& text) {
-    int start = 0, end = text.size();
-    while (start < end && IsTrimmed(text[start]))
-        ++start;
-    while (end > start && IsTrimmed(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QStringList Lines(const QString& text) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     return text.split(breaks);
@@ -79,7 +63,7 @@ QString TCMAskDeviceThr::RequestText(const QString& path) {
         TSyncPlace place(TSyncElements::Shared(), Device->GetHost());
         const THttpClient client(FUserAgent);
         const QByteArray body = client.Get(Base() + QLatin1Char('/') + path, {10000, 10000, 0});
-        QString text = Trimmed(QString::fromUtf8(body));
+        QString text = TrimmedAnswer(QString::fromUtf8(body));
         return Lines(text).join(QStringLiteral("\r\n"));
     } catch (const std::exception&) {
         return {};

@@ -11,8 +11,8 @@ QChar UserDecimalSeparator() {
     return point.isEmpty() ? QLatin1Char('.') : point.at(0);
 }
 
-QString FormatFloat(const QString& picture, double value, QChar decimalSeparator,
-                    QChar thousandsSeparator) {
+QString FormatFloat(const QString& picture, double value, QChar decimalSeparator) {
+    const QChar thousandsSeparator = decimalSeparator == u',' ? QLatin1Char(' ') : QLatin1Char(',');
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -67,9 +67,7 @@ QString SampleValueText(const TCommonChannel& channel, std::optional<double> val
         return {};
     if (channel.Format() == 1)
         return std::ceil(*value) >= 1 ? channel.LabelON() : channel.LabelOFF();
-    const QString text =
-        FormatFloat(channel.Precision(), *value, decimalSeparator,
-                    decimalSeparator == u',' ? QLatin1Char(' ') : QLatin1Char(','));
+    const QString text = FormatFloat(channel.Precision(), *value, decimalSeparator);
     if (channel.HiValue() < *value)
         return QStringLiteral("[HI] %1").arg(text);
     if (*value < channel.LoValue())

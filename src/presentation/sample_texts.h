@@ -9,9 +9,9 @@ class TCommonChannel;
 
 // Delphi FormatFloat for number pictures of "0", "#", "." and ",": at least as many integer
 // digits as "0"s before the point, as many decimals as "0"s and "#"s after it ("#"s optional),
-// thousands grouping when a "," stands before the point.
-QString FormatFloat(const QString& picture, double value, QChar decimalSeparator,
-                    QChar thousandsSeparator = QLatin1Char(','));
+// thousands grouping when a "," stands before the point (with a blank when the decimal
+// separator is itself a comma).
+QString FormatFloat(const QString& picture, double value, QChar decimalSeparator);
 
 // The display texts of a sample's fields, shared by the table, the print and the graph.
 // Time: rounded to a tenth, one fraction digit; empty for no time.

@@ -18,7 +18,8 @@ public:
     int Kind = Part;
     bool Merge = false;
     const QStringList* UpdatedLogs = nullptr; // logs whose rows the main log merge takes over
-    std::function<void(const TDBUpdater&, const QString& fileName, qint64 total, qint64 done)> OnProgress;
+    std::function<void(const TDBUpdater&, const QString& fileName, qint64 total, qint64 done)>
+        OnProgress;
 
     // Throws on failure; the target then keeps what it had.
     void Run();

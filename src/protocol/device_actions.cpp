@@ -28,7 +28,8 @@ TSerialCheck CheckDeviceSerial(TDevices& devices, TDevice*& device, const QStrin
     const QString old = device->SerialNo();
     device->SetSerialNo(received);
     if (HasDefaultName(device->Name()))
-        device->SetName(QCoreApplication::translate("Devices", "Device") + QLatin1Char(' ') + received);
+        device->SetName(QCoreApplication::translate("Devices", "Device") + QLatin1Char(' ') +
+                        received);
     TMainDBManager(devices.Folder).SaveDevice(*device, false, &old);
     return TSerialCheck::Adopted;
 }

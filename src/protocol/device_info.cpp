@@ -7,20 +7,6 @@
 
 namespace {
 
-bool IsBlankOrControl(QChar c) {
-    return c.isSpace() || c.unicode() < 32 || (c.unicode() >= 127 && c.unicode() <= 159);
-}
-
-QString TrimmedText(const QString& text) {
-    int start = 0;
-    int end = text.size();
-    while (start < end && IsBlankOrControl(text[start]))
-        ++start;
-    while (end > start && IsBlankOrControl(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString UpperAscii(const QString& text) {
     QString upper = text;
     for (QChar& c : upper)
@@ -59,7 +45,7 @@ QStringList TWebDeviceInfo::LineItems(const QString& line) {
 
 void TWebDeviceInfo::Parse(const QByteArray& answer) {
     Valid = false;
-    RawText = TrimmedText(QString::fromLocal8Bit(answer));
+    RawText = TrimmedAnswer(QString::fromLocal8Bit(answer));
     static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = RawText.split(lineBreaks);
     if (lines.size() <= 2)

@@ -47,13 +47,19 @@ public:
     virtual void Event(TDateTime time, int category, const QString& text) = 0;
     virtual void Completed() = 0;
     virtual void Failed() = 0;
-    virtual void Progress(int log, int logs, int parts, int part) { (void)log, (void)logs, (void)parts, (void)part; }
+    virtual void Progress(int log, int logs, int parts, int part) {
+        (void)log, (void)logs, (void)parts, (void)part;
+    }
     virtual void Task(const QString& text, const QString& fileText) { (void)text, (void)fileText; }
     virtual void BusyTask(const QString& text) { (void)text; }
     virtual void TransferStarted(qint64 announced) { (void)announced; }
-    virtual void TransferProgress(qint64 received, qint64 elapsedMs) { (void)received, (void)elapsedMs; }
+    virtual void TransferProgress(qint64 received, qint64 elapsedMs) {
+        (void)received, (void)elapsedMs;
+    }
     virtual void TransferEnded(qint64 received) { (void)received; }
-    virtual void ConversionProgress(const QString& file, double percent) { (void)file, (void)percent; }
+    virtual void ConversionProgress(const QString& file, double percent) {
+        (void)file, (void)percent;
+    }
 };
 
 // Percent of a download: logs done plus the part's share of the current log, halves to even.
@@ -76,8 +82,8 @@ struct TSimpleLog {
     qint64 IdFirst = -1;
     bool Omitted = false;
     bool Running = false;
-    bool PartFailed = false;   // a part could not be fetched: the next job asks again
-    QList<int> SkippedParts;   // failed parts, or a last part with nothing new
+    bool PartFailed = false; // a part could not be fetched: the next job asks again
+    QList<int> SkippedParts; // failed parts, or a last part with nothing new
 };
 
 // Downloads what is new from one controller into the device's folder: fetches text exports

@@ -4,7 +4,8 @@
 
 TDownloaderList::TDownloaderList(TDevices& devices, TDownloadOptions options, TSinkFactory sinks,
                                  TMessageSink* messages)
-    : FDevices(devices), FOptions(std::move(options)), FSinks(std::move(sinks)), FMessages(messages) {}
+    : FDevices(devices), FOptions(std::move(options)), FSinks(std::move(sinks)),
+      FMessages(messages) {}
 
 TDownloaderList::~TDownloaderList() {
     std::lock_guard<std::mutex> lock(FLock);
@@ -24,14 +25,16 @@ int TDownloaderList::StartDownload(TDevice& device, std::optional<QStringList> n
                 return static_cast<int>(i);
         TDownloader downloader;
         downloader.sink = FSinks(device);
-        downloader.job = std::make_unique<TDownloadThr>(device, std::move(names), *downloader.sink, FOptions);
+        downloader.job =
+            std::make_unique<TDownloadThr>(device, std::move(names), *downloader.sink, FOptions);
         started = downloader.job.get();
         FDownloaders.push_back(std::move(downloader));
         index = static_cast<int>(FDownloaders.size()) - 1;
     }
     device.SetDownloading(true);
-    QObject::connect(started, &QThread::finished, this, [this, started] { JobEnded(started); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        started, &QThread::finished, this, [this, started] { JobEnded(started); },
+        Qt::QueuedConnection);
     started->start(QThread::LowPriority);
     return index;
 }

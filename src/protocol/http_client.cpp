@@ -175,6 +175,19 @@ int Perform(const QString& url, const QString& userAgent, const THttpRequestOpti
 
 } // namespace
 
+QString TrimmedAnswer(const QString& text) {
+    auto trimmed = [](QChar c) {
+        const ushort u = c.unicode();
+        return c.isSpace() || u < 32 || (u >= 127 && u <= 159);
+    };
+    int start = 0, end = text.size();
+    while (start < end && trimmed(text[start]))
+        ++start;
+    while (end > start && trimmed(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+
 void SleepBeforeAttempt() {
     QThread::msleep(50);
 }

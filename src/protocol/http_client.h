@@ -66,6 +66,9 @@ private:
     QString FUserAgent;
 };
 
+// A controller's answer without leading and trailing white space and control characters.
+QString TrimmedAnswer(const QString& text);
+
 // Runs an operation up to attempts times, sleeping 50 ms before each attempt; only retryable
 // HTTP errors lead to another attempt, and the last one is thrown.
 template <class F> auto WithRetries(F operation, int attempts = 50) -> decltype(operation());

@@ -83,11 +83,16 @@ int TDBManager::ReadPartBounds(int partNumber, TPartBounds& bounds) const {
 }
 
 void TDBManager::LoadEndParts(bool readBounds) {
-    TParts& parts = FLog->Parts;
     auto db = OpenExisting(DataPaths::LogDatabase(FLog->DevLogConfDir()));
-    SQLite::Statement q(*db, "select * from (select * from log_files order by part_number asc "
-                             "limit 1) union select * from (select * from log_files order by "
-                             "part_number desc limit 1);");
+    LoadEndParts(readBounds, *db);
+}
+
+void TDBManager::LoadEndParts(bool readBounds, SQLite::Database& logDatabase) {
+    TParts& parts = FLog->Parts;
+    SQLite::Statement q(logDatabase,
+                        "select * from (select * from log_files order by part_number asc "
+                        "limit 1) union select * from (select * from log_files order by "
+                        "part_number desc limit 1);");
     parts.Clear();
     parts.AllPartsLoaded = false;
     parts.EndPartsLoaded = false;

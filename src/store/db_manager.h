@@ -62,6 +62,8 @@ public:
     int ReadPartBounds(int partNumber, TPartBounds& bounds) const;
     // Refills the log's parts with its first and last part (with their bounds when readBounds).
     void LoadEndParts(bool readBounds);
+    // The same on the log database that the caller has open already.
+    void LoadEndParts(bool readBounds, SQLite::Database& logDatabase);
     // Refills the log's parts with every part whose bounds can be read.
     void LoadAllParts();
     struct TPartRange {

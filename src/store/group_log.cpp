@@ -154,7 +154,7 @@ int TGroupLog::Load(TMainDBManager* mainDb, TMessageSink* sink) {
         return 1;
     }
     TDBManager manager(QString(), this);
-    manager.LoadEndParts(true);
+    manager.LoadEndParts(true, *db);
     LoadChannels(*db, mainDb);
     LoadGroupSettings(*db);
     const TGroupSettings* last = GroupSettings.Last();
