@@ -99,17 +99,16 @@ int RunDownloadCommand(TCliContext& context, const QStringList& arguments) {
         return 1;
     }
     const QString userAgent = THttpClient::UserAgent(settings.Language);
-    if (device->SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive)) {
-        TWebDeviceInfo info(device->GetHost(), device->NetPort(), userAgent);
-        if (info.Read() != 0) {
-            context.err << "Connection error!\n\nCheck your connection settings and the device is "
-                           "properly connected to the Ethernet network.\n";
-            return 1;
-        }
-        if (CheckDeviceSerial(devices, device, info.SerialNumber) == TSerialCheck::Incompatible) {
-            context.err << "Incompatible device!\n\nDestination device has different serial number.\n";
-            return 1;
-        }
+    TWebDeviceInfo info(device->GetHost(), device->NetPort(), userAgent);
+    switch (CheckDeviceIdentity(devices, device, false, userAgent, info)) {
+    case TIdentityCheck::ConnectionError:
+        context.err << ConnectionErrorText() << '\n';
+        return 1;
+    case TIdentityCheck::Incompatible:
+        context.err << IncompatibleDeviceText() << '\n';
+        return 1;
+    case TIdentityCheck::Ready:
+        break;
     }
     std::optional<QStringList> names;
     if (!planned) {
@@ -120,11 +119,7 @@ int RunDownloadCommand(TCliContext& context, const QStringList& arguments) {
         }
         names = chosen;
     }
-    TDownloadOptions options;
-    options.dataFolder = settings.DataFolder;
-    options.userAgent = userAgent;
-    options.serialiseConversions = !settings.SwitchPc;
-    options.keepTemporary = settings.SwitchNdt;
+    const TDownloadOptions options = DownloadOptionsFor(settings);
     TCliDownloadSink sink(context.out);
     TDownloadThr job(*device, names, sink, options);
     job.start(QThread::LowPriority);

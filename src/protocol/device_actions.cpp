@@ -1,5 +1,6 @@
 #include "protocol/device_actions.h"
 
+#include "protocol/device_info.h"
 #include "store/data_paths.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
@@ -32,4 +33,28 @@ TSerialCheck CheckDeviceSerial(TDevices& devices, TDevice*& device, const QStrin
                         received);
     TMainDBManager(devices.Folder).SaveDevice(*device, false, &old);
     return TSerialCheck::Adopted;
+}
+
+TIdentityCheck CheckDeviceIdentity(TDevices& devices, TDevice*& device, bool always,
+                                   const QString& userAgent, TWebDeviceInfo& info) {
+    if (!always && !device->SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive))
+        return TIdentityCheck::Ready;
+    info = TWebDeviceInfo(device->GetHost(), device->NetPort(), userAgent);
+    if (info.Read() != 0)
+        return TIdentityCheck::ConnectionError;
+    if (CheckDeviceSerial(devices, device, info.SerialNumber) == TSerialCheck::Incompatible)
+        return TIdentityCheck::Incompatible;
+    return TIdentityCheck::Ready;
+}
+
+QString ConnectionErrorText() {
+    return QCoreApplication::translate("DeviceActions", "Connection error!") + QStringLiteral("\n\n") +
+           QCoreApplication::translate("DeviceActions",
+                                       "Check your connection settings and the device is properly "
+                                       "connected to the Ethernet network.");
+}
+
+QString IncompatibleDeviceText() {
+    return QCoreApplication::translate("DeviceActions", "Incompatible device!") + QStringLiteral("\n\n") +
+           QCoreApplication::translate("DeviceActions", "Destination device has different serial number.");
 }

@@ -19,3 +19,20 @@ TSerialCheck CheckDeviceSerial(TDevices& devices, TDevice*& device, const QStrin
 
 // "Device 120103133623123"-like default names: a blank and fifteen digits at the end.
 bool HasDefaultName(const QString& name);
+
+class TWebDeviceInfo;
+
+enum class TIdentityCheck {
+    Ready,           // go on with the device (which may now be another registered one)
+    ConnectionError, // the controller did not answer
+    Incompatible,    // another controller answers at the device's address
+};
+
+// The first step of a device action: asks the controller for its identity when always is set or
+// the device still has a placeholder serial number, then checks the serial number. info holds
+// the answer when it was asked.
+TIdentityCheck CheckDeviceIdentity(TDevices& devices, TDevice*& device, bool always,
+                                   const QString& userAgent, TWebDeviceInfo& info);
+// "Connection error!" with its advice, and "Incompatible device!" with its reason.
+QString ConnectionErrorText();
+QString IncompatibleDeviceText();

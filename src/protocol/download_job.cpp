@@ -5,6 +5,7 @@
 #include "protocol/db_updater.h"
 #include "protocol/sync_elements.h"
 #include "protocol/url_builder.h"
+#include "store/app_settings.h"
 #include "store/data_paths.h"
 #include "store/db_manager.h"
 #include "store/device.h"
@@ -492,4 +493,13 @@ void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName,
         Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Conversion error")) +
             QStringLiteral(": \"%1\" (%2)").arg(where, FConverter->GetErrorText()),
         FConverter->GetErrorCode());
+}
+
+TDownloadOptions DownloadOptionsFor(const TAppSettings& settings) {
+    TDownloadOptions options;
+    options.dataFolder = settings.DataFolder;
+    options.userAgent = THttpClient::UserAgent(settings.Language);
+    options.serialiseConversions = !settings.SwitchPc;
+    options.keepTemporary = settings.SwitchNdt;
+    return options;
 }

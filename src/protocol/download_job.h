@@ -74,6 +74,10 @@ struct TDownloadOptions {
     QString tempFolder = TempFolder();
 };
 
+class TAppSettings;
+// The options of the user's settings: data folder, language in the user agent, switches pc, ndt.
+TDownloadOptions DownloadOptionsFor(const TAppSettings& settings);
+
 // One log to download: the parts to fetch and the id_first of the last one.
 struct TSimpleLog {
     QString LogName;

@@ -1,0 +1,12 @@
+#include "shell/platform_instance.h"
+#include "shell/ui/program_start.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    return RunProgram(app, arguments, TSingleInstance::DefaultPath());
+}

@@ -1,0 +1,144 @@
+#include "shell/ui/device_tree.h"
+
+#include "shell/tree_texts.h"
+#include "shell/ui/html_item_delegate.h"
+#include "store/device.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+enum TItemRole { irObject = Qt::UserRole, irLevel, irPath };
+
+template <class T> T* ItemObject(const QTreeWidgetItem* item, int level) {
+    if (!item || TDevTreeOperator::Level(item) != level)
+        return nullptr;
+    return static_cast<T*>(item->data(0, irObject).value<void*>());
+}
+
+} // namespace
+
+TDevTreeOperator::TDevTreeOperator(QTreeWidget* tree, bool hints, bool checkBoxes)
+    : FTree(tree), FHints(hints), FCheckBoxes(checkBoxes) {
+    FTree->setColumnCount(1);
+    FTree->header()->hide();
+    FTree->setItemDelegate(new THtmlItemDelegate(FTree));
+    FTree->setUniformRowHeights(false);
+    if (FCheckBoxes)
+        QObject::connect(FTree, &QTreeWidget::itemChanged, FTree,
+                         [this](QTreeWidgetItem* item) { StoreCheckState(item); });
+}
+
+int TDevTreeOperator::Level(const QTreeWidgetItem* item) {
+    return item ? item->data(0, irLevel).toInt() : -1;
+}
+
+TDevice* TDevTreeOperator::ItemDevice(const QTreeWidgetItem* item) {
+    return ItemObject<TDevice>(item, tlDevice);
+}
+TGroup* TDevTreeOperator::ItemGroup(const QTreeWidgetItem* item) {
+    return ItemObject<TGroup>(item, tlGroup);
+}
+TGroupLog* TDevTreeOperator::ItemLog(const QTreeWidgetItem* item) {
+    return ItemObject<TGroupLog>(item, tlLog);
+}
+TChannel* TDevTreeOperator::ItemChannel(const QTreeWidgetItem* item) {
+    return ItemObject<TChannel>(item, tlChannel);
+}
+
+QString TDevTreeOperator::ItemPath(const QTreeWidgetItem* item) {
+    return item ? item->data(0, irPath).toString() : QString();
+}
+
+QTreeWidgetItem* TDevTreeOperator::FindByPath(const QString& path) const {
+    for (QTreeWidgetItemIterator it(FTree); *it; ++it)
+        if (ItemPath(*it) == path)
+            return *it;
+    return nullptr;
+}
+
+void TDevTreeOperator::Fill(const TDevices& devices) {
+    QSet<QString> expanded;
+    for (QTreeWidgetItemIterator it(FTree); *it; ++it)
+        if ((*it)->isExpanded())
+            expanded << ItemPath(*it);
+    const QString current = ItemPath(FTree->currentItem());
+    const bool firstFill = !FFilled;
+
+    FFilling = true;
+    FTree->setUpdatesEnabled(false);
+    FTree->clear();
+    for (TDevice* device : devices)
+        AddDevice(*device);
+    for (QTreeWidgetItemIterator it(FTree); *it; ++it) {
+        // A new user sees every device's groups and logs at once.
+        const bool open = firstFill ? Level(*it) < tlLog : expanded.contains(ItemPath(*it));
+        (*it)->setExpanded(open);
+    }
+    if (QTreeWidgetItem* item = FindByPath(current))
+        FTree->setCurrentItem(item);
+    FTree->setUpdatesEnabled(true);
+    FFilling = false;
+    FFilled = true;
+}
+
+QTreeWidgetItem* TDevTreeOperator::AddItem(QTreeWidgetItem* parent, int level, void* object,
+                                           const QString& path, const QString& caption,
+                                           const QString& hint) {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FTree);
+    item->setText(0, caption);
+    if (FHints)
+        item->setToolTip(0, hint);
+    item->setData(0, irObject, QVariant::fromValue(object));
+    item->setData(0, irLevel, level);
+    item->setData(0, irPath, path);
+    return item;
+}
+
+void TDevTreeOperator::AddDevice(TDevice& device) {
+    auto* deviceItem = AddItem(nullptr, tlDevice, &device, device.StructPath(),
+                               TreeTexts::DeviceCaption(device), TreeTexts::DeviceHint(device));
+    for (TGroup* group : device.Groups) {
+        auto* groupItem = AddItem(deviceItem, tlGroup, group, group->StructPath(),
+                                  TreeTexts::GroupCaption(*group), TreeTexts::GroupHint(*group));
+        for (TGroupLog* log : group->Logs) {
+            auto* logItem = AddItem(groupItem, tlLog, log, log->StructPath(),
+                                    TreeTexts::LogCaption(*log), TreeTexts::LogHint(*log));
+            SetCheckState(logItem, log->Checked());
+            for (TChannel* channel : log->Channels)
+                AddItem(logItem, tlChannel, channel, channel->StructPath(),
+                        TreeTexts::ChannelCaption(*channel), TreeTexts::ChannelHint(*channel));
+        }
+        SetParentCheckable(groupItem);
+    }
+    if (device.Groups.IsEmpty())
+        SetCheckState(deviceItem, device.Checked());
+    else
+        SetParentCheckable(deviceItem);
+}
+
+// A parent's box shows the state of the boxes below it.
+void TDevTreeOperator::SetParentCheckable(QTreeWidgetItem* item) const {
+    if (FCheckBoxes)
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+}
+
+void TDevTreeOperator::SetCheckState(QTreeWidgetItem* item, bool checked) const {
+    if (!FCheckBoxes)
+        return;
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+// A ticked box marks its model object: a log's Checked, or a device's when it has no logs.
+void TDevTreeOperator::StoreCheckState(QTreeWidgetItem* item) const {
+    if (FFilling)
+        return;
+    const bool checked = item->checkState(0) == Qt::Checked;
+    if (TGroupLog* log = ItemLog(item))
+        log->SetChecked(checked);
+    else if (TDevice* device = ItemDevice(item); device && item->childCount() == 0)
+        device->SetChecked(checked);
+}

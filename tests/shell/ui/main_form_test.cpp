@@ -1,0 +1,315 @@
+#include "common/system_info.h"
+#include "fixture_builder.h"
+#include "shell/platform_instance.h"
+#include "shell/ui/device_tree.h"
+#include "shell/ui/event_log_panel.h"
+#include "shell/ui/main_form.h"
+#include "shell/ui/please_wait_form.h"
+#include "shell/ui/program_start.h"
+#include "shell/ui/report_page.h"
+#include "store/app_settings.h"
+#include "store/device.h"
+#include "store/main_db_manager.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString Serial = QStringLiteral("A100");
+const QString EmptySerial = QStringLiteral("B200");
+
+// Answers the next message box with button and keeps its text.
+void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* text) {
+    QTimer::singleShot(20, [button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return AnswerNextMessageBox(button, text);
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Quorvel")); }
+    void init();
+    void cleanup();
+    void treeShowsFourLevelsWithCaptionsAndHints();
+    void settingsTreeHasCheckBoxesAndNoHints();
+    void focusingALogEnablesGenerate();
+    void pageButtonsShowTheirPages();
+    void captionNamesTheProgramVersionAndSwitches();
+    void eventLogEntriesGoToThePanelAndTheFile();
+    void eventLogFileErrorKeepsTheRow();
+    void removingADeviceAsksFirst();
+    void secondInstanceIsRefused();
+    void pleaseWaitRingAdvances();
+
+private:
+    QTreeWidgetItem* DeviceItem(const QString& serial) const;
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TAppSettings> FSettings;
+    std::unique_ptr<TMainForm> FForm;
+};
+
+void MainFormTest::init() {
+    FDir = std::make_unique<QTemporaryDir>();
+    const QString data = FDir->filePath(QStringLiteral("data"));
+    Fixture::LogSpec first{QStringLiteral("g0_2012_01_03_13_36_23")};
+    first.groupName = QStringLiteral("Boiler <1>");
+    Fixture::LogSpec second{QStringLiteral("g0_2012_01_04_08_00_00")};
+    second.id = 2;
+    second.groupName = first.groupName;
+    Fixture::CreateDevice(data + u'/' + Serial, Serial, {first, second});
+    Fixture::RegisterDevice(data, Serial, QStringLiteral("Hall & yard"));
+    Fixture::RegisterDevice(data, EmptySerial, QStringLiteral("Spare"));
+    FSettings = std::make_unique<TAppSettings>(QStringList(), nullptr, FDir->path(), data,
+                                               FDir->filePath(QStringLiteral("registry.ini")));
+    FSettings->ReadSettings();
+    FForm = std::make_unique<TMainForm>(*FSettings, FDir->filePath(QStringLiteral("EventLogU.txt")));
+    FForm->RefreshDeviceLists();
+}
+
+void MainFormTest::cleanup() {
+    FForm.reset();
+    FSettings.reset();
+    FDir.reset();
+}
+
+QTreeWidgetItem* MainFormTest::DeviceItem(const QString& serial) const {
+    QTreeWidget* tree = FForm->ReportPage()->LogsTree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (TDevTreeOperator::ItemDevice(tree->topLevelItem(i))->SerialNo() == serial)
+            return tree->topLevelItem(i);
+    return nullptr;
+}
+
+void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
+    QCOMPARE(FForm->ReportPage()->LogsTree()->topLevelItemCount(), 2);
+    QTreeWidgetItem* device = DeviceItem(Serial);
+    QVERIFY(device);
+    QCOMPARE(TDevTreeOperator::Level(device), int(tlDevice));
+    QCOMPARE(device->text(0), QStringLiteral("<html><b>Hall &amp; yard</b>"));
+    const QString deviceHint = device->toolTip(0);
+    QVERIFY(deviceHint.startsWith(QStringLiteral("<html><u>Name</u>: Hall &amp; yard<br><u>Serial</u>: A100<br>")));
+    QVERIFY(deviceHint.contains(QStringLiteral("<u>Add time</u>: ")));
+    QVERIFY(!deviceHint.contains(QStringLiteral("Net addr"))); // network service off
+    QVERIFY(!deviceHint.contains(QStringLiteral("No measurements")));
+
+    QCOMPARE(device->childCount(), 1);
+    QTreeWidgetItem* group = device->child(0);
+    QCOMPARE(TDevTreeOperator::Level(group), int(tlGroup));
+    QCOMPARE(group->text(0), QStringLiteral("<html><i>Boiler &lt;1&gt;</i> <font color=\"gray\">(2)</font>"));
+    QCOMPARE(group->toolTip(0), QStringLiteral("<html><u>Name</u>: Boiler &lt;1&gt;<br><u>Description</u>: "
+                                               "Description<br><u>Number of logs</u>: 2"));
+
+    QCOMPARE(group->childCount(), 2);
+    QTreeWidgetItem* log = group->child(0);
+    QCOMPARE(TDevTreeOperator::Level(log), int(tlLog));
+    QCOMPARE(TDevTreeOperator::ItemLog(log)->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+    const QString logCaption = log->text(0);
+    QVERIFY2(logCaption.startsWith(QStringLiteral("<html><font size=\"-1\"><b>Log 0120103/133623</b></font>")),
+             qPrintable(logCaption));
+    QVERIFY(logCaption.contains(QStringLiteral("<font size=\"-1\" color=\"green\">2012-01-03 13:36:23</font>")));
+    QVERIFY(logCaption.contains(QStringLiteral("<font size=\"-1\" color=\"red\">2012-01-03 13:36:32</font>")));
+    const QString logHint = log->toolTip(0);
+    QVERIFY2(logHint.contains(QStringLiteral("<u>Log folder</u>: g0_2012_01_03_13_36_23<br><u>From</u>: "
+                                             "2012-01-03 13:36:23<br><u>To</u>: 2012-01-03 13:36:32")),
+             qPrintable(logHint));
+
+    QCOMPARE(log->childCount(), 2);
+    QTreeWidgetItem* channel = log->child(1);
+    QCOMPARE(TDevTreeOperator::Level(channel), int(tlChannel));
+    QCOMPARE(channel->text(0), QStringLiteral("<html>Channel 2 <font color=\"gray\">(2)</font>"));
+    QCOMPARE(channel->toolTip(0), QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 2"));
+
+    QTreeWidgetItem* empty = DeviceItem(EmptySerial);
+    QCOMPARE(empty->text(0), QStringLiteral("<html><b><font color=\"gray\">Spare</font></b>"));
+    QVERIFY(empty->toolTip(0).endsWith(QStringLiteral("<br><font color=\"gray\"><i>No measurements</i></font>")));
+    QCOMPARE(empty->childCount(), 0);
+}
+
+void MainFormTest::settingsTreeHasCheckBoxesAndNoHints() {
+    QTreeWidget* tree = FForm->DeviceSettingsTree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* device = tree->findItems(QStringLiteral("<html><b>Hall &amp; yard</b>"), Qt::MatchExactly).value(0);
+    QVERIFY(device);
+    QTreeWidgetItem* log = device->child(0)->child(0);
+    QVERIFY(log->toolTip(0).isEmpty());
+    QCOMPARE(log->checkState(0), Qt::Checked);
+    log->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!TDevTreeOperator::ItemLog(log)->Checked());
+    QCOMPARE(device->checkState(0), Qt::PartiallyChecked);
+    QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->data(0, Qt::CheckStateRole).isNull());
+}
+
+void MainFormTest::focusingALogEnablesGenerate() {
+    TReportPage* page = FForm->ReportPage();
+    QTreeWidgetItem* group = DeviceItem(Serial)->child(0);
+    QVERIFY(!page->GenerateButton()->isEnabled());
+    QVERIFY(!page->SelectionPanel()->isEnabled());
+    page->LogsTree()->setCurrentItem(group->child(1));
+    QVERIFY(page->GenerateButton()->isEnabled());
+    QVERIFY(page->SelectionPanel()->isEnabled());
+    QCOMPARE(FForm->CurrentLog(), TDevTreeOperator::ItemLog(group->child(1)));
+    QCOMPARE(page->SelectionPanel()->title(),
+             QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
+    page->LogsTree()->setCurrentItem(group);
+    QVERIFY(page->GenerateButton()->isEnabled()); // the current log stays
+    page->LogsTree()->setCurrentItem(group->child(0));
+    QCOMPARE(FForm->PreviousLogPath(), TDevTreeOperator::ItemPath(group->child(1)));
+    // A rebuilt tree still knows the current log.
+    FForm->RefreshDeviceLists();
+    QCOMPARE(FForm->CurrentLog()->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+}
+
+void MainFormTest::pageButtonsShowTheirPages() {
+    struct Case {
+        const char* button;
+        const char* page;
+    };
+    const Case cases[] = {{"btnCM_CurrTable", "pgCurrTable"}, {"btnCM_Applets", "pgApplets"},
+                          {"btnRepTable_Report", "pgReport"}, {"btnConf_Devices", "pgDevices"},
+                          {"btnConf_Settings", "pgSettings"}, {"btnInfo_About", "pgAbout"},
+                          {"btnRepRefs_Report", "pgReport"},  {"btnRepGraph_Report", "pgReport"}};
+    for (const Case& c : cases) {
+        auto* button = FForm->findChild<QToolButton*>(QLatin1String(c.button));
+        QVERIFY2(button, c.button);
+        button->click();
+        QCOMPARE(FForm->CurrentPageName(), QLatin1String(c.page));
+        QVERIFY(button->isChecked());
+    }
+    TReportPage* page = FForm->ReportPage();
+    QVERIFY(!page->ShowsLogsTree()); // References last chosen
+    QCOMPARE(page->Tabs()->currentIndex(), 1);
+    FForm->findChild<QToolButton*>(QStringLiteral("btnRepLogs_Report"))->click();
+    QVERIFY(page->ShowsLogsTree());
+    FForm->findChild<QToolButton*>(QStringLiteral("btnRepTable_Report"))->click();
+    QCOMPARE(page->Tabs()->tabText(page->Tabs()->currentIndex()), QStringLiteral("Table"));
+
+    FForm->show();
+    QVERIFY(FForm->EventLogPanel()->isVisible());
+    FForm->ShowEventLog(false);
+    QVERIFY(!FForm->EventLogPanel()->isVisible());
+}
+
+void MainFormTest::captionNamesTheProgramVersionAndSwitches() {
+    QCOMPARE(FForm->windowTitle(), QStringLiteral("Quorvel  ") + ProgramVersionText(3));
+    TAppSettings switched({QStringLiteral("/m"), QStringLiteral("-test")}, nullptr, FDir->path(),
+                          FSettings->DataFolder, FDir->filePath(QStringLiteral("registry.ini")));
+    TMainForm form(switched, FDir->filePath(QStringLiteral("EventLogU.txt")));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel  ") + ProgramVersionText(3) + switched.SwitchCaptionText());
+    QVERIFY(form.windowTitle().endsWith(QStringLiteral(" [/m /test]")));
+}
+
+void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
+    FForm->AddEventLogEntry(EncodeDateTime(2026, 12, 16, 9, 30, 0, 0), QStringLiteral("Downloaded"), ecOperation);
+    FForm->AddEventLogEntry(EncodeDateTime(2026, 12, 16, 9, 31, 0, 0), QStringLiteral("Part failed"), ecError);
+    QTreeWidget* list = FForm->EventLogPanel()->List();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* top = list->topLevelItem(0);
+    QCOMPARE(top->text(0), QStringLiteral("2026-12-16 09:31:00"));
+    QCOMPARE(top->text(1), QStringLiteral("Error"));
+    QCOMPARE(top->text(2), QStringLiteral("Part failed"));
+    QCOMPARE(top->foreground(2).color(), QColor(128, 0, 0));
+    QCOMPARE(list->topLevelItem(1)->foreground(0).color(), QColor(0, 0, 128));
+    QCOMPARE(list->currentItem(), top);
+
+    QFile file(FDir->filePath(QStringLiteral("EventLogU.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBFTime\tCategory\tDescription\n"
+                                        "2026-12-16 09:30:00\tOperation\tDownloaded\n"
+                                        "2026-12-16 09:31:00\tError\tPart failed\n"));
+}
+
+void MainFormTest::eventLogFileErrorKeepsTheRow() {
+    // The log file's folder is a plain file, so the append fails.
+    QFile blocker(FDir->filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TMainForm form(*FSettings, FDir->filePath(QStringLiteral("blocked/EventLogU.txt")));
+    QString message;
+    AnswerNextMessageBox(QMessageBox::Ok, &message);
+    form.AddEventLogEntry(0, QStringLiteral("Kept"), ecInformation);
+    QCOMPARE(message, QStringLiteral("Error in saving \"Event log\" to file!"));
+    QCOMPARE(form.EventLogPanel()->List()->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = form.EventLogPanel()->List()->topLevelItem(0);
+    QCOMPARE(row->text(2), QStringLiteral("Kept"));
+    QCOMPARE(row->text(1), QStringLiteral("Information"));
+    // A time of zero is shown as now.
+    QVERIFY(row->text(0).startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+}
+
+void MainFormTest::removingADeviceAsksFirst() {
+    TDevice* device = FForm->Devices().FindBySerial(EmptySerial);
+    QString question;
+    AnswerNextMessageBox(QMessageBox::No, &question);
+    FForm->RemoveDevice(*device);
+    QCOMPARE(question, QStringLiteral("Are you sure you want to delete the selected device?"));
+    QVERIFY(DeviceItem(EmptySerial));
+
+    AnswerNextMessageBox(QMessageBox::Yes, nullptr);
+    FForm->RemoveDevice(*FForm->Devices().FindBySerial(EmptySerial));
+    QVERIFY(!DeviceItem(EmptySerial));
+    QVERIFY(DeviceItem(Serial));
+    QCOMPARE(FForm->DeviceSettingsTree()->topLevelItemCount(), 1);
+    TDevices reloaded(FSettings->DataFolder);
+    reloaded.Load(false, nullptr);
+    QVERIFY(!reloaded.FindBySerial(EmptySerial));
+    QVERIFY(reloaded.FindBySerial(Serial));
+}
+
+void MainFormTest::secondInstanceIsRefused() {
+    const QString lockPath = FDir->filePath(QStringLiteral("Quorvel.lock"));
+    TSingleInstance first(lockPath);
+    QVERIFY(first.TryLock());
+    QString message;
+    AnswerNextMessageBox(QMessageBox::Ok, &message);
+    QCOMPARE(RunProgram(*qApp, {QStringLiteral("--data"), FSettings->DataFolder}, lockPath), 1);
+    QCOMPARE(message, QStringLiteral("Can not run more than one instance of application."));
+    QVERIFY(first.TryLock()); // the first instance keeps its lock
+    QVERIFY(!TSingleInstance(lockPath).TryLock());
+}
+
+void MainFormTest::pleaseWaitRingAdvances() {
+    auto* wait = new TPleaseWaitForm(FForm.get());
+    QCOMPARE(wait->size(), QSize(205, 47));
+    QCOMPARE(wait->Timer().interval(), 100);
+    QVERIFY(wait->Timer().isActive());
+    QVERIFY(!wait->Advance()); // the timer drives it
+    QTRY_VERIFY_WITH_TIMEOUT(wait->LitSegment() > 1, 2000);
+    wait->Timer().stop();
+    QTest::qWait(110);
+    const int lit = wait->LitSegment();
+    QVERIFY(wait->Advance());
+    QCOMPARE(wait->LitSegment(), lit % 12 + 1);
+    QVERIFY(!wait->Advance()); // at most once per interval
+    for (int i = 0; i < 11; ++i) {
+        QTest::qWait(105);
+        QVERIFY(wait->Advance());
+    }
+    QCOMPARE(wait->LitSegment(), lit); // twelve steps: once round the ring
+    QPointer<TPleaseWaitForm> guard(wait);
+    wait->close();
+    QTRY_VERIFY(guard.isNull());
+}
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
