@@ -19,7 +19,12 @@ usage() {
 usage: ./quorvel.sh COMMAND [ARGS...]
   build     install missing packages, build the optimised program into build/release
   test      install missing packages, build with sanitizers into build/test, run every test
-  run       install missing packages, build, start the program (ARGS go to the program)
+  run       install missing packages, build, start the stand-in controller with a demo device
+            and the program on it (--no-demo: the program alone; ARGS go to the program);
+            without a display it shows the main job headless and pictures the window
+  screenshot [FILE]
+            build, then picture the main window on the demo device under Xvfb
+            (default build/demo/main_window.png)
   bench     build the benchmarks (optimised) and run them all
   format    apply .clang-format to every source file
   fuzz [S]  build the libFuzzer targets with clang into build/fuzz and run each for S seconds (60)
@@ -57,6 +62,74 @@ build_test() {
   configure_and_build build/test -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
 }
 
+BIN=$ROOT/build/release/bin
+DEMO=$ROOT/build/demo
+DEMO_NAME="Demo boiler room"
+
+# The stand-in controller on a free loopback port, stopped when this script ends.
+start_demo_controller() {
+  rm -rf "$DEMO"
+  mkdir -p "$DEMO"
+  "$BIN/quorvel-devsim" --port 0 --port-file "$DEMO/port" --speed 10 --name "$DEMO_NAME" \
+    >"$DEMO/devsim.log" 2>&1 &
+  DEVSIM_PID=$!
+  trap 'kill "$DEVSIM_PID" 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do [ -s "$DEMO/port" ] && break; sleep 0.1; done
+  if [ ! -s "$DEMO/port" ]; then
+    echo "The stand-in controller did not start; see $DEMO/devsim.log" >&2
+    exit 1
+  fi
+  PORT=$(cat "$DEMO/port")
+}
+
+demo_cli() { "$BIN/quorvel-cli" --data "$DEMO/data" "$@"; }
+
+# A fresh demo data folder with the stand-in registered and downloaded once.
+prepare_demo() {
+  start_demo_controller
+  local placeholder
+  placeholder=$(demo_cli add-device 127.0.0.1 "$PORT" --name "$DEMO_NAME" | cut -f1)
+  demo_cli download "$placeholder" >"$DEMO/download.txt"
+  SERIAL=$(demo_cli tree | head -1 | cut -d' ' -f1)
+  echo "Stand-in controller $SERIAL on 127.0.0.1:$PORT, demo data folder $DEMO/data"
+}
+
+screenshot() { # file
+  xvfb-run -a -s "-screen 0 1280x800x24" "$BIN/quorvel-screenshot" --data "$DEMO/data" --download --out "$1"
+}
+
+# Without a display: the main job through quorvel-cli, and a picture of the window under Xvfb.
+run_headless() {
+  echo "No display found: the main job headless."
+  echo "== tree"
+  demo_cli tree
+  local log
+  log=$(demo_cli tree | awk '$1 == "Log" { print $3; exit }')
+  echo "== reduced selection of $log (averages of 20 rows)"
+  demo_cli select "$SERIAL" "$log" --omit 0 --max 20
+  demo_cli select "$SERIAL" "$log" --omit 0 --max 20 --csv "$DEMO/demo.csv"
+  screenshot "$DEMO/main_window.png" >/dev/null
+  echo "== files"
+  echo "CSV file:   $DEMO/demo.csv"
+  echo "Screenshot: $DEMO/main_window.png"
+}
+
+run_program() {
+  local demo=1 args=()
+  for a in "$@"; do
+    if [ "$a" = "--no-demo" ]; then demo=0; else args+=("$a"); fi
+  done
+  if [ $demo -eq 0 ]; then
+    exec "$BIN/quorvel" "${args[@]}"
+  fi
+  prepare_demo
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    "$BIN/quorvel" --data "$DEMO/data" "${args[@]}"
+  else
+    run_headless
+  fi
+}
+
 cmd=${1:-}
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -75,7 +148,13 @@ case "$cmd" in
   run)
     install_missing
     build_release
-    exec build/release/bin/quorvel-cli --help
+    run_program "$@"
+    ;;
+  screenshot)
+    install_missing
+    build_release
+    prepare_demo
+    screenshot "${1:-$DEMO/main_window.png}"
     ;;
   bench)
     install_missing

@@ -46,6 +46,5 @@ void TEventLogPanel::AddEntry(const TEventLogEntry& entry) {
     for (int column = 0; column < row->columnCount(); ++column)
         row->setForeground(column, colour);
     FList->insertTopLevelItem(0, row);
-    FList->setCurrentItem(row);
     FList->scrollToItem(row);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -29,10 +30,15 @@ void THtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
     QAbstractTextDocumentLayout::PaintContext context;
-    if (opt.state & QStyle::State_Selected)
-        context.palette.setColor(QPalette::Text, opt.palette.color(QPalette::Active, QPalette::HighlightedText));
-    else
-        context.palette.setColor(QPalette::Text, opt.palette.color(QPalette::Active, QPalette::Text));
+    context.palette.setColor(QPalette::Text, opt.palette.color(QPalette::Active, QPalette::Text));
+    if (opt.state & QStyle::State_Selected) {
+        // Coloured words are unreadable on the highlight: the whole caption takes its text colour.
+        QTextCursor all(&doc);
+        all.select(QTextCursor::Document);
+        QTextCharFormat highlighted;
+        highlighted.setForeground(opt.palette.color(QPalette::Active, QPalette::HighlightedText));
+        all.mergeCharFormat(highlighted);
+    }
     painter->save();
     painter->translate(textRect.topLeft());
     painter->setClipRect(textRect.translated(-textRect.topLeft()));

@@ -260,8 +260,13 @@ void TMainForm::LogsTreeFocused(QTreeWidgetItem* item) {
             FCurrentLogPath = path;
         }
         const TGroup* group = log->ParentGroup;
-        FReportPage->SetSelectionCaption(QStringLiteral("%1 » %2 » %3").arg(
-            group->ParentDevice->Name(), group->Name(), tr("Log %1").arg(log->GetShortName())));
+        FReportPage->ShowChosenLog(
+            QStringLiteral("%1 » %2 » %3")
+                .arg(group->ParentDevice->Name(), group->Name(), tr("Log %1").arg(log->GetShortName())),
+            tr("Logged from %1 to %2, %3 samples")
+                .arg(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), log->StartLogTimeMeas()),
+                     FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), log->EndLogTimeMeas()))
+                .arg(log->MeasCount()));
         FReportPage->SelectionPanel()->setEnabled(true);
     }
     generate->setEnabled(CurrentLog() != nullptr);

@@ -25,6 +25,7 @@ QWidget* CreateTitledPage(const QString& objectName, const QString& title, QWidg
 TReportPage::TReportPage(QWidget* parent)
     : QWidget(parent), FTrees(new QStackedWidget(this)), FLogsTree(new QTreeWidget(FTrees)),
       FRefsTree(new QTreeWidget(FTrees)), FSelection(new QGroupBox(this)),
+      FSelectionText(new QLabel(FSelection)),
       FGenerate(new QPushButton(tr("Generate"), this)),
       FAutomatically(new QCheckBox(tr("Automatically"), this)), FTabs(new QTabWidget(this)),
       FGraphTab(CreateTitledPage(QStringLiteral("tsGraph"), tr("Graph"), FTabs)) {
@@ -36,10 +37,11 @@ TReportPage::TReportPage(QWidget* parent)
     FTrees->addWidget(FRefsTree);
 
     FSelection->setObjectName(QStringLiteral("pnlTimeFilter"));
-    SetSelectionCaption(QString());
+    FSelectionText->setObjectName(QStringLiteral("lblChosenLog"));
+    ShowChosenLog(QString(), QString());
     FSelection->setEnabled(false);
     auto* selectionLayout = new QVBoxLayout(FSelection);
-    selectionLayout->addWidget(new QLabel(tr("Choose a log in the tree on the left."), FSelection));
+    selectionLayout->addWidget(FSelectionText);
 
     FGenerate->setObjectName(QStringLiteral("btnGenerate"));
     FGenerate->setEnabled(false);
@@ -95,7 +97,8 @@ bool TReportPage::ShowsLogsTree() const { return FTrees->currentWidget() == FLog
 void TReportPage::ShowTableTab() { FTabs->setCurrentIndex(0); }
 void TReportPage::ShowGraphTab() { FTabs->setCurrentWidget(FGraphTab); }
 
-void TReportPage::SetSelectionCaption(const QString& logPath) {
+void TReportPage::ShowChosenLog(const QString& logPath, const QString& details) {
     FSelection->setTitle(logPath.isEmpty() ? tr("Measurements selection")
                                            : tr("Measurements selection") + QStringLiteral(":   ") + logPath);
+    FSelectionText->setText(logPath.isEmpty() ? tr("Choose a log in the tree on the left.") : details);
 }

@@ -29,8 +29,9 @@ public:
     bool ShowsLogsTree() const;
     void ShowTableTab();
     void ShowGraphTab();
-    // Names the chosen log in the selection panel's caption; empty for none.
-    void SetSelectionCaption(const QString& logPath);
+    // Names the chosen log in the selection panel's caption, with a line about its data; an
+    // empty path for none.
+    void ShowChosenLog(const QString& logPath, const QString& details);
 
 private:
     QWidget* CreateTableTab();
@@ -39,6 +40,7 @@ private:
     QTreeWidget* FLogsTree;
     QTreeWidget* FRefsTree;
     QGroupBox* FSelection;
+    QLabel* FSelectionText;
     QPushButton* FGenerate;
     QCheckBox* FAutomatically;
     QTabWidget* FTabs;

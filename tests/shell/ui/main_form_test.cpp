@@ -1,6 +1,9 @@
 #include "common/system_info.h"
 #include "fixture_builder.h"
+#include "protocol/downloader_list.h"
 #include "shell/platform_instance.h"
+#include "sim_server.h"
+#include "store/data_paths.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/main_form.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,11 +62,19 @@ private slots:
     void eventLogEntriesGoToThePanelAndTheFile();
     void eventLogFileErrorKeepsTheRow();
     void removingADeviceAsksFirst();
+    void downloadFromTheTreeReportsInTheEventLog();
+    void closingWhileDownloadingAsks();
     void secondInstanceIsRefused();
     void pleaseWaitRingAdvances();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
+    // A device registered at a stand-in controller served in-process; returns its serial number.
+    QString RegisterSimDevice(const TSimFaults& faults);
+    void WaitForDownloads();
+
+    std::unique_ptr<TSimDevice> FSimDevice;
+    std::unique_ptr<TSimServer> FSimServer;
 
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TAppSettings> FSettings;
@@ -89,6 +101,8 @@ void MainFormTest::init() {
 
 void MainFormTest::cleanup() {
     FForm.reset();
+    FSimServer.reset();
+    FSimDevice.reset();
     FSettings.reset();
     FDir.reset();
 }
@@ -171,6 +185,8 @@ void MainFormTest::focusingALogEnablesGenerate() {
     QCOMPARE(FForm->CurrentLog(), TDevTreeOperator::ItemLog(group->child(1)));
     QCOMPARE(page->SelectionPanel()->title(),
              QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblChosenLog"))->text(),
+             QStringLiteral("Logged from 2012-01-04 08:00:00 to 2012-01-04 08:00:09, 10 samples"));
     page->LogsTree()->setCurrentItem(group);
     QVERIFY(page->GenerateButton()->isEnabled()); // the current log stays
     page->LogsTree()->setCurrentItem(group->child(0));
@@ -230,7 +246,6 @@ void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
     QCOMPARE(top->text(2), QStringLiteral("Part failed"));
     QCOMPARE(top->foreground(2).color(), QColor(128, 0, 0));
     QCOMPARE(list->topLevelItem(1)->foreground(0).color(), QColor(0, 0, 128));
-    QCOMPARE(list->currentItem(), top);
 
     QFile file(FDir->filePath(QStringLiteral("EventLogU.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -274,6 +289,65 @@ void MainFormTest::removingADeviceAsksFirst() {
     reloaded.Load(false, nullptr);
     QVERIFY(!reloaded.FindBySerial(EmptySerial));
     QVERIFY(reloaded.FindBySerial(Serial));
+}
+
+QString MainFormTest::RegisterSimDevice(const TSimFaults& faults) {
+    TSimConfig config;
+    config.groups = 1;
+    config.logsPerGroup = 1;
+    config.running = false;
+    config.samplesPerLog = 300;
+    config.partSamples = 100;
+    FSimDevice = std::make_unique<TSimDevice>(config);
+    FSimServer = std::make_unique<TSimServer>(*FSimDevice, faults);
+    const int port = FSimServer->Start(0);
+    TDevice* device = FForm->Devices().FindOrAddBySerial(PlaceholderSerial(NowDateTime()));
+    device->SetName(QStringLiteral("Stand-in"));
+    device->SetNetSrvAct(true);
+    device->SetNetIP(QStringLiteral("127.0.0.1"));
+    device->SetNetPort(port);
+    TMainDBManager(FSettings->DataFolder).SaveDevice(*device, false);
+    FForm->RefreshDeviceLists();
+    return device->SerialNo();
+}
+
+void MainFormTest::WaitForDownloads() {
+    QTRY_VERIFY_WITH_TIMEOUT(!FForm->Devices().AnyDownloading(), 60000);
+}
+
+void MainFormTest::downloadFromTheTreeReportsInTheEventLog() {
+    const QString placeholder = RegisterSimDevice({});
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, true);
+    const QString serial = FSimDevice->Config().serial;
+    QVERIFY(FForm->Devices().FindBySerial(serial)); // took the controller's serial number
+    WaitForDownloads();
+    QTreeWidgetItem* device = DeviceItem(serial);
+    QVERIFY(device);
+    QCOMPARE(device->childCount(), 1);
+    QCOMPARE(device->child(0)->childCount(), 1);
+    QTreeWidget* list = FForm->EventLogPanel()->List();
+    QTRY_VERIFY(list->topLevelItemCount() > 0);
+    QVERIFY2(list->topLevelItem(0)->text(2).contains(QStringLiteral("completed")),
+             qPrintable(list->topLevelItem(0)->text(2)));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Operation"));
+}
+
+void MainFormTest::closingWhileDownloadingAsks() {
+    TSimFaults slow;
+    slow.pause << TSimFaults::TRule{QRegularExpression(QStringLiteral("cmd=part")), 4000};
+    const QString placeholder = RegisterSimDevice(slow);
+    FForm->show();
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, true);
+    QVERIFY(FForm->Devices().AnyDownloading());
+    QString question;
+    AnswerNextMessageBox(QMessageBox::No, &question);
+    QVERIFY(!FForm->close());
+    QCOMPARE(question, QStringLiteral("At least one device still downloads the data.\r\n\r\nAre you "
+                                      "sure you want to abort this operation and close the application?"));
+    QVERIFY(FForm->isVisible());
+    AnswerNextMessageBox(QMessageBox::Yes, nullptr);
+    QVERIFY(FForm->close());
+    QVERIFY(!FForm->isVisible());
 }
 
 void MainFormTest::secondInstanceIsRefused() {
