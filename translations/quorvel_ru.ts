@@ -183,6 +183,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceActions</name>
+    <message>
+        <source>Connection error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your connection settings and the device is properly connected to the Ethernet network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination device has different serial number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Devices</name>
     <message>
         <source>Device</source>
@@ -428,6 +447,291 @@
     </message>
     <message>
         <source>Time range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEventLogPanel</name>
+    <message>
+        <source>Event log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>%1: Download Completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Download Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: downloading %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data acquisition manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>References folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event log file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote device information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one device still downloads the data.<byte value="xd"/>
+<byte value="xd"/>
+Are you sure you want to abort this operation and close the application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not run more than one instance of application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPleaseWaitForm</name>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreeTexts</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net addr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
