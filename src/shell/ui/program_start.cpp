@@ -95,7 +95,7 @@ int RunProgram(QApplication& app, const QStringList& arguments, const QString& l
     splash.show();
     TMainForm form(settings);
     settings.AttachMainWindow([&form] { return WindowPosition(form); });
-    QObject::connect(&form, &TMainForm::FirstShown, &splash, [&] { splash.finish(&form); });
+    QObject::connect(&form, &TMainForm::FirstShown, &splash, &QWidget::close);
     form.show();
     const int code = app.exec();
     settings.WriteSettings();

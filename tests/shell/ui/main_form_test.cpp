@@ -65,6 +65,7 @@ private slots:
     void downloadFromTheTreeReportsInTheEventLog();
     void closingWhileDownloadingAsks();
     void secondInstanceIsRefused();
+    void secondInstanceRunsWithSwitchM();
     void pleaseWaitRingAdvances();
 
 private:
@@ -360,6 +361,26 @@ void MainFormTest::secondInstanceIsRefused() {
     QCOMPARE(message, QStringLiteral("Can not run more than one instance of application."));
     QVERIFY(first.TryLock()); // the first instance keeps its lock
     QVERIFY(!TSingleInstance(lockPath).TryLock());
+}
+
+void MainFormTest::secondInstanceRunsWithSwitchM() {
+    const QString lockPath = FDir->filePath(QStringLiteral("Quorvel.lock"));
+    TSingleInstance first(lockPath);
+    QVERIFY(first.TryLock());
+    QString caption;
+    std::function<void()> closeMainWindow = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TMainForm*>(window); form && form->isVisible()) {
+                caption = form->windowTitle();
+                form->close();
+                return;
+            }
+        QTimer::singleShot(20, closeMainWindow);
+    };
+    QTimer::singleShot(20, closeMainWindow);
+    QCOMPARE(RunProgram(*qApp, {QStringLiteral("/m"), QStringLiteral("--data"), FSettings->DataFolder}, lockPath), 0);
+    QVERIFY(caption.endsWith(QStringLiteral(" [/m]")));
+    QVERIFY(first.TryLock());
 }
 
 void MainFormTest::pleaseWaitRingAdvances() {
