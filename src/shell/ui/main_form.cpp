@@ -91,7 +91,8 @@ TMainForm::TMainForm(TAppSettings& settings, const QString& eventLogPath, QWidge
         *FDevices, DownloadOptionsFor(FSettings),
         [this](const TDevice& device) { return std::make_unique<TGuiDownloadSink>(this, device.Name()); },
         FMessages.get());
-    FDownloaders->OnJobEnded = [this](const QString&, bool) { RefreshDeviceLists(); };
+    // The list has reloaded the device by then; its trees only need rebuilding.
+    FDownloaders->OnJobEnded = [this](const QString&, bool) { RebuildDeviceTrees(); };
     FLogsTreeOperator = std::make_unique<TDevTreeOperator>(FReportPage->LogsTree(), true, false);
     FSettingsTreeOperator = std::make_unique<TDevTreeOperator>(DeviceSettingsTree(), false, true);
 
@@ -230,10 +231,14 @@ void TMainForm::RefreshDeviceLists() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FDevices->Load(false, FMessages.get());
     FDevices->ArmAllPlans();
+    RebuildDeviceTrees();
+    QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::RebuildDeviceTrees() {
     FLogsTreeOperator->Fill(*FDevices);
     FSettingsTreeOperator->Fill(*FDevices);
     LogsTreeFocused(FReportPage->LogsTree()->currentItem());
-    QApplication::restoreOverrideCursor();
 }
 
 // The reference list itself comes with the references; until then the tree stays empty.

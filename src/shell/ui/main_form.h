@@ -72,6 +72,7 @@ private:
     QWidget* CreateAboutPage();
     QWidget* CreateDeviceSettingsPage();
     void CreatePages();
+    void RebuildDeviceTrees();
     void LogsTreeFocused(QTreeWidgetItem* item);
     void LogsTreeMenu(const QPoint& position);
     void ShowInDeviceSettings(const QString& itemPath);
