@@ -186,19 +186,19 @@
     <name>DeviceActions</name>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd połączenia!</translation>
     </message>
     <message>
         <source>Check your connection settings and the device is properly connected to the Ethernet network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź ustawienia połączenia i czy urządzenie jest prawidłowo podłączone do sieci Ethernet.</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodne urządzenie!</translation>
     </message>
     <message>
         <source>Destination device has different serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie docelowe ma inny numer seryjny.</translation>
     </message>
 </context>
 <context>
@@ -454,285 +454,287 @@
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik zdarzeń</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Czas</translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Kategoria</translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Opis</translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>%1: Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Pobieranie zakończone!</translation>
     </message>
     <message>
         <source>%1: Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Pobieranie nieudane!</translation>
     </message>
     <message>
         <source>%1: downloading %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pobieranie %2%</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiary bieżące</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplety</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporty</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorce</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenia</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż dziennik</translation>
     </message>
     <message>
         <source>Data acquisition manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer akwizycji danych</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder danych</translation>
     </message>
     <message>
         <source>References folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder wzorców</translation>
     </message>
     <message>
         <source>Event log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dziennika zdarzeń</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Błąd</translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1</translation>
     </message>
     <message>
         <source>Logged from %1 to %2, %3 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano od %1 do %2, próbek: %3</translation>
     </message>
     <message>
         <source>Download data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz dane</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o urządzeniu</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia urządzenia</translation>
     </message>
     <message>
         <source>&amp;Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń urządzenie</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia grupy</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia logu</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć wybrane urządzenie?</translation>
     </message>
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logi są właśnie pobierane z urządzenia. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa urządzenia</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres MAC</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja sprzętu</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolna pamięć</translation>
     </message>
     <message>
         <source>Remote device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o zdalnym urządzeniu</translation>
     </message>
     <message>
         <source>At least one device still downloads the data.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure you want to abort this operation and close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej jedno urządzenie wciąż pobiera dane.<byte value="xd"/>
+<byte value="xd"/>
+Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     </message>
     <message>
         <source>Can not run more than one instance of application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić więcej niż jednej kopii programu.</translation>
     </message>
 </context>
 <context>
     <name>TPleaseWaitForm</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę czekać...</translation>
     </message>
 </context>
 <context>
     <name>TReportPage</name>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj...</translation>
     </message>
     <message>
         <source>&amp;Export to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj do pliku...</translation>
     </message>
     <message>
         <source>Export prepared data to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj przygotowane dane do pliku CSV</translation>
     </message>
     <message>
         <source>Measurements selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór pomiarów</translation>
     </message>
     <message>
         <source>Choose a log in the tree on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz log w drzewie po lewej.</translation>
     </message>
 </context>
 <context>
     <name>TreeTexts</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Net addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres sieciowy</translation>
     </message>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas dodania</translation>
     </message>
     <message>
         <source>No measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pomiarów</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Opis</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Number of logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba logów</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder logu</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa kanału</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer kanału</translation>
     </message>
 </context>
 </TS>

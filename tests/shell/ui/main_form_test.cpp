@@ -2,6 +2,7 @@
 #include "fixture_builder.h"
 #include "protocol/downloader_list.h"
 #include "shell/platform_instance.h"
+#include "shell/translations.h"
 #include "sim_server.h"
 #include "store/data_paths.h"
 #include "shell/ui/device_tree.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -59,6 +61,7 @@ private slots:
     void focusingALogEnablesGenerate();
     void pageButtonsShowTheirPages();
     void captionNamesTheProgramVersionAndSwitches();
+    void windowSpeaksTheChosenLanguage();
     void eventLogEntriesGoToThePanelAndTheFile();
     void eventLogFileErrorKeepsTheRow();
     void removingADeviceAsksFirst();
@@ -234,6 +237,17 @@ void MainFormTest::captionNamesTheProgramVersionAndSwitches() {
     TMainForm form(switched, FDir->filePath(QStringLiteral("EventLogU.txt")));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel  ") + ProgramVersionText(3) + switched.SwitchCaptionText());
     QVERIFY(form.windowTitle().endsWith(QStringLiteral(" [/m /test]")));
+}
+
+void MainFormTest::windowSpeaksTheChosenLanguage() {
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral("quorvel_pl"), TranslationsFolder()));
+    QCoreApplication::installTranslator(&polish);
+    TMainForm form(*FSettings, FDir->filePath(QStringLiteral("EventLogU.txt")));
+    form.RefreshDeviceLists();
+    QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(form.findChild<QToolButton*>(QStringLiteral("btnConf_Devices"))->text(), QStringLiteral("Urządzenia"));
+    QVERIFY(form.ReportPage()->LogsTree()->topLevelItem(0)->toolTip(0).contains(QStringLiteral("<u>Numer seryjny</u>: ")));
 }
 
 void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
