@@ -19,7 +19,7 @@ class TCliDownloadSink : public TDownloadSink {
 public:
     explicit TCliDownloadSink(QTextStream& out) : FOut(out) {}
     void Event(TDateTime time, int category, const QString& text) override {
-        Print(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), time) + u'\t' +
+        Print(SecondsText(time) + u'\t' +
               EventCategoryCaption(category) + u'\t' + text);
     }
     void Completed() override { Print(QStringLiteral("Download Completed!")); }
@@ -100,7 +100,7 @@ int RunDownloadCommand(TCliContext& context, const QStringList& arguments) {
     }
     const QString userAgent = THttpClient::UserAgent(settings.Language);
     TWebDeviceInfo info(device->GetHost(), device->NetPort(), userAgent);
-    switch (CheckDeviceIdentity(devices, device, false, userAgent, info)) {
+    switch (CheckDeviceIdentity(devices, device, false, info)) {
     case TIdentityCheck::ConnectionError:
         context.err << ConnectionErrorText() << '\n';
         return 1;

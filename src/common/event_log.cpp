@@ -24,7 +24,7 @@ QString HeaderLine() {
 }
 
 QString EntryLine(const TEventLogEntry& entry) {
-    return FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), entry.time) + u'\t' +
+    return SecondsText(entry.time) + u'\t' +
            EventCategoryCaption(entry.category) + u'\t' + entry.description + u'\n';
 }
 

@@ -38,6 +38,8 @@ QString FormatDateTime(const QString& pattern, TDateTime t);
 
 // The stored time text "yyyy-mm-dd hh:nn:ss.zzz".
 QString TimeText(TDateTime t);
+// "yyyy-mm-dd hh:nn:ss": how the event log and the trees show a time.
+QString SecondsText(TDateTime t);
 
 // Time to the nearest tenth of a second, halves to even.
 TDateTime RoundToTenth(TDateTime t);

@@ -36,10 +36,9 @@ TSerialCheck CheckDeviceSerial(TDevices& devices, TDevice*& device, const QStrin
 }
 
 TIdentityCheck CheckDeviceIdentity(TDevices& devices, TDevice*& device, bool always,
-                                   const QString& userAgent, TWebDeviceInfo& info) {
+                                   TWebDeviceInfo& info) {
     if (!always && !device->SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive))
         return TIdentityCheck::Ready;
-    info = TWebDeviceInfo(device->GetHost(), device->NetPort(), userAgent);
     if (info.Read() != 0)
         return TIdentityCheck::ConnectionError;
     if (CheckDeviceSerial(devices, device, info.SerialNumber) == TSerialCheck::Incompatible)

@@ -28,11 +28,10 @@ enum class TIdentityCheck {
     Incompatible,    // another controller answers at the device's address
 };
 
-// The first step of a device action: asks the controller for its identity when always is set or
-// the device still has a placeholder serial number, then checks the serial number. info holds
-// the answer when it was asked.
+// The first step of a device action: reads info (a request to the device's address) when always
+// is set or the device still has a placeholder serial number, then checks the serial number.
 TIdentityCheck CheckDeviceIdentity(TDevices& devices, TDevice*& device, bool always,
-                                   const QString& userAgent, TWebDeviceInfo& info);
+                                   TWebDeviceInfo& info);
 // "Connection error!" with its advice, and "Incompatible device!" with its reason.
 QString ConnectionErrorText();
 QString IncompatibleDeviceText();

@@ -11,10 +11,8 @@ QString Tr(const char* text) { return QCoreApplication::translate("TreeTexts", t
 
 QString Html(const QString& text) { return text.toHtmlEscaped(); }
 
-// "yyyy-mm-dd hh:nn:ss", empty for a time that was never set.
-QString TimeOrEmpty(TDateTime t) {
-    return t > 0 ? FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), t) : QString();
-}
+// Empty for a time that was never set.
+QString TimeOrEmpty(TDateTime t) { return t > 0 ? SecondsText(t) : QString(); }
 
 QString HintRow(const char* label, const QString& value) {
     return QStringLiteral("<u>%1</u>: %2").arg(Tr(label), Html(value));

@@ -40,7 +40,7 @@ QColor TEventLogPanel::CategoryColour(int category) {
 }
 
 void TEventLogPanel::AddEntry(const TEventLogEntry& entry) {
-    auto* row = new QTreeWidgetItem({FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), entry.time),
+    auto* row = new QTreeWidgetItem({SecondsText(entry.time),
                                      EventCategoryCaption(entry.category), entry.description});
     const QColor colour = CategoryColour(entry.category);
     for (int column = 0; column < row->columnCount(); ++column)

@@ -269,8 +269,7 @@ void TMainForm::LogsTreeFocused(QTreeWidgetItem* item) {
             QStringLiteral("%1 » %2 » %3")
                 .arg(group->ParentDevice->Name(), group->Name(), tr("Log %1").arg(log->GetShortName())),
             tr("Logged from %1 to %2, %3 samples")
-                .arg(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), log->StartLogTimeMeas()),
-                     FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), log->EndLogTimeMeas()))
+                .arg(SecondsText(log->StartLogTimeMeas()), SecondsText(log->EndLogTimeMeas()))
                 .arg(log->MeasCount()));
         FReportPage->SelectionPanel()->setEnabled(true);
     }
@@ -343,11 +342,9 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
         return;
     TDevice* target = &device;
     const QString serialBefore = device.SerialNo();
-    const QString userAgent = THttpClient::UserAgent(FSettings.Language);
-    TWebDeviceInfo info(device.GetHost(), device.NetPort(), userAgent);
+    TWebDeviceInfo info(device.GetHost(), device.NetPort(), THttpClient::UserAgent(FSettings.Language));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TIdentityCheck check =
-        CheckDeviceIdentity(*FDevices, target, action != daDownload, userAgent, info);
+    const TIdentityCheck check = CheckDeviceIdentity(*FDevices, target, action != daDownload, info);
     QApplication::restoreOverrideCursor();
     if (check != TIdentityCheck::Ready) {
         if (!quiet)
