@@ -38,7 +38,7 @@ double JobSeconds(const TSimDevice& device, int port, const QString& data, const
     TDownloadOptions options;
     options.dataFolder = data;
     options.tempFolder = temp;
-    TDownloadThr job(*registered, std::nullopt, sink, options);
+    TDownloadThr job(*registered, TLogChoice::PlannedLogs(), sink, options);
     QElapsedTimer timer;
     timer.start();
     job.start();

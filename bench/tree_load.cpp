@@ -60,7 +60,7 @@ int main() {
         TDevices devices(dir.path());
         QElapsedTimer timer;
         timer.start();
-        devices.Load(!stored, &sink);
+        (void)devices.Load(stored ? TStoredSettings::Apply : TStoredSettings::Skip, &sink);
         const double ms = timer.nsecsElapsed() / 1e6;
         int logs = 0;
         for (TDevice* d : devices)
@@ -71,10 +71,10 @@ int main() {
                     stored ? "with" : "without", devices.Count(), logs, ms, ms / logs);
     }
     TDevices devices(dir.path());
-    devices.Load(false, &sink);
+    (void)devices.Load(TStoredSettings::Apply, &sink);
     QElapsedTimer timer;
     timer.start();
-    devices.Load(false, &sink);
+    (void)devices.Load(TStoredSettings::Apply, &sink);
     std::printf("reload of a loaded tree: %.1f ms\n", timer.nsecsElapsed() / 1e6);
     return 0;
 }

@@ -1,15 +1,7 @@
 #include "app/cli_commands.h"
 
-#include "app/cli_convert.h"
-#include "app/cli_device.h"
-#include "app/cli_download.h"
-#include "app/cli_select.h"
-#include "app/cli_watch.h"
-#include "app/cli_settings.h"
-#include "app/cli_tree.h"
-#include "common/errors.h"
-#include "common/system_info.h"
-#include "shell/translations.h"
+#include "platform/system_info.h"
+#include "platform/translations.h"
 
 #include <QCoreApplication>
 
@@ -22,8 +14,6 @@ void PrintHelp(QTextStream& out) {
            "  --data DIR   data folder to use (default: the one the settings give)\n"
            "  --help       show this text\n"
            "  --version    show the program version\n";
-    if (CliCommands().isEmpty())
-        return;
     out << "\nCommands:\n";
     for (const TCliCommand& c : CliCommands()) {
         const QString call = c.name + QLatin1Char(' ') + c.usage;
@@ -41,14 +31,23 @@ void PrintHelp(QTextStream& out) {
 TCliContext::TCliContext(const QStringList& args, QTextStream& o, QTextStream& e)
     : arguments(args), out(o), err(e), sink(e) {}
 
-TAppSettings& TCliContext::Settings() {
-    if (!FSettings) {
-        FSettings = std::make_unique<TAppSettings>(arguments, &sink, ProgramFolder(), dataFolder);
-        FSettings->ReadSettings();
+TSession& TCliContext::Session() {
+    if (!FSession) {
+        TSessionOptions options;
+        options.arguments = arguments;
+        options.dataFolder = dataFolder;
+        FSession = std::make_unique<TSession>(options, sink);
         if (QCoreApplication* app = QCoreApplication::instance())
-            InstallTranslation(*app, FSettings->Language);
+            InstallTranslation(*app, FSession->Settings().Language);
     }
-    return *FSettings;
+    return *FSession;
+}
+
+TSession& TCliContext::LoadedSession() {
+    TSession& session = Session();
+    if (!session.LoadDevices())
+        throw EError(QStringLiteral("the data folder %1 cannot be read").arg(session.Settings().DataFolder));
+    return session;
 }
 
 const QList<TCliCommand>& CliCommands() {
@@ -72,11 +71,13 @@ const QList<TCliCommand>& CliCommands() {
         {QStringLiteral("download"), QStringLiteral("SERIAL [--log NAME]... [--planned]"),
          QStringLiteral("download what is new from a registered controller"), RunDownloadCommand},
         {QStringLiteral("select"),
-         QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] [--csv FILE]"),
+         QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] [--raw] "
+                        "[--csv FILE]"),
          QStringLiteral("the samples of a time range, whole or reduced, or written as CSV"),
          RunSelectCommand},
         {QStringLiteral("watch"), QStringLiteral("SERIAL [--interval MS] [--count N]"),
-         QStringLiteral("poll a device's current readings and print the table after each"), RunWatchCommand},
+         QStringLiteral("poll a device's current readings and print the table after each"),
+         RunWatchCommand},
     };
     return commands;
 }
@@ -116,12 +117,17 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     for (const TCliCommand& c : CliCommands()) {
         if (c.name != name)
             continue;
+        TCliArguments commandArguments(arguments.mid(i + 1),
+                                       QStringLiteral("quorvel-cli %1 %2").arg(c.name, c.usage).trimmed());
         try {
-            return c.run(context, arguments.mid(i + 1));
+            return c.run(context, commandArguments);
+        } catch (const ECliUsage& e) {
+            err << "quorvel-cli " << name << ": " << e.Message() << '\n';
+            return 2;
         } catch (const EError& e) {
-            err << "quorvel-cli: " << e.Message() << '\n';
+            err << "quorvel-cli " << name << ": " << e.Message() << '\n';
         } catch (const std::exception& e) {
-            err << "quorvel-cli: " << e.what() << '\n';
+            err << "quorvel-cli " << name << ": " << e.what() << '\n';
         }
         return 1;
     }

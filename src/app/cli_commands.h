@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/cli_arguments.h"
 #include "app/cli_message_sink.h"
-#include "store/app_settings.h"
+#include "session/session.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-// What every subcommand gets: the global options, the output streams and the settings.
+// What every subcommand gets: the global options, the output streams and the session.
 class TCliContext {
 public:
     TCliContext(const QStringList& arguments, QTextStream& out, QTextStream& err);
@@ -20,24 +21,37 @@ public:
     QTextStream& err;
     TCliMessageSink sink;
 
-    // Read on first use, with the data folder of --data when given; installs the chosen
+    // Made on first use, with the data folder of --data when given; installs the chosen
     // language's catalogue when an application object exists.
-    TAppSettings& Settings();
-    QString DataFolder() { return Settings().DataFolder; }
+    TSession& Session();
+    // The session with its device tree loaded.
+    TSession& LoadedSession();
 
 private:
-    std::unique_ptr<TAppSettings> FSettings;
+    std::unique_ptr<TSession> FSession;
 };
 
 struct TCliCommand {
     QString name;
     QString usage;   // arguments after the name
     QString summary; // one line for --help
-    std::function<int(TCliContext&, const QStringList&)> run;
+    std::function<int(TCliContext&, TCliArguments&)> run;
 };
 
 // Every subcommand of quorvel-cli, in the order --help lists them.
 const QList<TCliCommand>& CliCommands();
 
-// Parses the global options, then runs the named subcommand; returns the exit code.
+// Parses the global options, then runs the named subcommand; returns the exit code: 0 done,
+// 1 failed, 2 a mistake in the command line.
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+int RunTreeCommand(TCliContext& context, TCliArguments& arguments);
+int RunSettingsCommand(TCliContext& context, TCliArguments& arguments);
+int RunConvertCommand(TCliContext& context, TCliArguments& arguments);
+int RunLastSampleIdCommand(TCliContext& context, TCliArguments& arguments);
+int RunInfoCommand(TCliContext& context, TCliArguments& arguments);
+int RunLogsCommand(TCliContext& context, TCliArguments& arguments);
+int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments);
+int RunDownloadCommand(TCliContext& context, TCliArguments& arguments);
+int RunSelectCommand(TCliContext& context, TCliArguments& arguments);
+int RunWatchCommand(TCliContext& context, TCliArguments& arguments);

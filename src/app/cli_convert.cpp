@@ -1,20 +1,17 @@
-#include "app/cli_convert.h"
+#include "app/cli_commands.h"
 
 #include "binding/db_converter.h"
 
-int RunConvertCommand(TCliContext& context, const QStringList& arguments) {
-    QStringList positional = arguments;
-    const bool overwrite = positional.removeAll(QStringLiteral("--overwrite")) > 0;
-    if (positional.size() != 3) {
-        context.err << "usage: quorvel-cli convert SOURCE_DIR DEST_DIR DBNAME [--overwrite]\n";
-        return 2;
-    }
+#include <QDir>
+#include <QFileInfo>
+
+int RunConvertCommand(TCliContext& context, TCliArguments& arguments) {
+    const bool overwrite = arguments.TakeFlag(QStringLiteral("--overwrite"));
+    const QStringList paths = arguments.Positionals(3);
     TDBConverter converter(!TAppSettings::HasSwitch(context.arguments, QStringLiteral("pc")));
-    if (!converter.IsLoaded()) {
-        context.err << "quorvel-cli: " << converter.GetErrorText() << '\n';
-        return 1;
-    }
-    const int result = converter.Convert(positional[0], positional[1], overwrite, positional[2]);
+    if (!converter.IsLoaded())
+        throw EError(converter.GetErrorText());
+    const int result = converter.Convert(paths[0], paths[1], overwrite, paths[2]);
     context.out << "result " << result << '\n';
     if (result == 0)
         return 0;
@@ -22,13 +19,19 @@ int RunConvertCommand(TCliContext& context, const QStringList& arguments) {
     return 1;
 }
 
-int RunLastSampleIdCommand(TCliContext& context, const QStringList& arguments) {
-    if (arguments.size() != 1) {
-        context.err << "usage: quorvel-cli last-sample-id FILE\n";
-        return 2;
-    }
+int RunLastSampleIdCommand(TCliContext& context, TCliArguments& arguments) {
+    const QString file = arguments.Positionals(1)[0];
     TDBConverter converter;
-    const int id = converter.ExportLastSampleID(arguments[0]);
+    if (!converter.IsLoaded())
+        throw EError(converter.GetErrorText());
+    const int id = converter.ExportLastSampleID(file);
+    if (id < 0) {
+        const QFileInfo database(file);
+        const QString samples = database.dir().filePath(database.completeBaseName() +
+                                                        QStringLiteral(".db_samples"));
+        throw EError(QStringLiteral("%1: the samples export %2 is missing or names no sample")
+                         .arg(file, samples));
+    }
     context.out << id << '\n';
-    return id < 0 ? 1 : 0;
+    return 0;
 }

@@ -1,38 +1,18 @@
-#include "app/cli_device.h"
+#include "app/cli_commands.h"
 
 #include "protocol/device_info.h"
-#include "protocol/http_client.h"
 #include "protocol/plain_logs.h"
-#include "store/device.h"
 
-namespace {
-
-bool ReadAddress(const QString& text, QString& host, int& port) {
-    const int colon = text.lastIndexOf(QLatin1Char(':'));
-    bool ok = false;
-    port = colon > 0 ? text.mid(colon + 1).toInt(&ok) : 80;
-    host = colon > 0 ? text.left(colon) : text;
-    return !host.isEmpty() && (colon < 0 || (ok && port > 0 && port < 65536));
-}
-
-} // namespace
-
-int RunInfoCommand(TCliContext& context, const QStringList& arguments) {
-    QString host;
-    int port = 0;
-    if (arguments.size() != 1 || !ReadAddress(arguments[0], host, port)) {
-        context.err << "usage: quorvel-cli info HOST[:PORT]\n";
-        return 2;
-    }
-    TWebDeviceInfo info(host, port, THttpClient::UserAgent(context.Settings().Language));
-    if (info.Read() != 0) {
-        context.err << "quorvel-cli: " << host << ':' << port << ": " << info.RawText << '\n';
-        return 1;
-    }
-    if (!info.Valid) {
-        context.err << "quorvel-cli: the answer is no device identity:\n" << info.RawText << '\n';
-        return 1;
-    }
+int RunInfoCommand(TCliContext& context, TCliArguments& arguments) {
+    const auto [host, port] = TCliArguments::ParseAddress(arguments.Positionals(1)[0]);
+    TWebDeviceInfo info(host, port, context.Session().UserAgent());
+    if (!info.Read())
+        throw EError(QStringLiteral("%1:%2: %3").arg(host).arg(port).arg(info.ErrorText));
+    if (!info.Valid)
+        throw EError(QStringLiteral("the answer of %1:%2 is no device identity:\n%3")
+                         .arg(host)
+                         .arg(port)
+                         .arg(info.RawText));
     context.out << "Device name\t" << info.DeviceName << "\nMAC address\t" << info.MacAddress
                 << "\nSerial number\t" << info.SerialNumber << "\nHardware version\t"
                 << info.HardwareVersion << "\nSoftware version\t" << info.SoftwareVersion
@@ -40,21 +20,14 @@ int RunInfoCommand(TCliContext& context, const QStringList& arguments) {
     return 0;
 }
 
-int RunLogsCommand(TCliContext& context, const QStringList& arguments) {
+int RunLogsCommand(TCliContext& context, TCliArguments& arguments) {
+    const auto [host, port] = TCliArguments::ParseAddress(arguments.Positionals(1)[0]);
     TDevice device(QString(), nullptr);
-    QString host;
-    int port = 0;
-    if (arguments.size() != 1 || !ReadAddress(arguments[0], host, port)) {
-        context.err << "usage: quorvel-cli logs HOST[:PORT]\n";
-        return 2;
-    }
     device.SetNetIP(host);
     device.SetNetPort(port);
-    TWebDevicePlainLogs logs(&device, THttpClient::UserAgent(context.Settings().Language));
-    if (logs.Read() != 0) {
-        context.err << "quorvel-cli: no log list from " << host << ':' << port << '\n';
-        return 1;
-    }
+    TWebDevicePlainLogs logs(&device, context.Session().UserAgent());
+    if (!logs.Read())
+        throw EError(QStringLiteral("%1:%2: no log list").arg(host).arg(port));
     for (int i = 0; i < logs.Count(); ++i) {
         const TPlainLog& log = logs.Item(i);
         context.out << log.LogId << '\t' << log.GroupNumber << '\t' << log.LogName << '\t'
@@ -62,5 +35,19 @@ int RunLogsCommand(TCliContext& context, const QStringList& arguments) {
                     << (log.EndTime == 0 ? QStringLiteral("running") : TimeText(log.EndTime))
                     << '\n';
     }
+    return 0;
+}
+
+int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments) {
+    TDeviceAddress address;
+    address.domain = arguments.TakeFlag(QStringLiteral("--domain"));
+    const QString name = arguments.TakeValue(QStringLiteral("--name")).value_or(QString());
+    const QStringList words = arguments.Positionals(2);
+    address.host = words[0];
+    address.port = TCliArguments::ParseInt(QStringLiteral("port"), words[1], 1, 65535);
+    if (address.host.trimmed().isEmpty())
+        throw ECliUsage(QStringLiteral("the host \"%1\" is empty").arg(address.host));
+    const TDevice& device = context.Session().RegisterDevice(address, name);
+    context.out << device.SerialNo() << '\t' << device.Name() << '\n';
     return 0;
 }

@@ -1,6 +1,4 @@
-#include "app/cli_tree.h"
-
-#include "store/device.h"
+#include "app/cli_commands.h"
 
 namespace {
 
@@ -13,8 +11,7 @@ void PrintLog(const TGroupLog& log, QTextStream& out) {
             << channel->GetModeText() << '\n';
 }
 
-} // namespace
-
+// The tree as text: one line per device, group, log and channel, indented by level.
 void PrintTree(const TDevices& devices, QTextStream& out) {
     for (const TDevice* device : devices) {
         out << device->SerialNo() << "  " << device->Name() << '\n';
@@ -26,14 +23,10 @@ void PrintTree(const TDevices& devices, QTextStream& out) {
     }
 }
 
-int RunTreeCommand(TCliContext& context, const QStringList& arguments) {
-    if (!arguments.isEmpty()) {
-        context.err << "usage: quorvel-cli [--data DIR] tree\n";
-        return 2;
-    }
-    TDevices devices(context.DataFolder());
-    if (devices.Load(false, &context.sink))
-        return 1;
-    PrintTree(devices, context.out);
+} // namespace
+
+int RunTreeCommand(TCliContext& context, TCliArguments& arguments) {
+    arguments.Positionals(0);
+    PrintTree(context.LoadedSession().Devices(), context.out);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "shell/platform_instance.h"
+#include "platform/single_instance.h"
 #include "shell/ui/program_start.h"
 
 #include <QApplication>

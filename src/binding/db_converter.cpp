@@ -1,7 +1,7 @@
 #include "binding/db_converter.h"
 
 #include "common/errors.h"
-#include "common/system_info.h"
+#include "platform/system_info.h"
 #include "common/wildcard.h"
 #include "store/data_paths.h"
 
@@ -81,8 +81,12 @@ void TDBConverter::RowHook(void* context) {
 
 int TDBConverter::Convert(const QString& sourceFolder, const QString& destinationFolder,
                           bool overwrite, const QString& dbFileName) {
+    FCheckError.clear();
     if (!FLoaded)
         return -1;
+    if (!QFileInfo(sourceFolder).isDir())
+        return Refuse(QCoreApplication::translate("Converter", "The folder \"%1\" does not exist.")
+                          .arg(sourceFolder));
     QDir().mkpath(destinationFolder);
     const QString source = WithDelimiter(sourceFolder);
     const QString destination = WithDelimiter(destinationFolder);
@@ -97,7 +101,9 @@ int TDBConverter::Convert(const QString& sourceFolder, const QString& destinatio
         const QFileInfo samples(exports + QStringLiteral("_samples"));
         if (!QFileInfo::exists(exports + QStringLiteral("_raster")) || !samples.exists() ||
             samples.size() == 0 || !QFileInfo::exists(exports + QStringLiteral("_timestamp")))
-            return -1;
+            return Refuse(QCoreApplication::translate(
+                              "Converter", "The exports of \"%1\" in \"%2\" are missing or empty.")
+                              .arg(dbFileName, sourceFolder));
     }
     if (FTimer)
         FTimer->start();
@@ -117,6 +123,11 @@ int TDBConverter::Convert(const QString& sourceFolder, const QString& destinatio
     return result;
 }
 
+int TDBConverter::Refuse(const QString& reason) {
+    FCheckError = reason;
+    return -1;
+}
+
 int TDBConverter::ExportLastSampleID(const QString& dbFilePath) {
     if (!FLoaded)
         return -1;
@@ -132,7 +143,7 @@ int TDBConverter::TerminateConversion() {
 }
 
 int TDBConverter::GetErrorCode() {
-    if (!FLoaded)
+    if (!FLoaded || !FCheckError.isEmpty())
         return -1;
     return FLastError(FHandle, nullptr);
 }
@@ -142,6 +153,8 @@ QString TDBConverter::GetErrorText() {
         return QCoreApplication::translate("Converter", "The conversion library \"%1\" could not "
                                                         "be loaded: %2")
             .arg(FLibrary.fileName(), FLibrary.errorString());
+    if (!FCheckError.isEmpty())
+        return FCheckError;
     const char* text = nullptr;
     FLastError(FHandle, &text);
     return text ? QString::fromLocal8Bit(text) : QString();

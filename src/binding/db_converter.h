@@ -27,7 +27,8 @@ public:
     static QString DefaultLibraryPath();
 
     bool IsLoaded() const { return FLoaded; }
-    // 0 converted (or already there with overwrite off), -1 failed.
+    // 0 converted (or already there with overwrite off), -1 failed: a missing source folder or
+    // part export is refused before the library is called (error code -1, with its reason).
     int Convert(const QString& sourceFolder, const QString& destinationFolder, bool overwrite,
                 const QString& dbFileName);
     int ExportLastSampleID(const QString& dbFilePath);
@@ -46,6 +47,7 @@ public:
 
 private:
     static void RowHook(void* context);
+    int Refuse(const QString& reason);
     void ProgressTimerTick();
 
     QLibrary FLibrary;
@@ -53,6 +55,7 @@ private:
     bool FSerialise;
     void* FHandle = nullptr;
     QString FCurrentDbPath;
+    QString FCheckError; // why Convert refused before calling the library; empty otherwise
     TConvertProgressEvent FOnProgress;
     std::unique_ptr<QTimer> FTimer;
     QElapsedTimer FSinceEvents;

@@ -1,7 +1,7 @@
 #include "common/event_log.h"
 
 #include "common/locale_text.h"
-#include "common/system_info.h"
+#include "platform/system_info.h"
 
 #include <QCoreApplication>
 #include <QDir>

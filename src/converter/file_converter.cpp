@@ -1,6 +1,6 @@
 #include "converter/file_converter.h"
 
-#include "store/device_schema.h"
+#include "schema/device_schema.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

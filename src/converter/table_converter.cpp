@@ -3,7 +3,7 @@
 #include "converter/file_converter.h"
 #include "converter/line_reader.h"
 #include "converter/sqlite_handles.h"
-#include "store/device_schema.h"
+#include "schema/device_schema.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

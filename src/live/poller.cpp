@@ -32,8 +32,9 @@ std::shared_ptr<TCurrMeasDevice> TCurrMeasDevices::FindBySerial(const QString& s
     return nullptr;
 }
 
-TCMAskDeviceThr::TCMAskDeviceThr(std::shared_ptr<TCurrMeasDevice> device, QString userAgent)
-    : Device(std::move(device)), FUserAgent(std::move(userAgent)) {}
+TCMAskDeviceThr::TCMAskDeviceThr(std::shared_ptr<TCurrMeasDevice> device, QString userAgent,
+                                 std::shared_ptr<TSyncElements> hostGate)
+    : Device(std::move(device)), FUserAgent(std::move(userAgent)), FHostGate(std::move(hostGate)) {}
 
 std::uint32_t TCMAskDeviceThr::Tick() {
     static QElapsedTimer clock = [] {
@@ -50,7 +51,7 @@ QString TCMAskDeviceThr::Base() const {
 
 bool TCMAskDeviceThr::Probe() {
     try {
-        TSyncPlace place(TSyncElements::Shared(), Device->GetHost());
+        TSyncPlace place(*FHostGate, Device->GetHost());
         const THttpClient client(FUserAgent);
         return client.Head(Base(), {10000, 10000, 0}) / 100 == 2;
     } catch (const std::exception&) {
@@ -60,7 +61,7 @@ bool TCMAskDeviceThr::Probe() {
 
 QString TCMAskDeviceThr::RequestText(const QString& path) {
     try {
-        TSyncPlace place(TSyncElements::Shared(), Device->GetHost());
+        TSyncPlace place(*FHostGate, Device->GetHost());
         const THttpClient client(FUserAgent);
         const QByteArray body = client.Get(Base() + QLatin1Char('/') + path, {10000, 10000, 0});
         QString text = TrimmedAnswer(QString::fromUtf8(body));
@@ -166,8 +167,9 @@ void TCMAskDeviceThr::Ask() {
 }
 
 TCMAskDevicesThr::TCMAskDevicesThr(TCurrMeasDevices& devices, int intervalMs, QString userAgent,
-                                   int stopTimeoutMs)
-    : FDevices(devices), FUserAgent(std::move(userAgent)), FStopTimeoutMs(stopTimeoutMs),
+                                   std::shared_ptr<TSyncElements> hostGate, int stopTimeoutMs)
+    : FDevices(devices), FUserAgent(std::move(userAgent)), FHostGate(std::move(hostGate)),
+      FStopTimeoutMs(stopTimeoutMs),
       FInterval(intervalMs) {
     start();
 }
@@ -245,7 +247,7 @@ void TCMAskDevicesThr::StartCycle() {
                                       [&](TCMAskDeviceThr* r) { return r->Device == device; });
         if (busy || device->RemoveMark || FTerminated)
             continue;
-        auto* request = new TCMAskDeviceThr(device, FUserAgent);
+        auto* request = new TCMAskDeviceThr(device, FUserAgent, FHostGate);
         // The request's end comes back on the thread that owns the poller (the main thread).
         request->moveToThread(QObject::thread());
         QObject::connect(

@@ -13,6 +13,7 @@
 #include <mutex>
 
 class TDevices;
+class TSyncElements;
 
 // The devices whose current readings are polled; changed on the main thread only.
 class TCurrMeasDevices {
@@ -27,7 +28,8 @@ public:
 // One request of one device and polling cycle: probe when needed, settings every 5 s, values.
 class TCMAskDeviceThr : public QThread {
 public:
-    TCMAskDeviceThr(std::shared_ptr<TCurrMeasDevice> device, QString userAgent);
+    TCMAskDeviceThr(std::shared_ptr<TCurrMeasDevice> device, QString userAgent,
+                    std::shared_ptr<TSyncElements> hostGate);
 
     std::shared_ptr<TCurrMeasDevice> Device;
     std::atomic<bool> Abort{false};
@@ -52,14 +54,16 @@ private:
     QString Base() const;
 
     QString FUserAgent;
+    std::shared_ptr<TSyncElements> FHostGate;
 };
 
 // The poller: one thread for the program's lifetime that starts a request per device and
 // cycle, every interval (0: only when woken), and stops with a bounded wait for the requests.
 class TCMAskDevicesThr : public QThread {
 public:
+    // Requests take their places at hostGate, which they keep alive past the poller's end.
     TCMAskDevicesThr(TCurrMeasDevices& devices, int intervalMs, QString userAgent,
-                     int stopTimeoutMs = 30000);
+                     std::shared_ptr<TSyncElements> hostGate, int stopTimeoutMs = 30000);
     ~TCMAskDevicesThr() override;
 
     void SetInterval(int intervalMs);
@@ -86,6 +90,7 @@ private:
 
     TCurrMeasDevices& FDevices;
     QString FUserAgent;
+    std::shared_ptr<TSyncElements> FHostGate;
     int FStopTimeoutMs;
     std::atomic<int> FInterval{0};
     std::atomic<bool> FTerminated{false};

@@ -30,7 +30,7 @@ QStringList ReportColumnTitles(const TGroupLog& log) {
         QString title = channel->Name();
         if (!channel->ValueUnit().isEmpty())
             title += QStringLiteral(" [%1]").arg(channel->ValueUnit());
-        titles << title + QStringLiteral(" (%1)").arg(channel->ID() + 1);
+        titles << title + QStringLiteral(" (%1)").arg(channel->Num() + 1);
     }
     return titles;
 }

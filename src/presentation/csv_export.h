@@ -8,7 +8,8 @@
 class TGroupLog;
 class TSampleBuffer;
 
-// The report's column titles: "No.", "Date and time", then "name [unit] (index + 1)".
+// The report's column titles: "No.", "Date and time", then "name [unit] (number + 1)" with the
+// channel's number at the controller.
 QStringList ReportColumnTitles(const TGroupLog& log);
 // "," with a "." decimal separator, ";" otherwise.
 QChar CsvSeparator(QChar decimalSeparator);

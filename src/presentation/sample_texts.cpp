@@ -1,6 +1,7 @@
 #include "presentation/sample_texts.h"
 
-#include "store/channel.h"
+#include "presentation/sample_selection.h"
+#include "store/group_log.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -59,6 +60,18 @@ QString SampleTimeText(TDateTime t, QChar decimalSeparator) {
     const QString text = FormatDateTime(
         QStringLiteral("yyyy-mm-dd hh:nn:ss\"%1\"zzz").arg(decimalSeparator), RoundToTenth(t));
     return text.left(text.size() - 2);
+}
+
+QStringList SampleRowTexts(const TSampleRow& row, const TGroupLog& log, QChar decimalSeparator) {
+    QStringList texts{QString::number(row.id),
+                      SampleTimeText(ParseTimeText(row.sampleTime), decimalSeparator)};
+    for (int k = 0; k < row.values.size(); ++k) {
+        const double value = row.values[k];
+        texts << (k < log.Channels.Count() && !std::isnan(value)
+                      ? SampleValueText(*log.Channels.Item(k), value, decimalSeparator)
+                      : QString());
+    }
+    return texts;
 }
 
 QString SampleValueText(const TCommonChannel& channel, std::optional<double> value,

@@ -3,9 +3,12 @@
 #include "common/time_model.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class TCommonChannel;
+class TGroupLog;
+struct TSampleRow;
 
 // Delphi FormatFloat for number pictures of "0", "#", "." and ",": at least as many integer
 // digits as "0"s before the point, as many decimals as "0"s and "#"s after it ("#"s optional),
@@ -20,5 +23,8 @@ QString SampleTimeText(TDateTime t, QChar decimalSeparator);
 // marks beyond its range; empty for no value.
 QString SampleValueText(const TCommonChannel& channel, std::optional<double> value,
                         QChar decimalSeparator);
+// A row as the table shows it: the sample number, its time, then each channel's value text
+// (the channel at the value's index in the log).
+QStringList SampleRowTexts(const TSampleRow& row, const TGroupLog& log, QChar decimalSeparator);
 // The user's decimal separator.
 QChar UserDecimalSeparator();

@@ -13,37 +13,40 @@ bool HasDefaultName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
-TSerialCheck CheckDeviceSerial(TDevices& devices, TDevice*& device, const QString& received) {
-    if (!received.isEmpty()) {
-        TDevice* registered = devices.FindBySerial(received);
-        if (registered && registered != device) {
-            device = registered;
-            return TSerialCheck::OtherDevice;
-        }
-    }
-    if (device->SerialNo().compare(received, Qt::CaseInsensitive) == 0)
-        return TSerialCheck::Same;
-    if (!device->SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive) ||
-        !IsSafeSerialNumber(received))
-        return TSerialCheck::Incompatible;
-    const QString old = device->SerialNo();
-    device->SetSerialNo(received);
-    if (HasDefaultName(device->Name()))
-        device->SetName(QCoreApplication::translate("Devices", "Device") + QLatin1Char(' ') +
-                        received);
-    TMainDBManager(devices.Folder).SaveDevice(*device, false, &old);
-    return TSerialCheck::Adopted;
+bool HasPlaceholderSerial(const TDevice& device) {
+    return device.SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive);
 }
 
-TIdentityCheck CheckDeviceIdentity(TDevices& devices, TDevice*& device, bool always,
-                                   TWebDeviceInfo& info) {
-    if (!always && !device->SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive))
-        return TIdentityCheck::Ready;
-    if (info.Read() != 0)
-        return TIdentityCheck::ConnectionError;
-    if (CheckDeviceSerial(devices, device, info.SerialNumber) == TSerialCheck::Incompatible)
-        return TIdentityCheck::Incompatible;
-    return TIdentityCheck::Ready;
+TSerialCheckResult CheckDeviceSerial(TDevices& devices, TDevice& device, const QString& received) {
+    if (!received.isEmpty()) {
+        TDevice* registered = devices.FindBySerial(received);
+        if (registered && registered != &device)
+            return {TSerialCheck::OtherDevice, registered};
+    }
+    if (device.SerialNo().compare(received, Qt::CaseInsensitive) == 0)
+        return {TSerialCheck::Same, &device};
+    if (!HasPlaceholderSerial(device) || !IsSafeSerialNumber(received))
+        return {TSerialCheck::Incompatible, &device};
+    const QString old = device.SerialNo();
+    device.SetSerialNo(received);
+    if (HasDefaultName(device.Name()))
+        device.SetName(QCoreApplication::translate("Devices", "Device") + QLatin1Char(' ') +
+                       received);
+    TMainDBManager(devices.Folder).SaveDevice(device, false, &old);
+    return {TSerialCheck::Adopted, &device};
+}
+
+TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool always,
+                                    TWebDeviceInfo& info) {
+    if (!always && !HasPlaceholderSerial(device))
+        return {TIdentityCheck::Ready, &device, false, false};
+    if (!info.Read())
+        return {TIdentityCheck::ConnectionError, &device, true, false};
+    const TSerialCheckResult serial = CheckDeviceSerial(devices, device, info.SerialNumber);
+    const TIdentityCheck check = serial.check == TSerialCheck::Incompatible
+                                     ? TIdentityCheck::Incompatible
+                                     : TIdentityCheck::Ready;
+    return {check, serial.device, true, serial.check == TSerialCheck::Adopted};
 }
 
 QString ConnectionErrorText() {

@@ -4,6 +4,7 @@
 
 class TDevice;
 class TDevices;
+class TWebDeviceInfo;
 
 enum class TSerialCheck {
     Same,         // the answering controller is the registered device
@@ -12,15 +13,20 @@ enum class TSerialCheck {
     Incompatible, // a different real serial number: nothing was written
 };
 
+struct TSerialCheckResult {
+    TSerialCheck check;
+    TDevice* device; // the device to go on with
+};
+
 // Compares the serial number a controller reported with the device at its address. A
 // placeholder ("Net" + 15 digits) takes the received serial number (and a default name
 // "Device" + 15 digits becomes "Device" + serial), saved to main.db of the data folder.
-TSerialCheck CheckDeviceSerial(TDevices& devices, TDevice*& device, const QString& received);
+TSerialCheckResult CheckDeviceSerial(TDevices& devices, TDevice& device, const QString& received);
 
 // "Device 120103133623123"-like default names: a blank and fifteen digits at the end.
 bool HasDefaultName(const QString& name);
-
-class TWebDeviceInfo;
+// A device that never answered carries "Net" and its creation time as serial number.
+bool HasPlaceholderSerial(const TDevice& device);
 
 enum class TIdentityCheck {
     Ready,           // go on with the device (which may now be another registered one)
@@ -28,10 +34,17 @@ enum class TIdentityCheck {
     Incompatible,    // another controller answers at the device's address
 };
 
+struct TIdentityResult {
+    TIdentityCheck check;
+    TDevice* device; // the device to go on with
+    bool asked;      // info holds the controller's answer
+    bool adopted;    // the device took the controller's serial number
+};
+
 // The first step of a device action: reads info (a request to the device's address) when always
 // is set or the device still has a placeholder serial number, then checks the serial number.
-TIdentityCheck CheckDeviceIdentity(TDevices& devices, TDevice*& device, bool always,
-                                   TWebDeviceInfo& info);
+TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool always,
+                                    TWebDeviceInfo& info);
 // "Connection error!" with its advice, and "Incompatible device!" with its reason.
 QString ConnectionErrorText();
 QString IncompatibleDeviceText();

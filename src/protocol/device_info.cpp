@@ -75,20 +75,23 @@ void TWebDeviceInfo::Parse(const QByteArray& answer) {
     Valid = true;
 }
 
-int TWebDeviceInfo::Read() {
+bool TWebDeviceInfo::Read() {
     Valid = false;
+    ErrorText.clear();
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 4000;
     const QString url = TCMCURLCreator::BaseAddress(Host, Port) + QStringLiteral("?cmd=info");
     try {
         Parse(WithRetries([&] { return client.Get(url, options); }));
-        return 0;
+        return true;
     } catch (const EHttpError& e) {
+        ErrorText = e.Message().trimmed();
         if (!e.Retryable())
-            RawText = e.Message().trimmed();
+            RawText = ErrorText;
     } catch (const std::exception& e) {
-        RawText = QString::fromLocal8Bit(e.what()).trimmed();
+        ErrorText = QString::fromLocal8Bit(e.what()).trimmed();
+        RawText = ErrorText;
     }
-    return -1;
+    return false;
 }

@@ -10,7 +10,8 @@ public:
 
     QString Host;
     int Port;
-    QString RawText; // the trimmed answer, or the reason of a failure
+    QString RawText;   // the trimmed answer, or the reason of a failure that ended the retries
+    QString ErrorText; // why the last Read failed, whatever the kind of failure
     bool Valid = false;
     QString DeviceName;
     QString MacAddress;
@@ -19,8 +20,8 @@ public:
     QString SoftwareVersion;
     QString FreeMemory;
 
-    // 0 when the controller answered (Valid only with more than two lines), -1 otherwise.
-    int Read();
+    // True when the controller answered (Valid only with more than two lines).
+    bool Read();
     // Reads an answer's text into the fields.
     void Parse(const QByteArray& answer);
 

@@ -5,7 +5,6 @@
 #include "protocol/db_updater.h"
 #include "protocol/sync_elements.h"
 #include "protocol/url_builder.h"
-#include "store/app_settings.h"
 #include "store/data_paths.h"
 #include "store/db_manager.h"
 #include "store/device.h"
@@ -58,11 +57,9 @@ public:
     void TransferProgress(qint64 received) override {
         FJob.FReceived = received;
         FJob.FSink.TransferProgress(received, FClock.elapsed());
-        if (FJob.FAbort.exchange(false))
-            throw EAbortByUser(
-                Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")));
     }
     void TransferEnded() override { FJob.FSink.TransferEnded(FJob.FReceived); }
+    void Poll() override { FJob.ThrowIfAborted(); }
 
 private:
     TDownloadThr& FJob;
@@ -70,10 +67,10 @@ private:
     QElapsedTimer FClock;
 };
 
-TDownloadThr::TDownloadThr(const TDevice& device, std::optional<QStringList> names,
-                           TDownloadSink& sink, TDownloadOptions options)
-    : FDevice(std::make_unique<TDevice>(QString(), nullptr)), FNames(std::move(names)),
-      FPlanned(!FNames.has_value()), FSink(sink), FOptions(std::move(options)),
+TDownloadThr::TDownloadThr(const TDevice& device, TLogChoice choice, TDownloadSink& sink,
+                           TDownloadOptions options)
+    : FDevice(std::make_unique<TDevice>(QString(), nullptr)), FChoice(std::move(choice)),
+      FSink(sink), FOptions(std::move(options)),
       FSerial(device.SerialNo()) {
     FDevice->Assign(device);
 }
@@ -84,8 +81,15 @@ TDownloadThr::~TDownloadThr() {
 
 void TDownloadThr::SetAbort(bool abort) {
     FAbort = abort;
+    std::lock_guard<std::mutex> lock(FConverterLock);
     if (abort && FConverter)
         FConverter->TerminateConversion();
+}
+
+void TDownloadThr::ThrowIfAborted() const {
+    if (FAbort)
+        throw EAbortByUser(
+            Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")));
 }
 
 QString TDownloadThr::Prefix() const {
@@ -133,7 +137,10 @@ void TDownloadThr::Execute() {
         return;
     }
     FUrls = std::make_unique<TCMCURLCreator>(FBaseAddress, QString());
-    FConverter = std::make_unique<TDBConverter>(FOptions.serialiseConversions);
+    {
+        std::lock_guard<std::mutex> lock(FConverterLock);
+        FConverter = std::make_unique<TDBConverter>(FOptions.serialiseConversions);
+    }
     FConverter->SetOnProgress([this](TDBConverter&, const QString& file, double position, double) {
         FSink.ConversionProgress(file, position);
     });
@@ -171,7 +178,10 @@ void TDownloadThr::Execute() {
     if (!FSucceeded)
         FSink.Failed();
     FConverter->SetOnProgress(nullptr);
-    FConverter.reset();
+    {
+        std::lock_guard<std::mutex> lock(FConverterLock);
+        FConverter.reset();
+    }
     FUrls.reset();
 }
 
@@ -218,20 +228,21 @@ void TDownloadThr::ChooseLogs() {
     manager.GetLogNames(Db(), newFinished, lnFinished);
     manager.GetLogNames(Db(), newPerGroup, lnOnePerGroup);
     manager.GetLogNames(DeviceFolder(), localFinished, lnFinished);
-    if (FPlanned) {
-        manager.GetLogNames(Db(), candidates, lnAll);
-    } else {
-        for (const QString& name : *FNames)
+    const bool planned = FChoice.kind == TLogChoice::Planned;
+    if (FChoice.kind == TLogChoice::Named) {
+        for (const QString& name : FChoice.names)
             if (!ContainsName(candidates, name))
                 candidates << name;
         candidates.sort(Qt::CaseInsensitive);
+    } else {
+        manager.GetLogNames(Db(), candidates, lnAll);
     }
     FLogs.clear();
     for (const QString& name : candidates) {
         const bool running = ContainsName(newRunning, name);
-        const bool keep = (running && (!FPlanned || ContainsName(newPerGroup, name))) ||
+        const bool keep = (running && (!planned || ContainsName(newPerGroup, name))) ||
                           (ContainsName(newFinished, name) && !ContainsName(localFinished, name)) ||
-                          (!FPlanned && ContainsName(localFinished, name));
+                          (!planned && ContainsName(localFinished, name));
         if (!keep)
             continue;
         if (!IsLogName(name)) {
@@ -256,9 +267,7 @@ void TDownloadThr::DownloadLog(TSimpleLog& log, int index) {
             QStringLiteral("<html>%1 <b>%2</b> %3 <b>%4</b>...")
                 .arg(Tr(QT_TRANSLATE_NOOP("Download", "Downloading")), QStringLiteral("log"),
                      Tr(QT_TRANSLATE_NOOP("Download", "from")), log.LogName);
-        if (FAbort)
-            throw EAbortByUser(
-                Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")));
+        ThrowIfAborted();
         for (const TRequestTarget& target :
              {FUrls->ChanConf(), FUrls->ConfXml(), FUrls->GroupSettings(), FUrls->LogFiles(-1)}) {
             FSink.Task(task, target.localFile);
@@ -309,9 +318,7 @@ void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
                    QString());
         FUrls->PartNumber = part;
         const qint64 idFirst = part == log.LastPart ? log.IdFirst : -1;
-        if (FAbort)
-            throw EAbortByUser(
-                Tr(QT_TRANSLATE_NOOP("Download", "Data downloading has been aborted by user.")));
+        ThrowIfAborted();
         // A part's files need fetching again unless the next part's files are here already.
         const QString next = log.LogName + QStringLiteral("/part%1.db_").arg(part + 1);
         const bool samplesForce = !QFile::exists(Txt(next + QStringLiteral("samples")));
@@ -474,8 +481,11 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
     const THttpClient client(FOptions.userAgent);
     QByteArray body;
     try {
-        TSyncPlace place(TSyncElements::Shared(), FDevice->GetHost());
-        body = WithRetries([&] { return client.Get(url, options, &events); });
+        TSyncPlace place(*FOptions.hostGate, FDevice->GetHost());
+        body = WithRetries([&] {
+            ThrowIfAborted();
+            return client.Get(url, options, &events);
+        });
     } catch (const EIgnoreDownload&) {
         return;
     }
@@ -493,13 +503,4 @@ void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName,
         Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Conversion error")) +
             QStringLiteral(": \"%1\" (%2)").arg(where, FConverter->GetErrorText()),
         FConverter->GetErrorCode());
-}
-
-TDownloadOptions DownloadOptionsFor(const TAppSettings& settings) {
-    TDownloadOptions options;
-    options.dataFolder = settings.DataFolder;
-    options.userAgent = THttpClient::UserAgent(settings.Language);
-    options.serialiseConversions = !settings.SwitchPc;
-    options.keepTemporary = settings.SwitchNdt;
-    return options;
 }

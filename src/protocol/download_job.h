@@ -1,9 +1,10 @@
 #pragma once
 
 #include "common/errors.h"
-#include "common/system_info.h"
+#include "platform/system_info.h"
 #include "common/time_model.h"
 #include "protocol/http_client.h"
+#include "protocol/sync_elements.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class TDBConverter;
@@ -39,8 +41,10 @@ public:
     using EError::EError;
 };
 
-// What a download shows. The job calls these on its own thread and waits for them: an adapter
-// that hands them to the main thread must do so synchronously.
+// What a download shows. The job calls these on its own thread. An adapter that shows them on
+// another thread posts them there without waiting, so that a job never blocks on a window that
+// is closing or on a thread that waits for the job; what a job posted arrives before the end of
+// the job, which its thread posts after its last report.
 class TDownloadSink {
 public:
     virtual ~TDownloadSink() = default;
@@ -72,11 +76,9 @@ struct TDownloadOptions {
     bool keepTemporary = false;       // the switch ndt
     int connectTimeoutMs = 0;         // 0: the HTTP client's default
     QString tempFolder = TempFolder();
+    // The session's gate, shared by every job and the poller.
+    std::shared_ptr<TSyncElements> hostGate = std::make_shared<TSyncElements>();
 };
-
-class TAppSettings;
-// The options of the user's settings: data folder, language in the user agent, switches pc, ndt.
-TDownloadOptions DownloadOptionsFor(const TAppSettings& settings);
 
 // One log to download: the parts to fetch and the id_first of the last one.
 struct TSimpleLog {
@@ -90,17 +92,33 @@ struct TSimpleLog {
     QList<int> SkippedParts; // failed parts, or a last part with nothing new
 };
 
+// Which logs a job downloads.
+struct TLogChoice {
+    enum TKind {
+        Planned,     // as a plan does: new logs, and the newest running log of each group
+        EveryListed, // as a user's download of every log the controller lists
+        Named,       // the user's chosen logs
+    };
+    TKind kind = Planned;
+    QStringList names;
+
+    static TLogChoice PlannedLogs() { return {Planned, {}}; }
+    static TLogChoice EveryListedLog() { return {EveryListed, {}}; }
+    static TLogChoice NamedLogs(QStringList names) { return {Named, std::move(names)}; }
+};
+
 // Downloads what is new from one controller into the device's folder: fetches text exports
 // into "~DEV_<serial>", converts them, merges them (TDBUpdater).
 class TDownloadThr : public QThread {
 public:
-    // names: the logs the user chose; none for a planned download.
-    TDownloadThr(const TDevice& device, std::optional<QStringList> names, TDownloadSink& sink,
+    TDownloadThr(const TDevice& device, TLogChoice choice, TDownloadSink& sink,
                  TDownloadOptions options);
     ~TDownloadThr() override;
 
     // The whole job on the calling thread; run() calls it on the job's own thread.
     void Execute();
+    // From any thread: the job stops at its next request, transfer callback or converted row;
+    // a merge that has begun is finished first.
     void SetAbort(bool abort);
     bool Succeeded() const { return FSucceeded; }
     const QString& SerialNo() const { return FSerial; }
@@ -124,18 +142,19 @@ private:
     void HandlePartError(TSimpleLog& log, int part);
     void HandleLogError(TSimpleLog& log);
     void Event(int category, const QString& text);
+    void ThrowIfAborted() const;
     QString Prefix() const;
     QString Txt(const QString& relative = QString()) const;
     QString Db(const QString& relative = QString()) const;
     QString DeviceFolder() const;
 
     std::unique_ptr<TDevice> FDevice;
-    std::optional<QStringList> FNames;
-    bool FPlanned;
+    TLogChoice FChoice;
     TDownloadSink& FSink;
     TDownloadOptions FOptions;
     QString FSerial;
     QString FBaseAddress;
+    std::mutex FConverterLock; // SetAbort reaches the converter from other threads
     std::unique_ptr<TDBConverter> FConverter;
     std::unique_ptr<TCMCURLCreator> FUrls;
     QList<TSimpleLog> FLogs;

@@ -15,7 +15,7 @@ TDownloaderList::~TDownloaderList() {
     }
 }
 
-int TDownloaderList::StartDownload(TDevice& device, std::optional<QStringList> names) {
+int TDownloaderList::StartDownload(TDevice& device, TLogChoice choice) {
     TDownloadThr* started = nullptr;
     int index = -1;
     {
@@ -26,7 +26,7 @@ int TDownloaderList::StartDownload(TDevice& device, std::optional<QStringList> n
         TDownloader downloader;
         downloader.sink = FSinks(device);
         downloader.job =
-            std::make_unique<TDownloadThr>(device, std::move(names), *downloader.sink, FOptions);
+            std::make_unique<TDownloadThr>(device, std::move(choice), *downloader.sink, FOptions);
         started = downloader.job.get();
         FDownloaders.push_back(std::move(downloader));
         index = static_cast<int>(FDownloaders.size()) - 1;

@@ -24,7 +24,7 @@ public:
 
     // Starts a job for the device unless one runs for its serial number; returns the index of
     // the device's downloader.
-    int StartDownload(TDevice& device, std::optional<QStringList> names);
+    int StartDownload(TDevice& device, TLogChoice choice);
     int Count() const;
     bool IsDownloading(const QString& serialNo) const;
     TDownloadThr* Job(const QString& serialNo) const;

@@ -1,12 +1,13 @@
 #include "protocol/http_client.h"
 
-#include "common/system_info.h"
+#include "platform/system_info.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSysInfo>
 #include <QThread>
 #include <curl/curl.h>
+#include <cstring>
 #include <exception>
 #include <mutex>
 
@@ -75,6 +76,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
     auto* t = static_cast<TTransfer*>(user);
+    if (t->events && !t->Call([&] { t->events->Poll(); }))
+        return 1;
     if (received != t->lastReceived) {
         t->lastReceived = received;
         if (t->started && t->events && !t->Call([&] { t->events->TransferProgress(received); }))
@@ -106,7 +109,10 @@ THttpErrorKind KindOf(CURLcode code, bool connected) {
     }
 }
 
-QString MessageOf(THttpErrorKind kind, CURLcode code, const char* detail) {
+// The system's reason ("Connection refused") says more than curl's summary of a failed connect.
+QString MessageOf(THttpErrorKind kind, CURLcode code, const char* detail, long osError) {
+    if (code == CURLE_COULDNT_CONNECT && osError != 0)
+        return QString::fromLocal8Bit(std::strerror(static_cast<int>(osError)));
     switch (kind) {
     case THttpErrorKind::ConnectTimeout:
         return Tr(QT_TRANSLATE_NOOP("Http", "Connect timed out."));
@@ -158,6 +164,8 @@ int Perform(const QString& url, const QString& userAgent, const THttpRequestOpti
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_off_t connectTime = 0;
     curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    long osError = 0;
+    curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
 
@@ -168,7 +176,7 @@ int Perform(const QString& url, const QString& userAgent, const THttpRequestOpti
                          Tr(QT_TRANSLATE_NOOP("Http", "Read timed out.")));
     if (code != CURLE_OK) {
         const THttpErrorKind kind = KindOf(code, connectTime > 0);
-        throw EHttpError(kind, MessageOf(kind, code, error));
+        throw EHttpError(kind, MessageOf(kind, code, error, osError));
     }
     return static_cast<int>(status);
 }

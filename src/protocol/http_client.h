@@ -45,6 +45,9 @@ public:
     virtual void TransferStarted(qint64 announcedLength) { (void)announcedLength; }
     virtual void TransferProgress(qint64 received) { (void)received; }
     virtual void TransferEnded() {}
+    // Called at least once a second for the whole request, connecting included, so that a
+    // handler can abort a request that waits on a silent peer.
+    virtual void Poll() {}
 };
 
 // One libcurl easy handle per request on the calling thread: no redirects, cookies, proxy or

@@ -62,9 +62,9 @@ void TWebDevicePlainLogs::Parse(const QByteArray& answer) {
     FRead = true;
 }
 
-int TWebDevicePlainLogs::Read() {
+bool TWebDevicePlainLogs::Read() {
     if (!FDevice)
-        return -1;
+        return false;
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 3000;
@@ -72,9 +72,9 @@ int TWebDevicePlainLogs::Read() {
                         QStringLiteral("?cmd=main_log&file=logs");
     try {
         Parse(WithRetries([&] { return client.Get(url, options); }));
-        return 0;
+        return true;
     } catch (const std::exception&) {
-        return -1;
+        return false;
     }
 }
 

@@ -29,8 +29,8 @@ class TWebDevicePlainLogs {
 public:
     TWebDevicePlainLogs(const TDevice* device, const QString& userAgent);
 
-    // 0 when read, -1 on any failure (silently).
-    int Read();
+    // True when read; false on any failure (silently).
+    bool Read();
     // Takes the log lines of an answer; other text is ignored.
     void Parse(const QByteArray& answer);
 

@@ -1,10 +1,5 @@
 #include "protocol/sync_elements.h"
 
-TSyncElements& TSyncElements::Shared() {
-    static TSyncElements gates;
-    return gates;
-}
-
 void TSyncElements::Acquire(const QString& host) {
     std::unique_lock<std::mutex> lock(FLock);
     if (!FFree.contains(host))

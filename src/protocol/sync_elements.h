@@ -10,9 +10,6 @@ class TSyncElements {
 public:
     static constexpr int Capacity = 2;
 
-    // The program's one gate list.
-    static TSyncElements& Shared();
-
     // Waits, without a time limit, until fewer than two requests to the host run.
     void Acquire(const QString& host);
     // Gives a place back; releasing a host that is already at full capacity removes its entry.

@@ -2,20 +2,17 @@
 
 #include "common/errors.h"
 #include "common/locale_text.h"
-#include "common/message_sink.h"
-#include "shell/translations.h"
+#include "platform/network_address.h"
+#include "platform/translations.h"
 #include "store/data_paths.h"
 #include "store/main_db_manager.h"
-#include "store/refs_schema.h"
+#include "schema/refs_schema.h"
 #include "store/sqlite_util.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QImageReader>
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <netinet/in.h>
+#include <QFileInfo>
 
 namespace {
 
@@ -50,33 +47,24 @@ int CheckedInt(const QString& name, const QString& value, int low, int high) {
     return number;
 }
 
-} // namespace
-
-QString FirstLocalGatewayGuess() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return {};
-    QString result;
-    for (ifaddrs* a = list; a && result.isEmpty(); a = a->ifa_next) {
-        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET)
-            continue;
-        const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
-        const quint32 address = ntohl(in->sin_addr.s_addr);
-        if ((address >> 24) == 127)
-            continue;
-        result = QStringLiteral("%1.%2.%3.1")
-                     .arg(address >> 24)
-                     .arg((address >> 16) & 0xFF)
-                     .arg((address >> 8) & 0xFF);
-    }
-    freeifaddrs(list);
-    return result;
+// The data folder, made when missing; a file in its place or a folder that cannot be made is
+// named in the error rather than failing later as an unopenable main.db.
+QString EnsureDataFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "The data folder \"%1\" is not a folder."))
+                         .arg(folder));
+    if (!QDir().mkpath(folder))
+        throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "Could not create \"%1\" directory!"))
+                         .arg(folder));
+    return folder;
 }
 
-TAppSettings::TAppSettings(const QStringList& arguments, TMessageSink* sink,
-                           const QString& programFolder, const QString& dataFolderOverride,
-                           const QString& registryPath)
-    : ProgramFolder(programFolder), FArguments(arguments), FSink(sink), FRegistry(registryPath),
+} // namespace
+
+TAppSettings::TAppSettings(const QStringList& arguments, const QString& programFolder,
+                           const QString& dataFolderOverride, const QString& registryPath)
+    : ProgramFolder(programFolder), FArguments(arguments), FRegistry(registryPath),
       FDataFolderOverride(dataFolderOverride) {
     DataFolder = GetDataFolder();
     Language = GetInstallLanguage();
@@ -111,10 +99,8 @@ QString TAppSettings::InstallationKey() const {
 // Each program folder gets its own data folder; the shared value only stands when the
 // installation's own key cannot be used.
 QString TAppSettings::GetDataFolder() {
-    if (!FDataFolderOverride.isEmpty()) {
-        QDir().mkpath(FDataFolderOverride);
-        return FDataFolderOverride;
-    }
+    if (!FDataFolderOverride.isEmpty())
+        return EnsureDataFolder(FDataFolderOverride);
     const QString defaultFolder =
         BesideProgramOrDataLocation(ProgramFolder, QStringLiteral("bases"));
     QString folder = defaultFolder;
@@ -128,8 +114,7 @@ QString TAppSettings::GetDataFolder() {
         folder = own;
     else if (FRegistry.Write(InstallationKey(), QStringLiteral("BasesDir"), defaultFolder))
         folder = defaultFolder;
-    QDir().mkpath(folder);
-    return folder;
+    return EnsureDataFolder(folder);
 }
 
 void TAppSettings::SetDataFolder(const QString& folder) {
@@ -187,137 +172,146 @@ void TAppSettings::ReadSettings() {
     {
         auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
         SQLite::Statement q(*db, "select * from Settings;");
-        while (q.executeStep())
-            if (!q.getColumn("SettingValue").isNull())
-                ApplySetting(ColumnText(q.getColumn("SettingName")),
-                             ColumnText(q.getColumn("SettingValue")));
+        while (q.executeStep()) {
+            if (q.getColumn("SettingValue").isNull())
+                continue;
+            const QString name = ColumnText(q.getColumn("SettingName"));
+            for (const TSettingDescriptor& setting : SettingDescriptors())
+                if (setting.name == name && setting.read)
+                    setting.read(*this, ColumnText(q.getColumn("SettingValue")));
+        }
     }
     DataFolder = GetDataFolder();
 }
 
-void TAppSettings::ApplySetting(const QString& name, const QString& value) {
-    if (name == QLatin1String("AppPos")) {
-        const QStringList parts = value.split(QLatin1Char(';'));
-        if (parts.size() == 4) {
-            ReadInt(parts[0], WindowPos.top);
-            ReadInt(parts[1], WindowPos.left);
-            ReadInt(parts[2], WindowPos.height);
-            ReadInt(parts[3], WindowPos.width);
-        }
-    } else if (name == QLatin1String("Lang")) {
-        if (!IsFirstRunAfterInstall())
-            Language = value;
-    } else if (name == QLatin1String("OmitSamplesMode")) {
-        int flag = 0;
-        if (ReadInt(value, flag))
-            OmitSamplesMode = flag != 0;
-    } else if (name == QLatin1String("DataDisplayStyle")) {
-        ReadInt(value, DataDisplayStyle);
-    } else if (name == QLatin1String("MaxMeasShow")) {
-        ReadInt(value, MaxMeasShow);
-    } else if (name == QLatin1String("TCPDefaultPort")) {
-        ReadInt(value, TCPDefaultPort);
-    } else if (name == QLatin1String("CMAVGCalcMethod")) {
-        ReadInt(value, CMAVGCalcMethod);
-    } else if (name == QLatin1String("TCPDefaultDomain")) {
-        TCPDefaultDomain = value;
-    } else if (name == QLatin1String("TCPFirstIP")) {
-        TCPFirstIP = value;
-    } else if (name == QLatin1String("CMAskIntervalMS")) {
-        if (ReadInt(value, CMAskIntervalMS) && CMAskIntervalMS != 0 && CMAskIntervalMS < 3000 &&
-            !SwitchHsp)
-            CMAskIntervalMS = 3000;
-    } else if (name == QLatin1String("PrintBannerPath")) {
-        SetPrintBanner(value);
-    }
-}
-
 QStringList TAppSettings::SettingNames() {
-    return {QStringLiteral("AppVer"),
-            QStringLiteral("AppPos"),
-            QStringLiteral("Lang"),
-            QStringLiteral("OmitSamplesMode"),
-            QStringLiteral("DataDisplayStyle"),
-            QStringLiteral("MaxMeasShow"),
-            QStringLiteral("TCPDefaultDomain"),
-            QStringLiteral("TCPFirstIP"),
-            QStringLiteral("TCPDefaultPort"),
-            QStringLiteral("CMAskIntervalMS"),
-            QStringLiteral("CMAVGCalcMethod"),
-            QStringLiteral("PrintBannerPath")};
+    QStringList names;
+    for (const TSettingDescriptor& setting : SettingDescriptors())
+        names << setting.name;
+    return names;
 }
 
 QString TAppSettings::SettingText(const QString& name) const {
-    if (name == QLatin1String("AppVer"))
-        return ProgramVersionText(0);
-    if (name == QLatin1String("AppPos"))
-        return QStringLiteral("%1;%2;%3;%4")
-            .arg(WindowPos.top)
-            .arg(WindowPos.left)
-            .arg(WindowPos.height)
-            .arg(WindowPos.width);
-    if (name == QLatin1String("Lang"))
-        return Language;
-    if (name == QLatin1String("OmitSamplesMode"))
-        return BoolText(OmitSamplesMode);
-    if (name == QLatin1String("DataDisplayStyle"))
-        return QString::number(DataDisplayStyle);
-    if (name == QLatin1String("MaxMeasShow"))
-        return QString::number(MaxMeasShow);
-    if (name == QLatin1String("TCPDefaultDomain"))
-        return TCPDefaultDomain;
-    if (name == QLatin1String("TCPFirstIP"))
-        return TCPFirstIP;
-    if (name == QLatin1String("TCPDefaultPort"))
-        return QString::number(TCPDefaultPort);
-    if (name == QLatin1String("CMAskIntervalMS"))
-        return QString::number(CMAskIntervalMS);
-    if (name == QLatin1String("CMAVGCalcMethod"))
-        return QString::number(CMAVGCalcMethod);
-    if (name == QLatin1String("PrintBannerPath"))
-        return PrintBannerPath;
+    for (const TSettingDescriptor& setting : SettingDescriptors())
+        if (setting.name == name)
+            return setting.text(*this);
     return {};
 }
 
 void TAppSettings::ChangeSetting(const QString& name, const QString& value) {
-    if (name == QLatin1String("Lang")) {
-        if (!LanguageCodes().contains(value))
-            throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "Lang must be one of %1."))
-                             .arg(LanguageCodes().join(QStringLiteral(", "))));
-        Language = value;
-    } else if (name == QLatin1String("OmitSamplesMode")) {
-        OmitSamplesMode = CheckedInt(name, value, 0, 1) != 0;
-    } else if (name == QLatin1String("DataDisplayStyle")) {
-        DataDisplayStyle = CheckedInt(name, value, 0, 5);
-    } else if (name == QLatin1String("MaxMeasShow")) {
-        MaxMeasShow = CheckedInt(name, value, 10, SwitchTest ? 9999999 : 100000);
-    } else if (name == QLatin1String("TCPDefaultPort")) {
-        TCPDefaultPort = CheckedInt(name, value, 1, 65535);
-    } else if (name == QLatin1String("CMAskIntervalMS")) {
-        const int interval = CheckedInt(name, value, 0, 86400000);
-        if (interval != 0 && interval < 3000 && !SwitchHsp)
-            throw EError(Tr(
-                QT_TRANSLATE_NOOP("AppSettings", "CMAskIntervalMS must be 0 or at least 3000.")));
-        CMAskIntervalMS = interval;
-    } else if (name == QLatin1String("CMAVGCalcMethod")) {
-        CMAVGCalcMethod = CheckedInt(name, value, 0, 0);
-    } else if (name == QLatin1String("TCPDefaultDomain")) {
-        TCPDefaultDomain = value;
-    } else if (name == QLatin1String("TCPFirstIP")) {
-        TCPFirstIP = value;
-    } else if (name == QLatin1String("PrintBannerPath")) {
-        SetPrintBanner(value);
-    } else {
-        throw EError(
-            Tr(QT_TRANSLATE_NOOP("AppSettings",
-                                 "Unknown setting \"%1\"; settings that can be changed: %2."))
-                .arg(name, SettingNames().mid(2).join(QStringLiteral(", "))));
-    }
+    for (const TSettingDescriptor& setting : SettingDescriptors())
+        if (setting.name == name && setting.change)
+            return setting.change(*this, value);
+    QStringList changeable;
+    for (const TSettingDescriptor& setting : SettingDescriptors())
+        if (setting.change)
+            changeable << setting.name;
+    throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings",
+                                      "Unknown setting \"%1\"; settings that can be changed: %2."))
+                     .arg(name, changeable.join(QStringLiteral(", "))));
+}
+
+namespace {
+
+using TIntField = int TAppSettings::*;
+using TRange = std::function<std::pair<int, int>(const TAppSettings&)>;
+
+TRange Fixed(int low, int high) {
+    return [low, high](const TAppSettings&) { return std::pair{low, high}; };
+}
+
+TSettingDescriptor IntSetting(const char* name, TIntField field, TRange range) {
+    return {QLatin1String(name),
+            [field](TAppSettings& s, const QString& text) { ReadInt(text, s.*field); },
+            [name, field, range](TAppSettings& s, const QString& text) {
+                const auto [low, high] = range(s);
+                s.*field = CheckedInt(QLatin1String(name), text, low, high);
+            },
+            [field](const TAppSettings& s) { return QString::number(s.*field); }};
+}
+
+TSettingDescriptor TextSetting(const char* name, QString TAppSettings::*field) {
+    auto take = [field](TAppSettings& s, const QString& text) { s.*field = text; };
+    return {QLatin1String(name), take, take,
+            [field](const TAppSettings& s) { return s.*field; }};
+}
+
+// The polling interval: 0 (only on request) or at least 3 s, unless the switch hsp allows less.
+bool IntervalTooShort(const TAppSettings& s, int interval) {
+    return interval != 0 && interval < 3000 && !s.SwitchHsp;
+}
+
+} // namespace
+
+const QList<TSettingDescriptor>& SettingDescriptors() {
+    static const QList<TSettingDescriptor> settings{
+        {QStringLiteral("AppVer"), nullptr, nullptr,
+         [](const TAppSettings&) { return ProgramVersionText(0); }},
+        {QStringLiteral("AppPos"),
+         [](TAppSettings& s, const QString& text) {
+             const QStringList parts = text.split(QLatin1Char(';'));
+             if (parts.size() != 4)
+                 return;
+             ReadInt(parts[0], s.WindowPos.top);
+             ReadInt(parts[1], s.WindowPos.left);
+             ReadInt(parts[2], s.WindowPos.height);
+             ReadInt(parts[3], s.WindowPos.width);
+         },
+         nullptr,
+         [](const TAppSettings& s) {
+             const TWindowPos& p = s.WindowPos;
+             return QStringLiteral("%1;%2;%3;%4").arg(p.top).arg(p.left).arg(p.height).arg(p.width);
+         }},
+        {QStringLiteral("Lang"),
+         [](TAppSettings& s, const QString& text) {
+             if (!s.IsFirstRunAfterInstall())
+                 s.Language = text;
+         },
+         [](TAppSettings& s, const QString& text) {
+             if (!LanguageCodes().contains(text))
+                 throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "Lang must be one of %1."))
+                                  .arg(LanguageCodes().join(QStringLiteral(", "))));
+             s.Language = text;
+         },
+         [](const TAppSettings& s) { return s.Language; }},
+        {QStringLiteral("OmitSamplesMode"),
+         [](TAppSettings& s, const QString& text) {
+             int flag = 0;
+             if (ReadInt(text, flag))
+                 s.OmitSamplesMode = flag != 0;
+         },
+         [](TAppSettings& s, const QString& text) {
+             s.OmitSamplesMode = CheckedInt(QStringLiteral("OmitSamplesMode"), text, 0, 1) != 0;
+         },
+         [](const TAppSettings& s) { return BoolText(s.OmitSamplesMode); }},
+        IntSetting("DataDisplayStyle", &TAppSettings::DataDisplayStyle, Fixed(0, 5)),
+        IntSetting("MaxMeasShow", &TAppSettings::MaxMeasShow,
+                   [](const TAppSettings& s) {
+                       return std::pair{10, s.SwitchTest ? 9999999 : 100000};
+                   }),
+        TextSetting("TCPDefaultDomain", &TAppSettings::TCPDefaultDomain),
+        TextSetting("TCPFirstIP", &TAppSettings::TCPFirstIP),
+        IntSetting("TCPDefaultPort", &TAppSettings::TCPDefaultPort, Fixed(1, 65535)),
+        {QStringLiteral("CMAskIntervalMS"),
+         [](TAppSettings& s, const QString& text) {
+             if (ReadInt(text, s.CMAskIntervalMS) && IntervalTooShort(s, s.CMAskIntervalMS))
+                 s.CMAskIntervalMS = 3000;
+         },
+         [](TAppSettings& s, const QString& text) {
+             const int interval = CheckedInt(QStringLiteral("CMAskIntervalMS"), text, 0, 86400000);
+             if (IntervalTooShort(s, interval))
+                 throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings",
+                                                   "CMAskIntervalMS must be 0 or at least 3000.")));
+             s.CMAskIntervalMS = interval;
+         },
+         [](const TAppSettings& s) { return QString::number(s.CMAskIntervalMS); }},
+        IntSetting("CMAVGCalcMethod", &TAppSettings::CMAVGCalcMethod, Fixed(0, 0)),
+        TextSetting("PrintBannerPath", &TAppSettings::PrintBannerPath),
+    };
+    return settings;
 }
 
 void TAppSettings::WriteSettings() {
-    if (FPositionSource)
-        WindowPos = FPositionSource();
     SetDataFolder(DataFolder);
     EnsureMainTables();
     auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
@@ -356,30 +350,6 @@ void TAppSettings::SetSetting(const QString& name, const QString& value) {
     q.bind(":SettingName", Utf8(name));
     q.bind(":SettingValue", Utf8(value));
     q.exec();
-}
-
-void TAppSettings::AttachMainWindow(std::function<TWindowPos()> positionSource) {
-    FPositionSource = std::move(positionSource);
-}
-
-void TAppSettings::SetPrintBanner(const QString& path) {
-    if (path == PrintBannerPath)
-        return;
-    PrintBannerPath = path;
-    PrintBanner = QImage();
-    if (path.isEmpty())
-        return;
-    QImageReader reader(path);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        if (FSink)
-            FSink->Information(
-                Tr(QT_TRANSLATE_NOOP("AppSettings",
-                                     "The printing banner \"%1\" could not be loaded: %2"))
-                    .arg(path, reader.errorString()));
-        return;
-    }
-    PrintBanner = picture;
 }
 
 QString TAppSettings::SwitchCaptionText() const {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "common/system_info.h"
-#include "shell/platform_registry.h"
+#include "platform/registry.h"
+#include "platform/system_info.h"
 #include "store/note_appearance.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
-class TMessageSink;
 
 struct TWindowPos {
     int top = 0;
@@ -24,9 +21,8 @@ struct TWindowPos {
 class TAppSettings {
 public:
     // dataFolderOverride names the data folder for this run only (--data): it is neither taken
-    // from nor written to the registry.
-    TAppSettings(const QStringList& arguments, TMessageSink* sink = nullptr,
-                 const QString& programFolder = ::ProgramFolder(),
+    // from nor written to the registry. Throws EError when the data folder is no folder.
+    TAppSettings(const QStringList& arguments, const QString& programFolder = ::ProgramFolder(),
                  const QString& dataFolderOverride = QString(),
                  const QString& registryPath = TRegistry::DefaultPath());
 
@@ -36,11 +32,6 @@ public:
     void WriteNoteAppearances();
     QString GetSetting(const QString& name);
     void SetSetting(const QString& name, const QString& value);
-    // From then on WriteSettings takes the window's position from this source.
-    void AttachMainWindow(std::function<TWindowPos()> positionSource);
-    // Loads the report banner; a file that does not load is reported and leaves no banner, but
-    // its path is stored all the same.
-    void SetPrintBanner(const QString& path);
     // " [/m /test]" for the switches that are on, empty for none.
     QString SwitchCaptionText() const;
 
@@ -67,8 +58,7 @@ public:
     QString DataFolder;
     QString RefsFolder;
     QString Language;
-    QImage PrintBanner;
-    QString PrintBannerPath;
+    QString PrintBannerPath; // the picture itself is loaded where reports are printed
     bool OmitSamplesMode = false;
     int DataDisplayStyle = 0;
     int MaxMeasShow = 40000;
@@ -77,7 +67,7 @@ public:
     int TCPDefaultPort = 80;
     int CMAskIntervalMS = 15000;
     int CMAVGCalcMethod = 0;
-    TWindowPos WindowPos;
+    TWindowPos WindowPos; // the desktop program sets it from its window before writing
     TNoteAppearances NoteAppearances;
 
     bool SwitchE = false;
@@ -89,14 +79,21 @@ public:
 private:
     void EnsureMainTables();
     void EnsureRefsDatabase();
-    void ApplySetting(const QString& name, const QString& value);
 
     QStringList FArguments;
-    TMessageSink* FSink;
     TRegistry FRegistry;
     QString FDataFolderOverride;
-    std::function<TWindowPos()> FPositionSource;
 };
 
-// The machine's first non-loopback IPv4 address with its last number set to 1; empty when none.
-QString FirstLocalGatewayGuess();
+// One setting of the Settings table: how its stored text is read (a text that does not read
+// keeps the field), how a user's text is checked and taken (empty when it cannot be changed),
+// and the text that is written and shown.
+struct TSettingDescriptor {
+    QString name;
+    std::function<void(TAppSettings&, const QString&)> read;
+    std::function<void(TAppSettings&, const QString&)> change;
+    std::function<QString(const TAppSettings&)> text;
+};
+
+// Every setting, in the order they are written.
+const QList<TSettingDescriptor>& SettingDescriptors();

@@ -98,22 +98,22 @@ void TDevice::ReadIdentity(const QString& deviceFolder) {
     }
 }
 
-bool TDevices::Load(bool skipStoredSettings, TMessageSink* sink) {
+bool TDevices::Load(TStoredSettings stored, TMessageSink* sink) {
     if (!QFileInfo(Folder).isDir() && !QDir().mkdir(Folder)) {
         if (sink)
             sink->ShowError(
                 QCoreApplication::translate("Devices", "Could not create \"%1\" directory!")
                     .arg(Folder));
-        return true;
+        return false;
     }
     TMainDBManager mainDb(Folder);
-    TMainDBManager* stored = skipStoredSettings ? nullptr : &mainDb;
+    TMainDBManager* storedSettings = stored == TStoredSettings::Skip ? nullptr : &mainDb;
     SQLite::Statement q(mainDb.Database(), "select * from Devices where Active=1;");
     QStringList seen;
     while (q.executeStep())
-        LoadDeviceRow(q, stored, sink, seen);
+        LoadDeviceRow(q, storedSettings, sink, seen);
     RemoveMissing(seen);
-    return false;
+    return true;
 }
 
 void TDevices::LoadDeviceRow(const SQLite::Statement& row, TMainDBManager* mainDb,

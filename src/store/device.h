@@ -81,6 +81,9 @@ protected:
     bool ChildrenModified(bool recursive) const override { return Groups.IsModified(recursive); }
 };
 
+// Whether a load applies the user's stored settings (names, units, ...) over the devices' own.
+enum class TStoredSettings { Apply, Skip };
+
 // The root of the tree: every registered device of a data folder.
 class TDevices : public TCommonItemList<TDevice> {
 public:
@@ -88,9 +91,9 @@ public:
 
     QString Folder;
 
-    // Full load from main.db and the device folders; true when it failed (the data folder
-    // could not be created). Without skipStoredSettings the user's stored settings apply.
-    bool Load(bool skipStoredSettings, TMessageSink* sink);
+    // Full load from main.db and the device folders; false when the data folder could not be
+    // created (reported to the sink).
+    [[nodiscard]] bool Load(TStoredSettings stored, TMessageSink* sink);
     // Reloads one device's groups and its HasData.
     void ReloadDevice(const QString& serialNo, TMessageSink* sink);
 

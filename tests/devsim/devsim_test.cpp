@@ -48,7 +48,7 @@ TEST(DevSim, ExportsConvertIntoTheStandInsData) {
 
     TDevices tree(data);
     TRecordingSink sink;
-    ASSERT_FALSE(tree.Load(false, &sink));
+    ASSERT_TRUE(tree.Load(TStoredSettings::Apply, &sink));
     const TDevice* loaded = tree.FindBySerial(config.serial);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->Groups.Count(), 1);

@@ -1,5 +1,5 @@
-#include "app/cli_commands.h"
 #include "live/poller.h"
+#include "protocol/sync_elements.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
 
@@ -62,6 +62,7 @@ protected:
     QTemporaryDir Dir;
     TDevices Config{Dir.path()};
     TCurrMeasDevices Devices;
+    std::shared_ptr<TSyncElements> HostGate = std::make_shared<TSyncElements>();
     std::unique_ptr<TCMAskDevicesThr> Poller;
 };
 
@@ -71,7 +72,7 @@ TEST_F(PollerTest, FirstCycleProbesReadsSettingsAndValues) {
         {0, QStringLiteral("n/a")}, {1, QStringLiteral("+inf")}, {2, QStringLiteral("-inf")}};
     Serve({}, config);
     Configure();
-    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"));
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
     int updates = 0;
     Poller->OnDeviceUpdated = [&](TCurrMeasDevice&) { ++updates; };
     Poller->SyncDevices(Config);
@@ -108,7 +109,7 @@ TEST_F(PollerTest, FirstCycleProbesReadsSettingsAndValues) {
 TEST_F(PollerTest, IntervalChangesAndAControllerThatStopsAnswering) {
     Serve();
     Configure();
-    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"));
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
     Poller->SyncDevices(Config);
     ASSERT_TRUE(WaitFor([&] {
         return Count(QStringLiteral("cmd=current")) == 1 && Poller->RunningRequests() == 0;
@@ -138,7 +139,7 @@ TEST_F(PollerTest, DeviceSwitchedOffWhileItsRequestRuns) {
     faults.pause << Rule("cmd=current=1500");
     Serve(faults);
     Configure();
-    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"));
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
     QString removed;
     Poller->OnDeviceRemoved = [&](const QString& serial) { removed = serial; };
     Poller->SyncDevices(Config);
@@ -157,7 +158,7 @@ TEST_F(PollerTest, ShutdownWaitsForAHangingRequestOnlyUpToItsBound) {
     faults.pause << Rule("cmd=current=3000");
     Serve(faults);
     Configure();
-    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), 300);
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate, 300);
     Poller->SyncDevices(Config);
     ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 1; }));
     QElapsedTimer timer;
@@ -190,34 +191,6 @@ TEST(CurrentAnswers, ValuesAndSettingsThatDoNotRead) {
     EXPECT_EQ(s.HiValue(), 0);
     EXPECT_EQ(s.LoValue(), -2);
     EXPECT_NE(device.LastSettingsTick.load(), 0u);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(PollerTest, CliWatchPrintsTheTableAfterEachRequest) {
-    Serve();
-    TDevices devices(Dir.path());
-    TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
-    device->SetNetIP(QStringLiteral("127.0.0.1"));
-    device->SetNetPort(Port);
-    TMainDBManager(Dir.path()).SaveDevice(*device, false);
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    EXPECT_EQ(RunCli({QStringLiteral("--data"), Dir.path(), QStringLiteral("watch"),
-                      QStringLiteral("SIM0001"), QStringLiteral("--interval"), QStringLiteral("0"),
-                      QStringLiteral("--count"), QStringLiteral("2")},
-                     o, e),
-              0)
-        << err.toStdString();
-    o.flush();
-    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 10) << out.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1\tTemperature 1\tHardware input\tV\t")));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("4\tValve 1\tHardware input\t\t")));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Last update: ")));
-    EXPECT_EQ(Count(QStringLiteral("cmd=current")), 2);
 }
 
 } // namespace

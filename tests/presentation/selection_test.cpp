@@ -2,7 +2,7 @@
 #include "presentation/query_builder.h"
 #include "presentation/sample_selection.h"
 #include "store/data_paths.h"
-#include "store/device_schema.h"
+#include "schema/device_schema.h"
 #include "store/group_log.h"
 #include "store/sqlite_util.h"
 
@@ -192,10 +192,12 @@ TEST_F(SelectionTest, CsvText) {
     Part(0, 1, {0.1 + 0.2, 1e20}, 0.25, EncodeDateTime(2012, 1, 3, 23, 59, 59, 960));
     Log->Channels.Item(0)->SetName(QStringLiteral("Temp"));
     Log->Channels.Item(0)->SetValueUnit(QStringLiteral("°C"));
+    // Titles carry the controller's channel number + 1, not the channel's place in the log.
+    Log->Channels.Item(0)->SetNum(6);
     TSampleBuffer buffer;
     buffer.Load(*Log, 0, 0, TReduction{});
     EXPECT_EQ(CsvText(buffer, ReportColumnTitles(*Log), QLatin1Char(',')),
-              QStringLiteral("No.;Date and time;Temp [°C] (1)\r\n"
+              QStringLiteral("No.;Date and time;Temp [°C] (7)\r\n"
                              "1;2012-01-04 00:00:00,0;0,3\r\n"
                              "2;2012-01-04 00:00:00,2;1E20\r\n"));
     EXPECT_EQ(CsvSeparator(QLatin1Char('.')), QLatin1Char(','));

@@ -1,5 +1,5 @@
 #include "protocol/db_updater.h"
-#include "store/device_schema.h"
+#include "schema/device_schema.h"
 #include "store/sqlite_util.h"
 
 #include "fixture_builder.h"

@@ -56,7 +56,7 @@ TEST_F(SimTest, ReadsTheStandInIdentity) {
     Serve();
     TWebDeviceInfo info(QStringLiteral("127.0.0.1"), Port,
                         THttpClient::UserAgent(QStringLiteral("en")));
-    ASSERT_EQ(info.Read(), 0);
+    ASSERT_TRUE(info.Read());
     EXPECT_TRUE(info.Valid);
     EXPECT_EQ(info.SerialNumber, QStringLiteral("SIM0001"));
     EXPECT_EQ(info.SoftwareVersion, QStringLiteral("4.12.7/build 1307"));
@@ -70,7 +70,7 @@ TEST_F(SimTest, RefusedConnectionsAreTriedFiftyTimes) {
     info.RawText = QStringLiteral("before");
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(info.Read(), -1);
+    EXPECT_FALSE(info.Read());
     EXPECT_GE(timer.elapsed(), 50 * 50);
     EXPECT_EQ(Server->FaultedConnections(), 50);
     EXPECT_EQ(info.RawText, QStringLiteral("before"));
@@ -82,7 +82,7 @@ TEST_F(SimTest, AFewRefusalsAndDropsAreRetried) {
     faults.drop = 2;
     Serve(faults);
     TWebDeviceInfo info(QStringLiteral("127.0.0.1"), Port, QStringLiteral("test"));
-    EXPECT_EQ(info.Read(), 0);
+    EXPECT_TRUE(info.Read());
     EXPECT_EQ(info.SerialNumber, QStringLiteral("SIM0001"));
     EXPECT_EQ(Server->FaultedConnections(), 4);
 }
@@ -92,7 +92,7 @@ TEST_F(SimTest, HttpErrorIsNotRetried) {
     faults.status << Rule("cmd=info=503");
     Serve(faults);
     TWebDeviceInfo info(QStringLiteral("127.0.0.1"), Port, QStringLiteral("test"));
-    EXPECT_EQ(info.Read(), -1);
+    EXPECT_FALSE(info.Read());
     EXPECT_TRUE(info.RawText.contains(QStringLiteral("503"))) << info.RawText.toStdString();
     EXPECT_EQ(Server->Requests().size(), 1);
 }

@@ -89,18 +89,18 @@ protected:
         Fixture::Exec(DataPaths::MainDatabase(Data),
                       {QStringLiteral("update Devices set NetPort=%1").arg(Port)});
     }
-    std::unique_ptr<RecordingDownloadSink> Run(std::optional<QStringList> names,
+    std::unique_ptr<RecordingDownloadSink> Run(TLogChoice choice,
                                                int connectTimeoutMs = 0,
                                                const QString& abortAt = QString()) {
         TDevices devices(Data);
         TRecordingSink messages;
-        devices.Load(false, &messages);
+        EXPECT_TRUE(devices.Load(TStoredSettings::Apply, &messages));
         auto sink = std::make_unique<RecordingDownloadSink>();
         TDownloadOptions options;
         options.dataFolder = Data;
         options.tempFolder = Dir.filePath("tmp");
         options.connectTimeoutMs = connectTimeoutMs;
-        TDownloadThr job(*devices.FindBySerial(Device->Config().serial), names, *sink, options);
+        TDownloadThr job(*devices.FindBySerial(Device->Config().serial), choice, *sink, options);
         sink->abortJob = &job;
         sink->abortAt = abortAt;
         job.start();
@@ -166,7 +166,7 @@ TSimConfig Config(qint64 samples, qint64 partSamples, double speed = 1) {
 TEST_F(DownloadTest, FirstDownloadFetchesEverySample) {
     Serve({}, Config(2500, 1000));
     Register(Device->Config().serial);
-    const auto sink = Run(std::nullopt);
+    const auto sink = Run(TLogChoice::PlannedLogs());
     EXPECT_TRUE(sink->completed);
     EXPECT_EQ(sink->Texts(ecOperation).size(), 2);
     EXPECT_TRUE(sink->Texts(ecError).isEmpty()) << sink->Texts(ecError).join('\n').toStdString();
@@ -190,12 +190,12 @@ TEST_F(DownloadTest, FirstDownloadFetchesEverySample) {
 TEST_F(DownloadTest, NextDownloadAsksOnlyForWhatIsMissing) {
     Serve({}, Config(1800, 1000));
     Register(Device->Config().serial);
-    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_TRUE(Run(TLogChoice::PlannedLogs())->completed);
     const TSimLog& running = Device->Logs()[1];
     Device->Advance(500);
     ASSERT_GE(Device->SampleCount(running), 2300);
     const int before = Server->Requests().size();
-    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_TRUE(Run(TLogChoice::PlannedLogs())->completed);
     QStringList parts;
     for (const TSimRequest& r : Server->Requests().mid(before))
         if (r.target.contains("file=samples"))
@@ -206,7 +206,7 @@ TEST_F(DownloadTest, NextDownloadAsksOnlyForWhatIsMissing) {
     EXPECT_GE(local, 2300);
 
     const int third = Server->Requests().size();
-    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_TRUE(Run(TLogChoice::PlannedLogs())->completed);
     ASSERT_FALSE(Server->Requests().mid(third).isEmpty());
     bool askedFromLocalEnd = false;
     for (const TSimRequest& r : Server->Requests().mid(third))
@@ -224,10 +224,10 @@ TEST_F(DownloadTest, PlannedJobTakesTheNewestRunningLogOfAGroup) {
     const TSimLog& older = Device->Logs()[0];
     const TSimLog& newer = Device->Logs()[1];
     ASSERT_TRUE(older.running && newer.running);
-    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_TRUE(Run(TLogChoice::PlannedLogs())->completed);
     EXPECT_EQ(LocalLogRows(), QStringList{newer.name + "|NULL"});
     EXPECT_FALSE(QDir(LogFolder(older)).exists());
-    ASSERT_TRUE(Run(QStringList{older.name, newer.name})->completed);
+    ASSERT_TRUE(Run(TLogChoice::NamedLogs({older.name, newer.name}))->completed);
     EXPECT_EQ(LocalLogRows(), (QStringList{older.name + "|NULL", newer.name + "|NULL"}));
 }
 
@@ -238,11 +238,11 @@ TEST_F(DownloadTest, FinishedLogAgainOnlyWhenTheUserAsks) {
     Serve({}, config);
     Register(config.serial);
     const TSimLog& log = Device->Logs()[0];
-    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_TRUE(Run(TLogChoice::PlannedLogs())->completed);
     EXPECT_EQ(Targets("file=chan_conf").size(), 1);
-    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_TRUE(Run(TLogChoice::PlannedLogs())->completed);
     EXPECT_EQ(Targets("file=chan_conf").size(), 1);
-    ASSERT_TRUE(Run(QStringList{log.name})->completed);
+    ASSERT_TRUE(Run(TLogChoice::NamedLogs({log.name}))->completed);
     EXPECT_EQ(Targets("file=chan_conf").size(), 2);
     EXPECT_EQ(CheckLocalSamples(log), 300);
 }
@@ -256,7 +256,7 @@ TEST_F(DownloadTest, FailedPartIsFetchedByTheNextJob) {
     Serve(faults, config);
     Register(config.serial);
     const TSimLog& log = Device->Logs()[0];
-    const auto first = Run(std::nullopt);
+    const auto first = Run(TLogChoice::PlannedLogs());
     EXPECT_TRUE(first->completed);
     const QStringList errors = first->Texts(ecError);
     ASSERT_EQ(errors.size(), 1);
@@ -268,7 +268,7 @@ TEST_F(DownloadTest, FailedPartIsFetchedByTheNextJob) {
     EXPECT_TRUE(LocalLogRows().isEmpty()); // not taken over while a part is missing
 
     ServeAgain();
-    const auto second = Run(std::nullopt);
+    const auto second = Run(TLogChoice::PlannedLogs());
     EXPECT_TRUE(second->completed);
     EXPECT_EQ(Targets("part_nr=1&file=samples").size(), 1);
     EXPECT_EQ(CheckLocalSamples(log), 2500);
@@ -284,7 +284,7 @@ TEST_F(DownloadTest, AbortKeepsTheFetchedFilesForTheNextJob) {
     faults.pause << Rule("part_nr=1&file=samples=2000");
     Serve(faults, config);
     Register(config.serial);
-    const auto aborted = Run(std::nullopt, 0, QStringLiteral("part1.db_samples"));
+    const auto aborted = Run(TLogChoice::PlannedLogs(), 0, QStringLiteral("part1.db_samples"));
     EXPECT_TRUE(aborted->failed);
     EXPECT_FALSE(aborted->completed);
     EXPECT_EQ(aborted->Texts(ecInformation),
@@ -295,7 +295,7 @@ TEST_F(DownloadTest, AbortKeepsTheFetchedFilesForTheNextJob) {
         QFile::exists(DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, config.serial))));
 
     ServeAgain();
-    ASSERT_TRUE(Run(std::nullopt)->completed);
+    ASSERT_TRUE(Run(TLogChoice::PlannedLogs())->completed);
     // The finished log's own files were kept; the main log files are asked again, and so is
     // part 0 (its successor's files never arrived), whose unchanged answer is not transferred.
     EXPECT_TRUE(Targets("file=chan_conf").isEmpty());
@@ -310,7 +310,7 @@ TEST_F(DownloadTest, ConnectTimeOutChangesNothing) {
     faults.blackhole = true;
     Serve(faults);
     Register(Device->Config().serial);
-    const auto sink = Run(std::nullopt, 500);
+    const auto sink = Run(TLogChoice::PlannedLogs(), 500);
     EXPECT_TRUE(sink->failed);
     EXPECT_EQ(sink->Texts(ecCriticalError),
               QStringList{"[SIM0001] Connect timed out. Databases have not been modified."});
@@ -322,7 +322,7 @@ TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {
     Serve({}, Config(300, 1000));
     Register(Device->Config().serial);
     TDevices devices(Data);
-    devices.Load(false, nullptr);
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, nullptr));
     TDevice* device = devices.FindBySerial("SIM0001");
     TDownloadOptions options;
     options.dataFolder = Data;
@@ -334,8 +334,8 @@ TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {
         EXPECT_TRUE(succeeded);
         ended = serial;
     };
-    EXPECT_EQ(list.StartDownload(*device, std::nullopt), 0);
-    EXPECT_EQ(list.StartDownload(*device, QStringList{}), 0);
+    EXPECT_EQ(list.StartDownload(*device, TLogChoice::PlannedLogs()), 0);
+    EXPECT_EQ(list.StartDownload(*device, TLogChoice::NamedLogs({})), 0);
     EXPECT_EQ(list.Count(), 1);
     EXPECT_TRUE(device->Downloading());
     while (ended.isEmpty())
@@ -356,25 +356,23 @@ TEST(SerialCheck, PlaceholderMismatchAndAnotherDevice) {
     TMainDBManager(dir.path()).SaveDevice(*placeholder, false);
     TMainDBManager(dir.path()).SaveDevice(*real, false);
 
-    TDevice* device = real;
-    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("12345")), TSerialCheck::Same);
-    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("99999")),
+    EXPECT_EQ(CheckDeviceSerial(devices, *real, QStringLiteral("12345")).check, TSerialCheck::Same);
+    EXPECT_EQ(CheckDeviceSerial(devices, *real, QStringLiteral("99999")).check,
               TSerialCheck::Incompatible);
     EXPECT_EQ(real->SerialNo(), QStringLiteral("12345"));
 
-    device = placeholder;
-    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("12345")),
-              TSerialCheck::OtherDevice);
-    EXPECT_EQ(device, real);
+    const TSerialCheckResult other = CheckDeviceSerial(devices, *placeholder, QStringLiteral("12345"));
+    EXPECT_EQ(other.check, TSerialCheck::OtherDevice);
+    EXPECT_EQ(other.device, real);
 
-    device = placeholder;
-    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("../x")),
+    EXPECT_EQ(CheckDeviceSerial(devices, *placeholder, QStringLiteral("../x")).check,
               TSerialCheck::Incompatible);
-    EXPECT_EQ(CheckDeviceSerial(devices, device, QStringLiteral("777")), TSerialCheck::Adopted);
+    EXPECT_EQ(CheckDeviceSerial(devices, *placeholder, QStringLiteral("777")).check,
+              TSerialCheck::Adopted);
     EXPECT_EQ(placeholder->SerialNo(), QStringLiteral("777"));
     EXPECT_EQ(placeholder->Name(), QStringLiteral("Device 777"));
     TDevices reloaded(dir.path());
-    reloaded.Load(true, nullptr);
+    ASSERT_TRUE(reloaded.Load(TStoredSettings::Skip, nullptr));
     EXPECT_TRUE(reloaded.FindBySerial(QStringLiteral("777")));
     EXPECT_FALSE(reloaded.FindBySerial(QStringLiteral("Net120103133623123")));
 }

@@ -66,7 +66,7 @@ TEST_F(SimTest, ReadsTheStandInLogList) {
     device.SetNetIP(QStringLiteral("127.0.0.1"));
     device.SetNetPort(Port);
     TWebDevicePlainLogs logs(&device, QStringLiteral("test"));
-    ASSERT_EQ(logs.Read(), 0);
+    ASSERT_TRUE(logs.Read());
     ASSERT_EQ(logs.Count(), 4);
     int running = 0;
     for (int i = 0; i < logs.Count(); ++i) {
@@ -76,7 +76,7 @@ TEST_F(SimTest, ReadsTheStandInLogList) {
     EXPECT_EQ(running, 2);
 
     device.SetNetPort(1);
-    EXPECT_EQ(TWebDevicePlainLogs(&device, QStringLiteral("test")).Read(), -1);
+    EXPECT_FALSE(TWebDevicePlainLogs(&device, QStringLiteral("test")).Read());
 }
 
 } // namespace

@@ -5,11 +5,9 @@
 
 #include "fixture_builder.h"
 #include "qt_print.h"
-#include "recording_sink.h"
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,11 +25,10 @@ protected:
     QString Registry() const { return Dir.filePath(QStringLiteral("registry.ini")); }
     std::unique_ptr<TAppSettings> Make(const QStringList& args = {},
                                        const char* program = "program") {
-        return std::make_unique<TAppSettings>(args, &Sink, Program(program), QString(), Registry());
+        return std::make_unique<TAppSettings>(args, Program(program), QString(), Registry());
     }
 
     QTemporaryDir Dir;
-    TRecordingSink Sink;
 };
 
 TEST_F(AppSettingsTest, DefaultsWithAnEmptyRegistry) {
@@ -73,7 +70,7 @@ TEST_F(AppSettingsTest, TwoProgramFoldersGetTwoDataFolders) {
 TEST_F(AppSettingsTest, WriteAndReadBack) {
     {
         auto settings = Make();
-        settings->AttachMainWindow([] { return TWindowPos{10, 20, 600, 800}; });
+        settings->WindowPos = TWindowPos{10, 20, 600, 800};
         settings->Language = QStringLiteral("pl");
         settings->OmitSamplesMode = true;
         settings->DataDisplayStyle = 3;
@@ -176,27 +173,6 @@ TEST_F(AppSettingsTest, ChangeSettingRanges) {
     test->ChangeSetting(QStringLiteral("CMAskIntervalMS"), QStringLiteral("500"));
     EXPECT_EQ(test->MaxMeasShow, 9999999);
     EXPECT_EQ(test->CMAskIntervalMS, 500);
-}
-
-TEST_F(AppSettingsTest, PrintBanner) {
-    auto settings = Make();
-    const QString bad = Dir.filePath(QStringLiteral("not-a-picture.png"));
-    QFile text(bad);
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("hello");
-    text.close();
-    settings->SetPrintBanner(bad);
-    EXPECT_TRUE(settings->PrintBanner.isNull());
-    EXPECT_EQ(settings->PrintBannerPath, bad);
-    ASSERT_EQ(Sink.information.size(), 1);
-
-    const QString good = Dir.filePath(QStringLiteral("banner.png"));
-    QImage picture(40, 10, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(good));
-    settings->SetPrintBanner(good);
-    EXPECT_EQ(settings->PrintBanner.size(), QSize(40, 10));
-    EXPECT_EQ(Sink.information.size(), 1);
 }
 
 TEST_F(AppSettingsTest, NoteStylesStorage) {

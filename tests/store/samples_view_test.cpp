@@ -1,4 +1,4 @@
-#include "store/device_schema.h"
+#include "schema/device_schema.h"
 #include "store/sqlite_util.h"
 
 #include "fixture_builder.h"

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(TreeLoadTest, LoadsDevicesGroupsLogsPartsAndChannels) {
     TDevices devices(Data);
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     EXPECT_TRUE(Sink.errors.isEmpty());
     ASSERT_EQ(devices.Count(), 2);
     TDevice* s1 = devices.FindBySerial(QStringLiteral("S1"));
@@ -106,12 +106,12 @@ TEST_F(TreeLoadTest, LoadsDevicesGroupsLogsPartsAndChannels) {
 
 TEST_F(TreeLoadTest, ReloadKeepsObjectsAndDropsWhatVanished) {
     TDevices devices(Data);
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     TDevice* s1 = devices.FindBySerial(QStringLiteral("S1"));
     TGroupLog* a = s1->Groups.FindByNum(0)->Logs.FindByName(LogA);
     TChannel* channel = a->Channels.Item(0);
 
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     EXPECT_EQ(devices.FindBySerial(QStringLiteral("S1")), s1);
     EXPECT_EQ(s1->Groups.FindByNum(0)->Logs.FindByName(LogA), a);
     EXPECT_EQ(a->Channels.Item(0), channel);
@@ -125,7 +125,7 @@ TEST_F(TreeLoadTest, ReloadKeepsObjectsAndDropsWhatVanished) {
                   {QStringLiteral("delete from logs where group_num=1")});
     Fixture::Exec(DataPaths::MainDatabase(Data),
                   {QStringLiteral("update Devices set Active=0 where SerialNo='S2'")});
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     EXPECT_EQ(devices.Count(), 1);
     EXPECT_EQ(devices.FindBySerial(QStringLiteral("S2")), nullptr);
     ASSERT_EQ(s1->Groups.Count(), 1);
@@ -133,7 +133,7 @@ TEST_F(TreeLoadTest, ReloadKeepsObjectsAndDropsWhatVanished) {
 
     // A device database that is gone leaves the groups as they were.
     QFile::remove(DataPaths::DeviceDatabase(Device(QStringLiteral("S1"))));
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     EXPECT_FALSE(s1->HasData());
     EXPECT_EQ(s1->Groups.Count(), 1);
 }
@@ -141,7 +141,7 @@ TEST_F(TreeLoadTest, ReloadKeepsObjectsAndDropsWhatVanished) {
 TEST_F(TreeLoadTest, StoredSettingsOverrideTheDeviceDatabases) {
     {
         TDevices devices(Data);
-        ASSERT_FALSE(devices.Load(false, &Sink));
+        ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
         TGroupLog* a =
             devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.FindByName(LogA);
         a->Channels.Item(0)->SetName(QStringLiteral("Boiler"));
@@ -152,7 +152,7 @@ TEST_F(TreeLoadTest, StoredSettingsOverrideTheDeviceDatabases) {
         mainDb.SaveLog(*a, true);
     }
     TDevices devices(Data);
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     TGroup* g0 = devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0);
     TGroupLog* a = g0->Logs.FindByName(LogA);
     EXPECT_EQ(a->Channels.Item(0)->Name(), QStringLiteral("Boiler"));
@@ -169,7 +169,7 @@ TEST_F(TreeLoadTest, StoredSettingsOverrideTheDeviceDatabases) {
               QStringLiteral("Channel 1"));
 
     TDevices raw(Data);
-    ASSERT_FALSE(raw.Load(true, &Sink));
+    ASSERT_TRUE(raw.Load(TStoredSettings::Skip, &Sink));
     EXPECT_EQ(raw.FindBySerial(QStringLiteral("S1"))
                   ->Groups.FindByNum(0)
                   ->Logs.FindByName(LogA)
@@ -187,7 +187,7 @@ TEST_F(TreeLoadTest, GroupSettingsPeriodsAndDerivedPeriod) {
     Fixture::Exec(logDbC, {QStringLiteral("update group_settings set log_type=2,base_trigger=-1,"
                                           "log_period=10")});
     TDevices devices(Data);
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     TDevice* s1 = devices.FindBySerial(QStringLiteral("S1"));
     TGroupLog* a = s1->Groups.FindByNum(0)->Logs.FindByName(LogA);
     ASSERT_EQ(a->GroupSettings.Count(), 1);
@@ -207,7 +207,7 @@ TEST_F(TreeLoadTest, UnsafeNamesAreRefusedAndNothingIsWritten) {
                                   "00:00:00.000','NULL')")});
     const QStringList before = QDir(Dir.path()).entryList();
     TDevices devices(Data);
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     EXPECT_EQ(devices.Count(), 2);
     EXPECT_EQ(Sink.warnings.size(), 3);
     EXPECT_TRUE(Sink.warnings.join(u'\n').contains(QStringLiteral("../../evil")));
@@ -223,19 +223,19 @@ TEST_F(TreeLoadTest, ErrorsReachTheSink) {
     corrupt.write(QByteArray(4096, 'x'));
     corrupt.close();
     TDevices devices(Data);
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     EXPECT_EQ(Sink.errors, QStringList{QStringLiteral("Could not open \"log.db\" file!")});
     EXPECT_EQ(devices.FindBySerial(QStringLiteral("S2"))->Groups.First()->Logs.Count(), 0);
 
     // A data folder whose parent is a file cannot be created.
     TDevices nowhere(DataPaths::Join(DataPaths::MainDatabase(Data), QStringLiteral("sub")));
-    EXPECT_TRUE(nowhere.Load(false, &Sink));
+    EXPECT_FALSE(nowhere.Load(TStoredSettings::Apply, &Sink));
     EXPECT_TRUE(Sink.errors.last().startsWith(QStringLiteral("Could not create")));
 }
 
 TEST_F(TreeLoadTest, ReloadDeviceAfterNewParts) {
     TDevices devices(Data);
-    ASSERT_FALSE(devices.Load(false, &Sink));
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
     TGroupLog* b =
         devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.FindByName(LogB);
     const QString folder = LogFolder(QStringLiteral("S1"), LogB);

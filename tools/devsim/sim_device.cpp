@@ -239,7 +239,7 @@ QByteArray TSimDevice::LogFile(const TSimLog& log, const QString& file) const {
     if (file == QLatin1String("chan_conf")) {
         for (int k = 0; k < FConfig.channels; ++k) {
             const bool binary = k == 3;
-            out += QByteArray::number(k + 1) + '\t' + ChannelName(log.group, k).toUtf8() + "\t1\t" +
+            out += QByteArray::number(k) + '\t' + ChannelName(log.group, k).toUtf8() + "\t1\t" +
                    (binary ? "" : "V") + '\t' + (binary ? "1" : "0") + "\tOpen\tClosed\t" +
                    Num(binary ? 1.0 : 100.0, 1) + '\t' + Num(binary ? 0.0 : -100.0, 1) +
                    "\t0.000\n";

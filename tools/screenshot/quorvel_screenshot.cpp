@@ -1,16 +1,18 @@
 // Opens the main window on a data folder, optionally downloads every networked device through the
-// window as the user would, focuses the first log and saves a picture of the screen. Run it under
-// xvfb-run to picture the real window without a desktop.
+// window as the user would, shows the page and log asked for and saves a picture of the screen.
+// Run it under xvfb-run to picture the real window without a desktop.
+#include "session/session.h"
 #include "shell/ui/device_tree.h"
+#include "shell/ui/gui_sinks.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/report_page.h"
-#include "store/app_settings.h"
-#include "store/device.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdio>
@@ -30,13 +32,39 @@ void DownloadAll(TMainForm& form) {
     WaitFor([&form] { return !form.Devices().AnyDownloading(); }, 120000);
 }
 
-void FocusFirstLog(TMainForm& form) {
+// "SERIAL/LOGNAME", or the first log of the tree when empty; false when there is no such log.
+bool FocusLog(TMainForm& form, const QString& serialAndLog) {
     QTreeWidget* tree = form.ReportPage()->LogsTree();
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (TDevTreeOperator::Level(*it) == tlLog) {
+    const QString serial = serialAndLog.section(u'/', 0, 0);
+    const QString logName = serialAndLog.section(u'/', 1);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const TGroupLog* log = TDevTreeOperator::ItemLog(*it);
+        if (!log)
+            continue;
+        const QString path = TDevTreeOperator::ItemPath(*it);
+        if (serialAndLog.isEmpty() || (path.startsWith(serial + u'>') && log->LogName() == logName)) {
             tree->setCurrentItem(*it);
-            return;
+            return true;
         }
+    }
+    return serialAndLog.isEmpty();
+}
+
+// The page of a button ("btnConf_Devices") or its page name ("Devices", "pgDevices").
+bool ShowPage(TMainForm& form, const QString& page) {
+    const QString wanted = page.startsWith(QLatin1String("pg")) ? page.mid(2) : page;
+    for (QToolButton* button : form.findChildren<QToolButton*>())
+        if (button->objectName() == page || button->objectName().section(u'_', 1) == wanted ||
+            button->objectName().section(u'_', 0, 0) == QStringLiteral("btn") + wanted) {
+            button->click();
+            return true;
+        }
+    return false;
+}
+
+int Fail(const QString& text) {
+    std::fprintf(stderr, "quorvel-screenshot: %s\n", qPrintable(text));
+    return 1;
 }
 
 } // namespace
@@ -50,26 +78,47 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("data"), QStringLiteral("Data folder to open."), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("download"), QStringLiteral("Download every networked device first.")});
+    parser.addOption({QStringLiteral("page"),
+                      QStringLiteral("Page to show: a page button's name (btnConf_Devices), its page "
+                                     "(Devices, RepGraph, CurrTable, ...)."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("log"), QStringLiteral("Log to focus (default: the first one)."),
+                      QStringLiteral("serial/logname")});
+    parser.addOption({QStringLiteral("generate"), QStringLiteral("Click \"Generate\" for the focused log.")});
+    parser.addOption({QStringLiteral("tab"), QStringLiteral("Report tab to show: table or graph."),
+                      QStringLiteral("tab")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("out")))
         parser.showHelp(2);
 
-    TAppSettings settings({}, nullptr, ProgramFolder(), parser.value(QStringLiteral("data")));
-    settings.ReadSettings();
-    TMainForm form(settings);
+    TGuiMessageSink messages([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    TSessionOptions options;
+    options.dataFolder = parser.value(QStringLiteral("data"));
+    TSession session(options, messages);
+    TMainForm form(session);
     form.setGeometry(0, 0, 1280, 800);
     form.show();
     WaitFor([&form] { return form.isVisible(); }, 5000);
     if (parser.isSet(QStringLiteral("download")))
         DownloadAll(form);
-    FocusFirstLog(form);
+    if (!FocusLog(form, parser.value(QStringLiteral("log"))))
+        return Fail(QStringLiteral("no log %1").arg(parser.value(QStringLiteral("log"))));
+    if (parser.isSet(QStringLiteral("page")) && !ShowPage(form, parser.value(QStringLiteral("page"))))
+        return Fail(QStringLiteral("no page %1").arg(parser.value(QStringLiteral("page"))));
+    if (parser.isSet(QStringLiteral("generate")))
+        form.ReportPage()->GenerateButton()->click();
+    const QString tab = parser.value(QStringLiteral("tab"));
+    if (tab == QLatin1String("table"))
+        form.ReportPage()->ShowTableTab();
+    else if (tab == QLatin1String("graph"))
+        form.ReportPage()->ShowGraphTab();
+    else if (!tab.isEmpty())
+        return Fail(QStringLiteral("no tab %1 (table or graph)").arg(tab));
     WaitFor([] { return false; }, 800); // let the window settle and paint
 
     const QString out = parser.value(QStringLiteral("out"));
-    if (!form.screen()->grabWindow(0).save(out)) {
-        std::fprintf(stderr, "quorvel-screenshot: cannot write %s\n", qPrintable(out));
-        return 1;
-    }
+    if (!form.screen()->grabWindow(0).save(out))
+        return Fail(QStringLiteral("cannot write %1").arg(out));
     std::printf("%s\n", qPrintable(out));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/tree_texts.h"
 #include "shell/ui/html_item_delegate.h"
+#include "session/session.h"
 #include "store/device.h"
 
 #include <QHeaderView>
@@ -20,8 +21,9 @@ template <class T> T* ItemObject(const QTreeWidgetItem* item, int level) {
 
 } // namespace
 
-TDevTreeOperator::TDevTreeOperator(QTreeWidget* tree, bool hints, bool checkBoxes)
-    : FTree(tree), FHints(hints), FCheckBoxes(checkBoxes) {
+TDevTreeOperator::TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& session)
+    : FTree(tree), FSession(session), FHints(kind == TTreeKind::LogsWithHints),
+      FCheckBoxes(kind == TTreeKind::SettingsWithCheckBoxes) {
     FTree->setColumnCount(1);
     FTree->header()->hide();
     FTree->setItemDelegate(new THtmlItemDelegate(FTree));
@@ -132,13 +134,14 @@ void TDevTreeOperator::SetCheckState(QTreeWidgetItem* item, bool checked) const 
     item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
-// A ticked box marks its model object: a log's Checked, or a device's when it has no logs.
+// A ticked box marks its model object, stored at once: a log's Checked, or a device's when it
+// has no logs.
 void TDevTreeOperator::StoreCheckState(QTreeWidgetItem* item) const {
     if (FFilling)
         return;
     const bool checked = item->checkState(0) == Qt::Checked;
     if (TGroupLog* log = ItemLog(item))
-        log->SetChecked(checked);
+        FSession.SetChecked(*log, checked);
     else if (TDevice* device = ItemDevice(item); device && item->childCount() == 0)
-        device->SetChecked(checked);
+        FSession.SetChecked(*device, checked);
 }

@@ -10,15 +10,19 @@ class TDevice;
 class TDevices;
 class TGroup;
 class TGroupLog;
+class TSession;
 
 enum TTreeLevel { tlDevice = 0, tlGroup = 1, tlLog = 2, tlChannel = 3 };
 
-// Fills a tree widget with the configuration tree: devices, groups, logs, channels. The logs tree
-// shows hints; the device settings tree shows check boxes instead. Each item carries its model
-// object, valid until the next Fill; the tree is rebuilt, never patched.
+// The two trees of the configuration: the logs tree shows hints; the device settings tree shows
+// check boxes instead, whose ticks the session stores at once.
+enum class TTreeKind { LogsWithHints, SettingsWithCheckBoxes };
+
+// Fills a tree widget with the configuration tree: devices, groups, logs, channels. Each item
+// carries its model object, valid until the next Fill; the tree is rebuilt, never patched.
 class TDevTreeOperator {
 public:
-    TDevTreeOperator(QTreeWidget* tree, bool hints, bool checkBoxes);
+    TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& session);
 
     QTreeWidget* Tree() const { return FTree; }
     // Rebuilds the tree, keeping the expanded items and the current item where they still exist.
@@ -41,6 +45,7 @@ private:
     void StoreCheckState(QTreeWidgetItem* item) const;
 
     QTreeWidget* FTree;
+    TSession& FSession;
     bool FHints;
     bool FCheckBoxes;
     bool FFilled = false;

@@ -1,16 +1,11 @@
 #include "shell/ui/main_form.h"
 
-#include "common/system_info.h"
-#include "protocol/device_actions.h"
-#include "protocol/device_info.h"
+#include "platform/system_info.h"
 #include "protocol/downloader_list.h"
+#include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/event_log_panel.h"
-#include "shell/ui/gui_sinks.h"
 #include "shell/ui/report_page.h"
-#include "store/app_settings.h"
-#include "store/db_manager.h"
-#include "store/device.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,16 +53,14 @@ QString Tr(const char* text) { return QCoreApplication::translate("TMainForm", t
 
 } // namespace
 
-TMainForm::TMainForm(TAppSettings& settings, const QString& eventLogPath, QWidget* parent)
-    : QMainWindow(parent), FSettings(settings), FEventLog(eventLogPath) {
+TMainForm::TMainForm(TSession& session, QWidget* parent) : QMainWindow(parent), FSession(session) {
     setObjectName(QStringLiteral("MainForm"));
-    FMessages = std::make_unique<TGuiMessageSink>(
-        this, [this](const QString& text) { AddEventLogEntry(0, text, ecError); });
+    const TAppSettings& settings = FSession.Settings();
     setWindowTitle(QStringLiteral("%1  %2").arg(QCoreApplication::applicationName(), ProgramVersionText(3)) +
-                   FSettings.SwitchCaptionText());
-    if (FSettings.WindowPos.width > 0 && FSettings.WindowPos.height > 0)
-        setGeometry(FSettings.WindowPos.left, FSettings.WindowPos.top, FSettings.WindowPos.width,
-                    FSettings.WindowPos.height);
+                   settings.SwitchCaptionText());
+    if (settings.WindowPos.width > 0 && settings.WindowPos.height > 0)
+        setGeometry(settings.WindowPos.left, settings.WindowPos.top, settings.WindowPos.width,
+                    settings.WindowPos.height);
     else
         resize(1180, 760);
 
@@ -86,23 +79,33 @@ TMainForm::TMainForm(TAppSettings& settings, const QString& eventLogPath, QWidge
     setCentralWidget(splitter);
     statusBar();
 
-    FDevices = std::make_unique<TDevices>(FSettings.DataFolder);
-    FDownloaders = std::make_unique<TDownloaderList>(
-        *FDevices, DownloadOptionsFor(FSettings),
-        [this](const TDevice& device) { return std::make_unique<TGuiDownloadSink>(this, device.Name()); },
-        FMessages.get());
-    // The list has reloaded the device by then; its trees only need rebuilding.
-    FDownloaders->OnJobEnded = [this](const QString&, bool) { RebuildDeviceTrees(); };
-    FLogsTreeOperator = std::make_unique<TDevTreeOperator>(FReportPage->LogsTree(), true, false);
-    FSettingsTreeOperator = std::make_unique<TDevTreeOperator>(DeviceSettingsTree(), false, true);
-
+    FSettingsTreeOperator = std::make_unique<TDevTreeOperator>(
+        DeviceSettingsTree(), TTreeKind::SettingsWithCheckBoxes, FSession);
+    ConnectSession();
     ShowPage(QStringLiteral("btnRepLogs_Report"));
 }
 
-// Running downloads are told to stop before the tree they write to goes away.
-TMainForm::~TMainForm() {
-    hide();
-    FDownloaders.reset();
+TMainForm::~TMainForm() = default;
+
+void TMainForm::ConnectSession() {
+    connect(&FSession, &TSession::DevicesChanged, this, &TMainForm::RebuildDeviceTrees);
+    connect(&FSession, &TSession::EventAdded, this, &TMainForm::ShowEventLogEntry);
+    connect(&FSession, &TSession::DownloadProgress, this, [this](const QString& serial, int percent) {
+        statusBar()->showMessage(tr("%1: downloading %2%").arg(DeviceName(serial)).arg(percent));
+    });
+    // The session has reloaded the device by then; its trees only need rebuilding.
+    connect(&FSession, &TSession::DownloadFinished, this, [this](const QString& serial, bool succeeded) {
+        const QString text = succeeded ? tr("%1: Download Completed!") : tr("%1: Download Failed!");
+        statusBar()->showMessage(text.arg(DeviceName(serial)));
+        RebuildDeviceTrees();
+    });
+}
+
+TDevices& TMainForm::Devices() const { return FSession.Devices(); }
+
+QString TMainForm::DeviceName(const QString& serialNo) const {
+    const TDevice* device = Devices().FindBySerial(serialNo);
+    return device ? device->Name() : serialNo;
 }
 
 QWidget* TMainForm::CreateNavigation() {
@@ -147,23 +150,14 @@ QWidget* TMainForm::CreateNavigation() {
 
 void TMainForm::CreatePages() {
     FPages = new QStackedWidget(this);
-    FReportPage = new TReportPage(FPages);
+    FReportPage = new TReportPage(FSession, FPages);
     FPages->addWidget(CreateTitledPage(QStringLiteral("pgCurrTable"), tr("Current measurements"), FPages));
     FPages->addWidget(CreateTitledPage(QStringLiteral("pgApplets"), tr("Applets"), FPages));
     FPages->addWidget(FReportPage);
     FPages->addWidget(CreateDeviceSettingsPage());
     FPages->addWidget(CreateTitledPage(QStringLiteral("pgSettings"), tr("Settings"), FPages));
     FPages->addWidget(CreateAboutPage());
-
-    QTreeWidget* logs = FReportPage->LogsTree();
-    logs->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(logs, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { LogsTreeFocused(item); });
-    connect(logs, &QTreeWidget::customContextMenuRequested, this, &TMainForm::LogsTreeMenu);
-    connect(logs, &QTreeWidget::itemDoubleClicked, FReportPage->GenerateButton(), [this] {
-        if (FReportPage->GenerateButton()->isEnabled())
-            FReportPage->GenerateButton()->click();
-    });
+    connect(FReportPage, &TReportPage::LogsTreeMenuRequested, this, &TMainForm::LogsTreeMenu);
 }
 
 QWidget* TMainForm::CreateDeviceSettingsPage() {
@@ -185,9 +179,10 @@ QWidget* TMainForm::CreateAboutPage() {
                                  "<tr><td>%9:&nbsp;</td><td>%10</td></tr></table>")
                       .arg(QCoreApplication::applicationName().toHtmlEscaped(), ProgramVersionText(0),
                            tr("Data acquisition manager").toHtmlEscaped(), QString::fromLatin1(qVersion()),
-                           tr("Data folder"), FSettings.DataFolder.toHtmlEscaped(), tr("References folder"),
-                           FSettings.RefsFolder.toHtmlEscaped(), tr("Event log file"))
-                      .arg(FEventLog.File().Path().toHtmlEscaped()));
+                           tr("Data folder"), FSession.Settings().DataFolder.toHtmlEscaped(),
+                           tr("References folder"), FSession.Settings().RefsFolder.toHtmlEscaped(),
+                           tr("Event log file"))
+                      .arg(FSession.EventLog().File().Path().toHtmlEscaped()));
     static_cast<QVBoxLayout*>(page->layout())->insertWidget(1, info);
     return page;
 }
@@ -229,69 +224,38 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::RefreshDeviceLists() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FDevices->Load(false, FMessages.get());
-    FDevices->ArmAllPlans();
-    RebuildDeviceTrees();
+    FSession.LoadDevices();
     QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::RebuildDeviceTrees() {
-    FLogsTreeOperator->Fill(*FDevices);
-    FSettingsTreeOperator->Fill(*FDevices);
-    LogsTreeFocused(FReportPage->LogsTree()->currentItem());
+    FReportPage->RebuildLogsTree();
+    FSettingsTreeOperator->Fill(Devices());
 }
 
 // The reference list itself comes with the references; until then the tree stays empty.
 void TMainForm::RefreshReferenceList(bool /*reload*/) { FReportPage->RefsTree()->clear(); }
 
-void TMainForm::AddEventLogEntry(TDateTime time, const QString& description, int category) {
-    const bool saved = FEventLog.Add(time, description, category);
-    FEventLogPanel->AddEntry(FEventLog.Entries().first());
+void TMainForm::ShowEventLogEntry(const TEventLogEntry& entry, bool saved) {
+    FEventLogPanel->AddEntry(entry);
     if (!saved)
         QMessageBox::critical(this, tr("Error"), EventLogSaveErrorText());
 }
 
-TGroupLog* TMainForm::CurrentLog() const {
-    return TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FCurrentLogPath));
-}
-
-void TMainForm::LogsTreeFocused(QTreeWidgetItem* item) {
-    QPushButton* generate = FReportPage->GenerateButton();
-    generate->setEnabled(false);
-    if (const TGroupLog* log = TDevTreeOperator::ItemLog(item)) {
-        const QString path = TDevTreeOperator::ItemPath(item);
-        if (path != FCurrentLogPath) {
-            FPreviousLogPath = FCurrentLogPath;
-            FCurrentLogPath = path;
-        }
-        const TGroup* group = log->ParentGroup;
-        FReportPage->ShowChosenLog(
-            QStringLiteral("%1 » %2 » %3")
-                .arg(group->ParentDevice->Name(), group->Name(), tr("Log %1").arg(log->GetShortName())),
-            tr("Logged from %1 to %2, %3 samples")
-                .arg(SecondsText(log->StartLogTimeMeas()), SecondsText(log->EndLogTimeMeas()))
-                .arg(log->MeasCount()));
-        FReportPage->SelectionPanel()->setEnabled(true);
-    }
-    generate->setEnabled(CurrentLog() != nullptr);
-}
-
-void TMainForm::LogsTreeMenu(const QPoint& position) {
-    QTreeWidgetItem* item = FReportPage->LogsTree()->itemAt(position);
-    if (!item)
-        return;
+void TMainForm::LogsTreeMenu(const QString& itemPath, int level, const QPoint& globalPosition) {
     QMenu menu(this);
-    const QString path = TDevTreeOperator::ItemPath(item);
     auto settingsEntry = [&](const QString& caption) {
         connect(menu.addAction(caption + QStringLiteral("...")), &QAction::triggered, this,
-                [this, path] { ShowInDeviceSettings(path); });
+                [this, itemPath] { ShowInDeviceSettings(itemPath); });
     };
-    switch (TDevTreeOperator::Level(item)) {
+    switch (level) {
     case tlDevice: {
-        TDevice* device = TDevTreeOperator::ItemDevice(item);
+        const TDevice* device = Devices().FindBySerial(itemPath);
+        if (!device)
+            return;
         const QString serial = device->SerialNo();
         auto deviceAction = [this, serial](TDeviceAction action) {
-            if (TDevice* found = FDevices->FindBySerial(serial))
+            if (TDevice* found = Devices().FindBySerial(serial))
                 StartDeviceAction(*found, action, false);
         };
         QAction* download = menu.addAction(tr("Download data"));
@@ -303,7 +267,7 @@ void TMainForm::LogsTreeMenu(const QPoint& position) {
         settingsEntry(tr("Device Settings"));
         menu.addSeparator();
         connect(menu.addAction(tr("&Remove device")), &QAction::triggered, this, [this, serial] {
-            if (TDevice* found = FDevices->FindBySerial(serial))
+            if (TDevice* found = Devices().FindBySerial(serial))
                 RemoveDevice(*found);
         });
         break;
@@ -317,7 +281,7 @@ void TMainForm::LogsTreeMenu(const QPoint& position) {
     default:
         return;
     }
-    menu.exec(FReportPage->LogsTree()->viewport()->mapToGlobal(position));
+    menu.exec(globalPosition);
 }
 
 void TMainForm::ShowInDeviceSettings(const QString& itemPath) {
@@ -331,48 +295,30 @@ void TMainForm::RemoveDevice(TDevice& device) {
         this, QCoreApplication::applicationName(),
         tr("Are you sure you want to delete the selected device?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    TDBManager(FDevices->Folder).MarkDeviceDeleted(device);
-    RefreshDeviceLists();
+    if (answer == QMessageBox::Yes)
+        FSession.RemoveDevice(device.SerialNo());
 }
 
 void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool quiet) {
     if (!device.NetSrvAct())
         return;
-    TDevice* target = &device;
-    const QString serialBefore = device.SerialNo();
-    TWebDeviceInfo info(device.GetHost(), device.NetPort(), THttpClient::UserAgent(FSettings.Language));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TIdentityCheck check = CheckDeviceIdentity(*FDevices, target, action != daDownload, info);
+    // Every log the controller lists until the user can choose them in the log choice window.
+    const TDeviceActionResult result =
+        action == daDeviceInfo ? FSession.ReadDeviceInfo(device.SerialNo())
+                               : FSession.Download(device.SerialNo(), TLogChoice::EveryListedLog());
     QApplication::restoreOverrideCursor();
-    if (check != TIdentityCheck::Ready) {
-        if (!quiet)
-            QMessageBox::warning(this, QCoreApplication::applicationName(),
-                                 check == TIdentityCheck::ConnectionError ? ConnectionErrorText()
-                                                                          : IncompatibleDeviceText());
+    if (result.Succeeded()) {
+        if (action == daDeviceInfo)
+            ShowDeviceInfo(*result.info);
         return;
     }
-    // A device that took the controller's serial number is another item after the reload.
-    const QString serial = target->SerialNo();
-    if (target != &device || serial != serialBefore) {
-        RefreshDeviceLists();
-        target = FDevices->FindBySerial(serial);
-        if (!target)
-            return;
-    }
-    if (action == daDeviceInfo) {
-        ShowDeviceInfo(info);
+    if (quiet)
         return;
-    }
-    if (FDownloaders->IsDownloading(target->SerialNo())) {
-        if (!quiet)
-            QMessageBox::information(this, QCoreApplication::applicationName(),
-                                     tr("Logs are downloading from the device. Please try again later."));
-        return;
-    }
-    // Every new log; choosing them by hand comes with the window that lists them.
-    FDownloaders->StartDownload(*target, std::nullopt);
+    if (result.outcome == TDeviceActionResult::AlreadyDownloading)
+        QMessageBox::information(this, QCoreApplication::applicationName(), result.Text());
+    else
+        QMessageBox::warning(this, QCoreApplication::applicationName(), result.Text());
 }
 
 void TMainForm::ShowDeviceInfo(const TWebDeviceInfo& info) {
@@ -399,7 +345,7 @@ bool TMainForm::AskToCloseWhileDownloading() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (FDownloaders->Count() > 0 && !AskToCloseWhileDownloading()) {
+    if (FSession.Downloaders().Count() > 0 && !AskToCloseWhileDownloading()) {
         event->ignore();
         return;
     }

@@ -10,36 +10,29 @@ class QAction;
 class QButtonGroup;
 class QStackedWidget;
 class QTreeWidget;
-class QTreeWidgetItem;
-class TAppSettings;
 class TDevTreeOperator;
 class TDevice;
 class TDevices;
-class TDownloaderList;
 class TEventLogPanel;
-class TGroupLog;
-class TGuiMessageSink;
 class TReportPage;
+class TSession;
+class TWebDeviceInfo;
 
 // Device actions started from the logs tree.
 enum TDeviceAction { daDeviceInfo = 0, daDownload = 1 };
 
-// The main window: owns the configuration tree, the downloads and the event log for the
-// program's life, and switches between the pages chosen by the buttons on the left.
+// The main window: shows the session's devices, downloads and event log, and switches between
+// the pages chosen by the buttons on the left.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(TAppSettings& settings,
-                       const QString& eventLogPath = TEventLogFile::DefaultPath(),
-                       QWidget* parent = nullptr);
+    explicit TMainForm(TSession& session, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Reloads the configuration tree from main.db and the data folder, then rebuilds both trees.
     void RefreshDeviceLists();
     // Rebuilds the references tree (reload: read the reference list from its folder first).
     void RefreshReferenceList(bool reload);
-    // The entry goes to the top of the panel, then into the event log file.
-    void AddEventLogEntry(TDateTime time, const QString& description, int category);
     // Asks, then marks the device deleted in main.db and rebuilds the trees.
     void RemoveDevice(TDevice& device);
     void StartDeviceAction(TDevice& device, TDeviceAction action, bool quiet);
@@ -50,14 +43,11 @@ public:
     void ShowEventLog(bool show);
     bool EventLogShown() const;
 
-    TDevices& Devices() { return *FDevices; }
+    TSession& Session() const { return FSession; }
+    TDevices& Devices() const;
     TReportPage* ReportPage() const { return FReportPage; }
     QTreeWidget* DeviceSettingsTree() const;
     TEventLogPanel* EventLogPanel() const { return FEventLogPanel; }
-    const TEventLog& EventLog() const { return FEventLog; }
-    // The log item last focused in the logs tree, and the one before it; null when none.
-    TGroupLog* CurrentLog() const;
-    QString PreviousLogPath() const { return FPreviousLogPath; }
 
 signals:
     // The window was shown for the first time and has loaded its trees.
@@ -72,19 +62,16 @@ private:
     QWidget* CreateAboutPage();
     QWidget* CreateDeviceSettingsPage();
     void CreatePages();
+    void ConnectSession();
     void RebuildDeviceTrees();
-    void LogsTreeFocused(QTreeWidgetItem* item);
-    void LogsTreeMenu(const QPoint& position);
+    void ShowEventLogEntry(const TEventLogEntry& entry, bool saved);
+    QString DeviceName(const QString& serialNo) const;
+    void LogsTreeMenu(const QString& itemPath, int level, const QPoint& globalPosition);
     void ShowInDeviceSettings(const QString& itemPath);
-    void ShowDeviceInfo(const class TWebDeviceInfo& info);
+    void ShowDeviceInfo(const TWebDeviceInfo& info);
     bool AskToCloseWhileDownloading();
 
-    TAppSettings& FSettings;
-    TEventLog FEventLog;
-    std::unique_ptr<TGuiMessageSink> FMessages;
-    std::unique_ptr<TDevices> FDevices;
-    std::unique_ptr<TDownloaderList> FDownloaders;
-    std::unique_ptr<TDevTreeOperator> FLogsTreeOperator;
+    TSession& FSession;
     std::unique_ptr<TDevTreeOperator> FSettingsTreeOperator;
 
     QStackedWidget* FPages = nullptr;
@@ -92,7 +79,5 @@ private:
     TReportPage* FReportPage = nullptr;
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
-    QString FCurrentLogPath;
-    QString FPreviousLogPath;
     bool FShownOnce = false;
 };

@@ -1,11 +1,12 @@
 #include "shell/ui/program_start.h"
 
-#include "common/system_info.h"
-#include "shell/platform_instance.h"
-#include "shell/translations.h"
+#include "common/errors.h"
+#include "platform/single_instance.h"
+#include "platform/system_info.h"
+#include "platform/translations.h"
+#include "session/session.h"
 #include "shell/ui/gui_sinks.h"
 #include "shell/ui/main_form.h"
-#include "store/app_settings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -73,17 +74,31 @@ QString SecondInstanceText() {
 }
 
 int RunProgram(QApplication& app, const QStringList& arguments, const QString& lockPath) {
-    QStringList switches = arguments;
-    const QString dataFolder = TakeDataFolder(switches);
+    TSessionOptions options;
+    options.arguments = arguments;
+    options.dataFolder = TakeDataFolder(options.arguments);
     TSingleInstance instance(lockPath);
-    if (!instance.TryLock() && !TAppSettings::HasSwitch(switches, QStringLiteral("m"))) {
+    if (!instance.TryLock() && !TAppSettings::HasSwitch(options.arguments, QStringLiteral("m"))) {
         QMessageBox::warning(nullptr, QCoreApplication::applicationName(), SecondInstanceText());
         return 1;
     }
-    TGuiMessageSink messages(nullptr, [](const QString& text) { qWarning("%s", qPrintable(text)); });
-    TAppSettings settings(switches, &messages, ::ProgramFolder(), dataFolder);
-    settings.ReadSettings();
-    settings.ReadNoteAppearances();
+    // Warnings of loads go to the event log once the session exists.
+    TSession* eventLog = nullptr;
+    TGuiMessageSink messages([&eventLog](const QString& text) {
+        if (eventLog)
+            eventLog->AddEvent(0, text, ecError);
+        else
+            qWarning("%s", qPrintable(text));
+    });
+    std::unique_ptr<TSession> session;
+    try {
+        session = std::make_unique<TSession>(options, messages);
+    } catch (const EError& e) {
+        messages.ShowError(e.Message());
+        return 1;
+    }
+    eventLog = session.get();
+    TAppSettings& settings = session->Settings();
     if (settings.IsFirstRunAfterInstall()) {
         settings.ClearFirstRunAfterInstall();
         settings.WriteSettings();
@@ -93,11 +108,12 @@ int RunProgram(QApplication& app, const QStringList& arguments, const QString& l
 
     QSplashScreen splash(SplashPicture());
     splash.show();
-    TMainForm form(settings);
-    settings.AttachMainWindow([&form] { return WindowPosition(form); });
+    TMainForm form(*session);
+    messages.SetOwner(&form);
     QObject::connect(&form, &TMainForm::FirstShown, &splash, &QWidget::close);
     form.show();
     const int code = app.exec();
+    settings.WindowPos = WindowPosition(form);
     settings.WriteSettings();
     return code;
 }

@@ -1,5 +1,8 @@
 #include "shell/ui/report_page.h"
 
+#include "session/session.h"
+#include "shell/ui/device_tree.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,8 +25,8 @@ QWidget* CreateTitledPage(const QString& objectName, const QString& title, QWidg
     return page;
 }
 
-TReportPage::TReportPage(QWidget* parent)
-    : QWidget(parent), FTrees(new QStackedWidget(this)), FLogsTree(new QTreeWidget(FTrees)),
+TReportPage::TReportPage(TSession& session, QWidget* parent)
+    : QWidget(parent), FSession(session), FTrees(new QStackedWidget(this)), FLogsTree(new QTreeWidget(FTrees)),
       FRefsTree(new QTreeWidget(FTrees)), FSelection(new QGroupBox(this)),
       FSelectionText(new QLabel(FSelection)),
       FGenerate(new QPushButton(tr("Generate"), this)),
@@ -38,7 +41,7 @@ TReportPage::TReportPage(QWidget* parent)
 
     FSelection->setObjectName(QStringLiteral("pnlTimeFilter"));
     FSelectionText->setObjectName(QStringLiteral("lblChosenLog"));
-    ShowChosenLog(QString(), QString());
+    ShowChosenLog(nullptr);
     FSelection->setEnabled(false);
     auto* selectionLayout = new QVBoxLayout(FSelection);
     selectionLayout->addWidget(FSelectionText);
@@ -70,6 +73,46 @@ TReportPage::TReportPage(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
+
+    FLogsTreeOperator =
+        std::make_unique<TDevTreeOperator>(FLogsTree, TTreeKind::LogsWithHints, FSession);
+    FLogsTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FLogsTree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { LogsTreeFocused(item); });
+    connect(FLogsTree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QTreeWidgetItem* item = FLogsTree->itemAt(at))
+            emit LogsTreeMenuRequested(TDevTreeOperator::ItemPath(item), TDevTreeOperator::Level(item),
+                                       FLogsTree->viewport()->mapToGlobal(at));
+    });
+    connect(FLogsTree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (FGenerate->isEnabled())
+            FGenerate->click();
+    });
+    connect(FGenerate, &QPushButton::clicked, this, &TReportPage::GenerateRequested);
+}
+
+TReportPage::~TReportPage() = default;
+
+void TReportPage::RebuildLogsTree() {
+    FLogsTreeOperator->Fill(FSession.Devices());
+    LogsTreeFocused(FLogsTree->currentItem());
+}
+
+TGroupLog* TReportPage::CurrentLog() const {
+    return TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FCurrentLogPath));
+}
+
+void TReportPage::LogsTreeFocused(QTreeWidgetItem* item) {
+    if (const TGroupLog* log = TDevTreeOperator::ItemLog(item)) {
+        const QString path = TDevTreeOperator::ItemPath(item);
+        if (path != FCurrentLogPath) {
+            FPreviousLogPath = FCurrentLogPath;
+            FCurrentLogPath = path;
+        }
+        ShowChosenLog(log);
+        FSelection->setEnabled(true);
+    }
+    FGenerate->setEnabled(CurrentLog() != nullptr);
 }
 
 QWidget* TReportPage::CreateTableTab() {
@@ -97,8 +140,19 @@ bool TReportPage::ShowsLogsTree() const { return FTrees->currentWidget() == FLog
 void TReportPage::ShowTableTab() { FTabs->setCurrentIndex(0); }
 void TReportPage::ShowGraphTab() { FTabs->setCurrentWidget(FGraphTab); }
 
-void TReportPage::ShowChosenLog(const QString& logPath, const QString& details) {
-    FSelection->setTitle(logPath.isEmpty() ? tr("Measurements selection")
-                                           : tr("Measurements selection") + QStringLiteral(":   ") + logPath);
-    FSelectionText->setText(logPath.isEmpty() ? tr("Choose a log in the tree on the left.") : details);
+void TReportPage::ShowChosenLog(const TGroupLog* log) {
+    if (!log) {
+        FSelection->setTitle(tr("Measurements selection"));
+        FSelectionText->setText(tr("Choose a log in the tree on the left."));
+        return;
+    }
+    const TGroup* group = log->ParentGroup;
+    FSelection->setTitle(tr("Measurements selection") + QStringLiteral(":   ") +
+                         QStringLiteral("%1 » %2 » %3")
+                             .arg(group->ParentDevice->Name(), group->Name(),
+                                  tr("Log %1").arg(log->GetShortName())));
+    FSelectionText->setText(tr("Logged from %1 to %2, %3 samples")
+                                .arg(SecondsText(log->StartLogTimeMeas()),
+                                     SecondsText(log->EndLogTimeMeas()))
+                                .arg(log->MeasCount()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -9,13 +10,28 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
+class TDevTreeOperator;
+class TGroupLog;
+class TSession;
 
 // The report page: the logs tree or the references tree on the left; on the right the
 // "Measurements selection" panel, "Generate" with "Automatically", and the report tabs.
+// Focusing a log makes it the current log; the page tells the window what the user asked for
+// through its signals.
 class TReportPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TReportPage(QWidget* parent = nullptr);
+    TReportPage(TSession& session, QWidget* parent = nullptr);
+    ~TReportPage() override;
+
+    // Rebuilds the logs tree from the session's devices, keeping the focused item.
+    void RebuildLogsTree();
+    // The log item last focused in the logs tree, and the path of the one before it.
+    TGroupLog* CurrentLog() const;
+    QString CurrentLogPath() const { return FCurrentLogPath; }
+    QString PreviousLogPath() const { return FPreviousLogPath; }
+    TDevTreeOperator& LogsTreeOperator() const { return *FLogsTreeOperator; }
 
     QTreeWidget* LogsTree() const { return FLogsTree; }
     QTreeWidget* RefsTree() const { return FRefsTree; }
@@ -29,12 +45,23 @@ public:
     bool ShowsLogsTree() const;
     void ShowTableTab();
     void ShowGraphTab();
-    // Names the chosen log in the selection panel's caption, with a line about its data; an
-    // empty path for none.
-    void ShowChosenLog(const QString& logPath, const QString& details);
+
+signals:
+    // A context menu was asked for on the item of the logs tree with this path and level.
+    void LogsTreeMenuRequested(const QString& itemPath, int level, const QPoint& globalPosition);
+    // "Generate" was clicked, or a log double-clicked.
+    void GenerateRequested();
 
 private:
     QWidget* CreateTableTab();
+    void LogsTreeFocused(QTreeWidgetItem* item);
+    // Names the chosen log in the selection panel's caption, with a line about its data.
+    void ShowChosenLog(const TGroupLog* log);
+
+    TSession& FSession;
+    std::unique_ptr<TDevTreeOperator> FLogsTreeOperator;
+    QString FCurrentLogPath;
+    QString FPreviousLogPath;
 
     QStackedWidget* FTrees;
     QTreeWidget* FLogsTree;

@@ -1,8 +1,8 @@
-#include "common/system_info.h"
+#include "platform/system_info.h"
 #include "fixture_builder.h"
 #include "protocol/downloader_list.h"
-#include "shell/platform_instance.h"
-#include "shell/translations.h"
+#include "platform/single_instance.h"
+#include "platform/translations.h"
 #include "sim_server.h"
 #include "store/data_paths.h"
 #include "shell/ui/device_tree.h"
@@ -11,7 +11,8 @@
 #include "shell/ui/please_wait_form.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
-#include "store/app_settings.h"
+#include "recording_sink.h"
+#include "session/session.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
 
@@ -76,12 +77,15 @@ private:
     // A device registered at a stand-in controller served in-process; returns its serial number.
     QString RegisterSimDevice(const TSimFaults& faults);
     void WaitForDownloads();
+    std::unique_ptr<TSession> OpenSession(const QStringList& arguments = {},
+                                          const QString& eventLog = QStringLiteral("EventLogU.txt"));
 
     std::unique_ptr<TSimDevice> FSimDevice;
     std::unique_ptr<TSimServer> FSimServer;
 
     std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TAppSettings> FSettings;
+    TRecordingSink FMessages;
+    std::unique_ptr<TSession> FSession;
     std::unique_ptr<TMainForm> FForm;
 };
 
@@ -96,18 +100,26 @@ void MainFormTest::init() {
     Fixture::CreateDevice(data + u'/' + Serial, Serial, {first, second});
     Fixture::RegisterDevice(data, Serial, QStringLiteral("Hall & yard"));
     Fixture::RegisterDevice(data, EmptySerial, QStringLiteral("Spare"));
-    FSettings = std::make_unique<TAppSettings>(QStringList(), nullptr, FDir->path(), data,
-                                               FDir->filePath(QStringLiteral("registry.ini")));
-    FSettings->ReadSettings();
-    FForm = std::make_unique<TMainForm>(*FSettings, FDir->filePath(QStringLiteral("EventLogU.txt")));
+    FSession = OpenSession();
+    FForm = std::make_unique<TMainForm>(*FSession);
     FForm->RefreshDeviceLists();
+}
+
+std::unique_ptr<TSession> MainFormTest::OpenSession(const QStringList& arguments, const QString& eventLog) {
+    TSessionOptions options;
+    options.arguments = arguments;
+    options.programFolder = FDir->path();
+    options.dataFolder = FDir->filePath(QStringLiteral("data"));
+    options.registryPath = FDir->filePath(QStringLiteral("registry.ini"));
+    options.eventLogPath = FDir->filePath(eventLog);
+    return std::make_unique<TSession>(options, FMessages);
 }
 
 void MainFormTest::cleanup() {
     FForm.reset();
+    FSession.reset();
     FSimServer.reset();
     FSimDevice.reset();
-    FSettings.reset();
     FDir.reset();
 }
 
@@ -186,7 +198,7 @@ void MainFormTest::focusingALogEnablesGenerate() {
     page->LogsTree()->setCurrentItem(group->child(1));
     QVERIFY(page->GenerateButton()->isEnabled());
     QVERIFY(page->SelectionPanel()->isEnabled());
-    QCOMPARE(FForm->CurrentLog(), TDevTreeOperator::ItemLog(group->child(1)));
+    QCOMPARE(FForm->ReportPage()->CurrentLog(), TDevTreeOperator::ItemLog(group->child(1)));
     QCOMPARE(page->SelectionPanel()->title(),
              QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblChosenLog"))->text(),
@@ -194,10 +206,10 @@ void MainFormTest::focusingALogEnablesGenerate() {
     page->LogsTree()->setCurrentItem(group);
     QVERIFY(page->GenerateButton()->isEnabled()); // the current log stays
     page->LogsTree()->setCurrentItem(group->child(0));
-    QCOMPARE(FForm->PreviousLogPath(), TDevTreeOperator::ItemPath(group->child(1)));
+    QCOMPARE(FForm->ReportPage()->PreviousLogPath(), TDevTreeOperator::ItemPath(group->child(1)));
     // A rebuilt tree still knows the current log.
     FForm->RefreshDeviceLists();
-    QCOMPARE(FForm->CurrentLog()->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+    QCOMPARE(FForm->ReportPage()->CurrentLog()->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
 }
 
 void MainFormTest::pageButtonsShowTheirPages() {
@@ -232,10 +244,10 @@ void MainFormTest::pageButtonsShowTheirPages() {
 
 void MainFormTest::captionNamesTheProgramVersionAndSwitches() {
     QCOMPARE(FForm->windowTitle(), QStringLiteral("Quorvel  ") + ProgramVersionText(3));
-    TAppSettings switched({QStringLiteral("/m"), QStringLiteral("-test")}, nullptr, FDir->path(),
-                          FSettings->DataFolder, FDir->filePath(QStringLiteral("registry.ini")));
-    TMainForm form(switched, FDir->filePath(QStringLiteral("EventLogU.txt")));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel  ") + ProgramVersionText(3) + switched.SwitchCaptionText());
+    const auto switched = OpenSession({QStringLiteral("/m"), QStringLiteral("-test")});
+    TMainForm form(*switched);
+    QCOMPARE(form.windowTitle(),
+             QStringLiteral("Quorvel  ") + ProgramVersionText(3) + switched->Settings().SwitchCaptionText());
     QVERIFY(form.windowTitle().endsWith(QStringLiteral(" [/m /test]")));
 }
 
@@ -243,7 +255,7 @@ void MainFormTest::windowSpeaksTheChosenLanguage() {
     QTranslator polish;
     QVERIFY(polish.load(QStringLiteral("quorvel_pl"), TranslationsFolder()));
     QCoreApplication::installTranslator(&polish);
-    TMainForm form(*FSettings, FDir->filePath(QStringLiteral("EventLogU.txt")));
+    TMainForm form(*FSession);
     form.RefreshDeviceLists();
     QCoreApplication::removeTranslator(&polish);
     QCOMPARE(form.findChild<QToolButton*>(QStringLiteral("btnConf_Devices"))->text(), QStringLiteral("Urządzenia"));
@@ -251,8 +263,8 @@ void MainFormTest::windowSpeaksTheChosenLanguage() {
 }
 
 void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
-    FForm->AddEventLogEntry(EncodeDateTime(2026, 12, 16, 9, 30, 0, 0), QStringLiteral("Downloaded"), ecOperation);
-    FForm->AddEventLogEntry(EncodeDateTime(2026, 12, 16, 9, 31, 0, 0), QStringLiteral("Part failed"), ecError);
+    FSession->AddEvent(EncodeDateTime(2026, 12, 16, 9, 30, 0, 0), QStringLiteral("Downloaded"), ecOperation);
+    FSession->AddEvent(EncodeDateTime(2026, 12, 16, 9, 31, 0, 0), QStringLiteral("Part failed"), ecError);
     QTreeWidget* list = FForm->EventLogPanel()->List();
     QCOMPARE(list->topLevelItemCount(), 2);
     QTreeWidgetItem* top = list->topLevelItem(0);
@@ -274,10 +286,11 @@ void MainFormTest::eventLogFileErrorKeepsTheRow() {
     QFile blocker(FDir->filePath(QStringLiteral("blocked")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TMainForm form(*FSettings, FDir->filePath(QStringLiteral("blocked/EventLogU.txt")));
+    const auto blocked = OpenSession({}, QStringLiteral("blocked/EventLogU.txt"));
+    TMainForm form(*blocked);
     QString message;
     AnswerNextMessageBox(QMessageBox::Ok, &message);
-    form.AddEventLogEntry(0, QStringLiteral("Kept"), ecInformation);
+    blocked->AddEvent(0, QStringLiteral("Kept"), ecInformation);
     QCOMPARE(message, QStringLiteral("Error in saving \"Event log\" to file!"));
     QCOMPARE(form.EventLogPanel()->List()->topLevelItemCount(), 1);
     QTreeWidgetItem* row = form.EventLogPanel()->List()->topLevelItem(0);
@@ -300,8 +313,8 @@ void MainFormTest::removingADeviceAsksFirst() {
     QVERIFY(!DeviceItem(EmptySerial));
     QVERIFY(DeviceItem(Serial));
     QCOMPARE(FForm->DeviceSettingsTree()->topLevelItemCount(), 1);
-    TDevices reloaded(FSettings->DataFolder);
-    reloaded.Load(false, nullptr);
+    TDevices reloaded(FSession->Settings().DataFolder);
+    QVERIFY(reloaded.Load(TStoredSettings::Apply, nullptr));
     QVERIFY(!reloaded.FindBySerial(EmptySerial));
     QVERIFY(reloaded.FindBySerial(Serial));
 }
@@ -321,7 +334,7 @@ QString MainFormTest::RegisterSimDevice(const TSimFaults& faults) {
     device->SetNetSrvAct(true);
     device->SetNetIP(QStringLiteral("127.0.0.1"));
     device->SetNetPort(port);
-    TMainDBManager(FSettings->DataFolder).SaveDevice(*device, false);
+    TMainDBManager(FSession->Settings().DataFolder).SaveDevice(*device, false);
     FForm->RefreshDeviceLists();
     return device->SerialNo();
 }
@@ -371,7 +384,7 @@ void MainFormTest::secondInstanceIsRefused() {
     QVERIFY(first.TryLock());
     QString message;
     AnswerNextMessageBox(QMessageBox::Ok, &message);
-    QCOMPARE(RunProgram(*qApp, {QStringLiteral("--data"), FSettings->DataFolder}, lockPath), 1);
+    QCOMPARE(RunProgram(*qApp, {QStringLiteral("--data"), FSession->Settings().DataFolder}, lockPath), 1);
     QCOMPARE(message, QStringLiteral("Can not run more than one instance of application."));
     QVERIFY(first.TryLock()); // the first instance keeps its lock
     QVERIFY(!TSingleInstance(lockPath).TryLock());
@@ -392,7 +405,7 @@ void MainFormTest::secondInstanceRunsWithSwitchM() {
         QTimer::singleShot(20, closeMainWindow);
     };
     QTimer::singleShot(20, closeMainWindow);
-    QCOMPARE(RunProgram(*qApp, {QStringLiteral("/m"), QStringLiteral("--data"), FSettings->DataFolder}, lockPath), 0);
+    QCOMPARE(RunProgram(*qApp, {QStringLiteral("/m"), QStringLiteral("--data"), FSession->Settings().DataFolder}, lockPath), 0);
     QVERIFY(caption.endsWith(QStringLiteral(" [/m]")));
     QVERIFY(first.TryLock());
 }

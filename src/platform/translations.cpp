@@ -1,6 +1,6 @@
-#include "shell/translations.h"
+#include "platform/translations.h"
 
-#include "common/system_info.h"
+#include "platform/system_info.h"
 
 #include <QCoreApplication>
 #include <QDir>

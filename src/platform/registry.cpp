@@ -1,4 +1,4 @@
-#include "shell/platform_registry.h"
+#include "platform/registry.h"
 
 #include <QDir>
 #include <QFileInfo>

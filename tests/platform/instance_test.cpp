@@ -1,4 +1,4 @@
-#include "shell/platform_instance.h"
+#include "platform/single_instance.h"
 
 #include <QFile>
 #include <QTemporaryDir>

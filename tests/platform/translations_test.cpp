@@ -1,4 +1,4 @@
-#include "shell/translations.h"
+#include "platform/translations.h"
 
 #include "common/event_log.h"
 

@@ -1,4 +1,4 @@
-#include "common/system_info.h"
+#include "platform/system_info.h"
 
 #include "version.h"
 

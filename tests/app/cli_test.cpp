@@ -1,5 +1,5 @@
 #include "app/cli_commands.h"
-#include "common/system_info.h"
+#include "platform/system_info.h"
 
 #include "fixture_builder.h"
 #include "qt_print.h"

@@ -1,0 +1,251 @@
+#include "session/session.h"
+
+#include "common/errors.h"
+#include "common/message_sink.h"
+#include "protocol/device_actions.h"
+#include "protocol/downloader_list.h"
+#include "protocol/http_client.h"
+#include "protocol/sync_elements.h"
+#include "store/data_paths.h"
+#include "store/db_manager.h"
+#include "store/main_db_manager.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Session", text); }
+
+// A job's reports, posted to the session's thread without waiting; the session outlives its
+// jobs, and posts that arrive after it are dropped with it.
+class TSessionDownloadSink : public TDownloadSink {
+public:
+    TSessionDownloadSink(TSession* session, QString serialNo)
+        : FSession(session), FSerialNo(std::move(serialNo)) {}
+    void Event(TDateTime time, int category, const QString& text) override {
+        TSession* session = FSession;
+        Post([session, time, category, text] { session->AddEvent(time, text, category); });
+    }
+    void Completed() override {}
+    void Failed() override {}
+    void Progress(int log, int logs, int parts, int part) override {
+        const int percent = DownloadPercent(log, logs, parts, part);
+        if (percent == FPercent)
+            return;
+        FPercent = percent;
+        TSession* session = FSession;
+        Post([session, serial = FSerialNo, percent] { emit session->DownloadProgress(serial, percent); });
+    }
+
+private:
+    template <class F> void Post(F call) {
+        QMetaObject::invokeMethod(FSession, std::move(call), Qt::QueuedConnection);
+    }
+
+    TSession* FSession;
+    QString FSerialNo;
+    int FPercent = -1;
+};
+
+} // namespace
+
+QString TDeviceActionResult::Text() const {
+    switch (outcome) {
+    case Done:
+        return {};
+    case NoNetworkService:
+        return Tr(QT_TRANSLATE_NOOP("Session", "The device's network service is off."));
+    case ConnectionError:
+        return ConnectionErrorText();
+    case Incompatible:
+        return IncompatibleDeviceText();
+    case AlreadyDownloading:
+        return QCoreApplication::translate("TMainForm",
+                                           "Logs are downloading from the device. Please try again later.");
+    }
+    return {};
+}
+
+TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
+    : FMessages(messages),
+      FSettings(options.arguments, options.programFolder, options.dataFolder, options.registryPath),
+      FEventLog(options.eventLogPath), FHostGate(std::make_shared<TSyncElements>()) {
+    FSettings.ReadSettings();
+    FSettings.ReadNoteAppearances();
+    FUserAgent = THttpClient::UserAgent(FSettings.Language);
+    FDevices = std::make_unique<TDevices>(FSettings.DataFolder);
+    FDownloaders = std::make_unique<TDownloaderList>(
+        *FDevices, DownloadOptions(),
+        [this](const TDevice& device) {
+            return std::make_unique<TSessionDownloadSink>(this, device.SerialNo());
+        },
+        &FMessages);
+    FDownloaders->OnJobEnded = [this](const QString& serialNo, bool succeeded) {
+        emit DownloadFinished(serialNo, succeeded);
+    };
+}
+
+TSession::~TSession() {
+    FPoller.reset();
+    FDownloaders.reset();
+}
+
+TDownloadOptions TSession::DownloadOptions() const {
+    TDownloadOptions options;
+    options.dataFolder = FSettings.DataFolder;
+    options.userAgent = FUserAgent;
+    options.serialiseConversions = !FSettings.SwitchPc;
+    options.keepTemporary = FSettings.SwitchNdt;
+    options.hostGate = FHostGate;
+    return options;
+}
+
+TReduction TSession::DefaultReduction() const {
+    return {FSettings.OmitSamplesMode, FSettings.DataDisplayStyle, FSettings.MaxMeasShow};
+}
+
+TCMAskDevicesThr& TSession::Poller() {
+    if (!FPoller) {
+        FPoller = std::make_unique<TCMAskDevicesThr>(FCurrentDevices, FSettings.CMAskIntervalMS,
+                                                     FUserAgent, FHostGate);
+        FPoller->OnDeviceUpdated = [this](TCurrMeasDevice& device) {
+            emit CurrentReadingsUpdated(device.SerialNo());
+        };
+        FPoller->SyncDevices(*FDevices);
+    }
+    return *FPoller;
+}
+
+bool TSession::LoadDevices(TStoredSettings stored) {
+    const bool loaded = FDevices->Load(stored, &FMessages);
+    FDevices->ArmAllPlans();
+    if (FPoller)
+        FPoller->SyncDevices(*FDevices);
+    emit DevicesChanged();
+    return loaded;
+}
+
+TDevice* TSession::FindDevice(const QString& serialNo) const {
+    return FDevices->FindBySerial(serialNo);
+}
+
+TGroupLog* TSession::FindLog(const QString& serialNo, const QString& logName) const {
+    if (const TDevice* device = FindDevice(serialNo))
+        for (TGroup* group : device->Groups)
+            if (TGroupLog* log = group->Logs.FindByName(logName))
+                return log;
+    return nullptr;
+}
+
+TSelectionResult TSession::Select(TGroupLog& log, TDateTime from, TDateTime to,
+                                  const TReduction& reduction) {
+    EnsureAllParts(log);
+    const TDateTime first = from == 0 ? log.StartLogTimeMeas() : from;
+    const TDateTime last = to == 0 ? log.EndLogTimeMeas() : to;
+    if (first > last)
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The start %1 lies after the end %2."))
+                         .arg(TimeText(first), TimeText(last)));
+    TSelectionResult result;
+    result.selection = ComputeSelectionInfo(log, first, last, reduction);
+    result.buffer.Load(log, result.selection.start, result.selection.end + 1.0 / SecondsPerDay,
+                       reduction);
+    return result;
+}
+
+TDevice& TSession::RegisterDevice(const TDeviceAddress& address, const QString& name) {
+    const QString host = address.host.trimmed();
+    if (host.isEmpty())
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The device's address is empty.")));
+    if (address.port < 1 || address.port > 65535)
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The port %1 is outside 1..65535."))
+                         .arg(address.port));
+    const TDateTime now = NowDateTime();
+    TDevice* device = FDevices->FindOrAddBySerial(PlaceholderSerial(now));
+    const QString stamp = FormatDateTime(QStringLiteral("yymmddhhnnsszzz"), now);
+    device->SetName(name.isEmpty() ? QCoreApplication::translate("Devices", "Device") + u' ' + stamp
+                                   : name);
+    device->SetNetSrvAct(true);
+    device->SetNetAskDomain(address.domain);
+    (address.domain ? device->SetNetDomain(host) : device->SetNetIP(host));
+    device->SetNetPort(address.port);
+    device->SetChecked(true);
+    TMainDBManager(FDevices->Folder).SaveDevice(*device, false);
+    emit DevicesChanged();
+    return *device;
+}
+
+TDeviceActionResult TSession::CheckIdentity(const QString& serialNo, bool always) {
+    TDevice* device = FindDevice(serialNo);
+    if (!device)
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "No registered device %1.")).arg(serialNo));
+    TDeviceActionResult result;
+    result.serialNo = serialNo;
+    if (!device->NetSrvAct()) {
+        result.outcome = TDeviceActionResult::NoNetworkService;
+        return result;
+    }
+    TWebDeviceInfo info(device->GetHost(), device->NetPort(), FUserAgent);
+    const TIdentityResult identity = CheckDeviceIdentity(*FDevices, *device, always, info);
+    if (identity.asked)
+        result.info = info;
+    result.serialNo = identity.device->SerialNo();
+    if (identity.check == TIdentityCheck::ConnectionError)
+        result.outcome = TDeviceActionResult::ConnectionError;
+    else if (identity.check == TIdentityCheck::Incompatible)
+        result.outcome = TDeviceActionResult::Incompatible;
+    // The device now has the controller's serial number and with it another folder.
+    if (identity.adopted)
+        LoadDevices();
+    return result;
+}
+
+TDeviceActionResult TSession::ReadDeviceInfo(const QString& serialNo) {
+    return CheckIdentity(serialNo, true);
+}
+
+TDeviceActionResult TSession::Download(const QString& serialNo, const TLogChoice& choice) {
+    TDeviceActionResult result = CheckIdentity(serialNo, false);
+    if (!result.Succeeded())
+        return result;
+    if (FDownloaders->IsDownloading(result.serialNo)) {
+        result.outcome = TDeviceActionResult::AlreadyDownloading;
+        return result;
+    }
+    FDownloaders->StartDownload(*FindDevice(result.serialNo), choice);
+    return result;
+}
+
+void TSession::RemoveDevice(const QString& serialNo) {
+    if (const TDevice* device = FindDevice(serialNo)) {
+        TDBManager(FDevices->Folder).MarkDeviceDeleted(*device);
+        LoadDevices();
+    }
+}
+
+void TSession::SetChecked(TGroupLog& log, bool checked) {
+    log.SetChecked(checked);
+    TMainDBManager(FDevices->Folder).SaveLog(log, false);
+}
+
+void TSession::SetChecked(TDevice& device, bool checked) {
+    device.SetChecked(checked);
+    TMainDBManager(FDevices->Folder).SaveDevice(device, false);
+}
+
+void TSession::AddEvent(TDateTime time, const QString& text, int category) {
+    const bool saved = FEventLog.Add(time, text, category);
+    emit EventAdded(FEventLog.Entries().first(), saved);
+}
+
+std::shared_ptr<TCurrMeasDevice> TSession::Watch(const QString& serialNo) {
+    TDevice* device = FindDevice(serialNo);
+    if (!device)
+        return nullptr;
+    device->SetChecked(true);
+    device->SetNetSrvAct(true);
+    device->SetNetCMAct(true);
+    Poller().SyncDevices(*FDevices);
+    std::lock_guard<std::mutex> lock(FCurrentDevices.Lock);
+    FCurrentDevices.CurrentDevice = FCurrentDevices.FindBySerial(serialNo);
+    return FCurrentDevices.CurrentDevice;
+}

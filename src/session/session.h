@@ -1,0 +1,140 @@
+#pragma once
+
+#include "common/event_log.h"
+#include "live/poller.h"
+#include "presentation/sample_selection.h"
+#include "protocol/device_info.h"
+#include "protocol/download_job.h"
+#include "store/app_settings.h"
+#include "store/device.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+class TDownloaderList;
+class TMessageSink;
+class TSyncElements;
+
+struct TSessionOptions {
+    QStringList arguments;   // the program's switches ("/m", "-test", ...)
+    QString dataFolder;      // this run's data folder; empty for the stored one
+    QString programFolder = ProgramFolder();
+    QString registryPath = TRegistry::DefaultPath();
+    QString eventLogPath = TEventLogFile::DefaultPath();
+};
+
+// Where a controller answers.
+struct TDeviceAddress {
+    QString host;
+    int port = 80;
+    bool domain = false; // host is a domain name (NetDomain) rather than an address (NetIP)
+};
+
+// What a device action came to.
+struct TDeviceActionResult {
+    enum TOutcome {
+        Done,
+        NoNetworkService,   // the device's network service is off
+        ConnectionError,    // the controller did not answer
+        Incompatible,       // another controller answers at the device's address
+        AlreadyDownloading, // a download of the device runs
+    };
+    TOutcome outcome = Done;
+    QString serialNo; // the device the action went on with: another registered one, or the
+                      // serial number a placeholder took
+    std::optional<TWebDeviceInfo> info; // the controller's identity, when it was asked
+
+    bool Succeeded() const { return outcome == Done; }
+    // The message for the user; empty when done.
+    QString Text() const;
+};
+
+// One "Generate": the selection of a range of a log and its samples.
+struct TSelectionResult {
+    SelectionInfo selection;
+    TSampleBuffer buffer;
+};
+
+// The program's state and the use cases that the desktop window and quorvel-cli share: the
+// settings, the device tree, the downloads, the current-measurement poller, the event log and
+// the host gate. Lives on the thread that created it; tells what changed through signals.
+class TSession : public QObject {
+    Q_OBJECT
+public:
+    // Reads the settings; throws EError when the data folder cannot be used. messages receives
+    // what loads report (errors, warnings) and must outlive the session.
+    TSession(const TSessionOptions& options, TMessageSink& messages);
+    // Running downloads are told to stop and waited for (a merge that has begun ends whole).
+    ~TSession() override;
+
+    TAppSettings& Settings() { return FSettings; }
+    TDevices& Devices() { return *FDevices; }
+    TEventLog& EventLog() { return FEventLog; }
+    TMessageSink& Messages() { return FMessages; }
+    TDownloaderList& Downloaders() { return *FDownloaders; }
+    const std::shared_ptr<TSyncElements>& HostGate() const { return FHostGate; }
+    // "Quorvel/1.2.3.4 (Linux; U; ...-en)" with the settings' language.
+    const QString& UserAgent() const { return FUserAgent; }
+    TDownloadOptions DownloadOptions() const;
+    TReduction DefaultReduction() const;
+
+    // The devices whose current readings are polled, and the poller (started on first use).
+    TCurrMeasDevices& CurrentDevices() { return FCurrentDevices; }
+    TCMAskDevicesThr& Poller();
+
+    // Reloads the tree from main.db and the data folder; false when the data folder could not
+    // be made (reported to the messages).
+    bool LoadDevices(TStoredSettings stored = TStoredSettings::Apply);
+    TDevice* FindDevice(const QString& serialNo) const;
+    TGroupLog* FindLog(const QString& serialNo, const QString& logName) const;
+
+    // The samples of a range of the log (0 for its own start or end), the end widened to the
+    // end of its second, whole or reduced; throws EError when the start lies after the end.
+    TSelectionResult Select(TGroupLog& log, TDateTime from, TDateTime to,
+                            const TReduction& reduction);
+
+    // Registers a controller under a placeholder serial number until it first answers, with
+    // the name given or a default one; throws EError for an empty host or a port outside
+    // 1..65535.
+    TDevice& RegisterDevice(const TDeviceAddress& address, const QString& name = QString());
+    // Asks the controller for its identity and checks its serial number.
+    TDeviceActionResult ReadDeviceInfo(const QString& serialNo);
+    // Checks the identity when the device never answered, then starts a download job.
+    TDeviceActionResult Download(const QString& serialNo, const TLogChoice& choice);
+    // Marks the device deleted in main.db and reloads the tree.
+    void RemoveDevice(const QString& serialNo);
+    // A log's or an empty device's tick, stored at once.
+    void SetChecked(TGroupLog& log, bool checked);
+    void SetChecked(TDevice& device, bool checked);
+
+    // Keeps the entry (time 0: now), appends it to the event log file and tells EventAdded.
+    void AddEvent(TDateTime time, const QString& text, int category);
+    // Makes the device the one whose readings are shown, polled whatever its own options say;
+    // null when it is not registered.
+    std::shared_ptr<TCurrMeasDevice> Watch(const QString& serialNo);
+
+signals:
+    // The tree was reloaded: its items are new.
+    void DevicesChanged();
+    // saved is false when the event log file could not be written (the entry is kept).
+    void EventAdded(const TEventLogEntry& entry, bool saved);
+    void DownloadProgress(const QString& serialNo, int percent);
+    // After the device's branch of the tree was reloaded.
+    void DownloadFinished(const QString& serialNo, bool succeeded);
+    // A request for the current readings of the watched device succeeded.
+    void CurrentReadingsUpdated(const QString& serialNo);
+
+private:
+    TDeviceActionResult CheckIdentity(const QString& serialNo, bool always);
+
+    TMessageSink& FMessages;
+    TAppSettings FSettings;
+    TEventLog FEventLog;
+    QString FUserAgent;
+    std::shared_ptr<TSyncElements> FHostGate;
+    std::unique_ptr<TDevices> FDevices;
+    std::unique_ptr<TDownloaderList> FDownloaders;
+    TCurrMeasDevices FCurrentDevices;
+    std::unique_ptr<TCMAskDevicesThr> FPoller;
+};
