@@ -34,7 +34,17 @@ public:
 
     TCurrMeasDevice();
 
-    std::mutex Lock; // around the channel list
+    // Where the controller answers, read under the lock: the poller's owner changes the device's
+    // fields (AssignLocked) while its requests run.
+    struct TAddress {
+        QString host;
+        int port = 0;
+    };
+    TAddress Address() const;
+    bool IsDownloading() const;
+    void AssignLocked(const TCommonDevice& source);
+
+    mutable std::mutex Lock; // around the channel list and the device's fields
     QList<std::shared_ptr<TCurrMeasChannel>> Channels;
     std::atomic<bool> NeedsProbe{true};
     std::atomic<bool> RemoveMark{false};

@@ -45,15 +45,20 @@ std::uint32_t TCMAskDeviceThr::Tick() {
     return static_cast<std::uint32_t>(clock.elapsed() + 1);
 }
 
-QString TCMAskDeviceThr::Base() const {
-    return QStringLiteral("http://%1:%2").arg(Device->GetHost()).arg(Device->NetPort());
+namespace {
+
+QString Base(const TCurrMeasDevice::TAddress& address) {
+    return QStringLiteral("http://%1:%2").arg(address.host).arg(address.port);
 }
+
+} // namespace
 
 bool TCMAskDeviceThr::Probe() {
     try {
-        TSyncPlace place(*FHostGate, Device->GetHost());
+        const TCurrMeasDevice::TAddress address = Device->Address();
+        TSyncPlace place(*FHostGate, address.host);
         const THttpClient client(FUserAgent);
-        return client.Head(Base(), {10000, 10000, 0}) / 100 == 2;
+        return client.Head(Base(address), {10000, 10000, 0}) / 100 == 2;
     } catch (const std::exception&) {
         return false;
     }
@@ -61,9 +66,11 @@ bool TCMAskDeviceThr::Probe() {
 
 QString TCMAskDeviceThr::RequestText(const QString& path) {
     try {
-        TSyncPlace place(*FHostGate, Device->GetHost());
+        const TCurrMeasDevice::TAddress address = Device->Address();
+        TSyncPlace place(*FHostGate, address.host);
         const THttpClient client(FUserAgent);
-        const QByteArray body = client.Get(Base() + QLatin1Char('/') + path, {10000, 10000, 0});
+        const QByteArray body =
+            client.Get(Base(address) + QLatin1Char('/') + path, {10000, 10000, 0});
         QString text = TrimmedAnswer(QString::fromUtf8(body));
         return Lines(text).join(QStringLiteral("\r\n"));
     } catch (const std::exception&) {
@@ -263,7 +270,7 @@ void TCMAskDevicesThr::StartCycle() {
             std::lock_guard<std::mutex> counting(FRunning->lock);
             ++FRunning->count;
         }
-        request->start(device->NeedsProbe || device->Downloading() ? QThread::LowPriority
+        request->start(device->NeedsProbe || device->IsDownloading() ? QThread::LowPriority
                                                                    : QThread::NormalPriority);
     }
 }
@@ -312,7 +319,7 @@ void TCMAskDevicesThr::SyncDevices(const TDevices& configured) {
                 device = std::make_shared<TCurrMeasDevice>();
                 FDevices.Items << device;
             }
-            device->Assign(*source);
+            device->AssignLocked(*source);
             device->NeedsProbe = true;
         }
     }

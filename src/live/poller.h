@@ -51,7 +51,6 @@ private:
     void Ask();
     bool Probe();
     QString RequestText(const QString& path);
-    QString Base() const;
 
     QString FUserAgent;
     std::shared_ptr<TSyncElements> FHostGate;

@@ -1,15 +1,33 @@
 #include "app/cli_commands.h"
 #include "platform/system_info.h"
+#include "store/data_paths.h"
+#include "store/main_db_manager.h"
 
 #include "fixture_builder.h"
 #include "qt_print.h"
-#include "store/data_paths.h"
+#include "sim_fixture.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Subcommands that wait for threads run an event loop.
+class CliEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "app_tests";
+        static char* argv[] = {name, nullptr};
+        App = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { App.reset(); }
+    std::unique_ptr<QCoreApplication> App;
+};
+const auto* const Environment = ::testing::AddGlobalTestEnvironment(new CliEnvironment);
 
 struct CliRun {
     int code;
@@ -105,6 +123,135 @@ TEST(Cli, SettingsListAndChange) {
     EXPECT_EQ(
         RunCliCaptured(data + QStringList{QStringLiteral("settings"), QStringLiteral("set")}).code,
         2);
+}
+
+// A data folder with device S1 and one log of ten samples, channels with precision "0.00".
+class CliDataTest : public SimTest {
+protected:
+    void SetUp() override {
+        Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S1")), QStringLiteral("S1"),
+                              {Log});
+        Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));
+    }
+    QString Data() const { return Dir.filePath(QStringLiteral("data")); }
+    CliRun Run(const QStringList& arguments) const {
+        return RunCliCaptured(QStringList{QStringLiteral("--data"), Data()} + arguments);
+    }
+
+    QTemporaryDir Dir;
+    Fixture::LogSpec Log{QStringLiteral("g0_2012_01_03_13_36_23"),
+                         QStringLiteral("2012-01-03 13:36:32.000")};
+};
+
+// Every mistake gets one line naming the input and what is wrong with it, and a non-zero exit.
+TEST_F(CliDataTest, BadInputIsNamed) {
+    QFile plainFile(Dir.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    const QString log = Log.name;
+    struct Case {
+        QStringList arguments;
+        int code;
+        QString message;
+    } cases[] = {
+        {{"add-device", "", "80"}, 2, "the host \"\" is empty"},
+        {{"add-device", "127.0.0.1", "99999"}, 2, "port 99999 is outside 1..65535"},
+        {{"add-device", "127.0.0.1", "eighty"}, 2, "port \"eighty\" is not a whole number"},
+        {{"add-device", "127.0.0.1"}, 2, "1 arguments given, 2 expected"},
+        {{"info", "127.0.0.1:1"}, 1, "127.0.0.1:1: Connection refused"},
+        {{"info", ":80"}, 2, "the address \":80\" names no host"},
+        {{"convert", "/nonexistent", Dir.path(), "main_log.db"}, 1,
+         "The folder \"/nonexistent\" does not exist."},
+        {{"last-sample-id", "/nonexistent/part0.db"}, 1,
+         "/nonexistent/part0.db: the samples export /nonexistent/part0.db_samples is missing"},
+        {{"select", "S1", log, "--max", "0"}, 2, "--max 0 is outside 1..9999999"},
+        {{"select", "S1", log, "--omit", "9"}, 2, "--omit 9 is outside 0..5"},
+        {{"select", "S1", log, "--omit"}, 2, "--omit needs a value"},
+        {{"select", "S1", log, "--from", "yesterday"}, 2, "--from \"yesterday\" is no time"},
+        {{"select", "S1", log, "--frob"}, 2, "unknown option --frob"},
+        {{"select", "S1", log, "--csv", "/no/such/folder/x.csv"}, 1,
+         "/no/such/folder/x.csv: the folder /no/such/folder does not exist"},
+        {{"select", "S1", log, "--from", "2012-01-03 13:36:30", "--to", "2012-01-03 13:36:25"}, 1,
+         "The start 2012-01-03 13:36:30.000 lies after the end 2012-01-03 13:36:25.000."},
+        {{"select", "S1", "g0_2000_01_01_00_00_00"}, 1, "no log g0_2000_01_01_00_00_00 of device S1"},
+        {{"tree", "extra"}, 2, "1 arguments given, 0 expected"},
+        {{"download", "NOPE"}, 1, "no registered device NOPE"},
+        {{"download", "S1", "--planned", "--log", log}, 2, "--planned takes no --log"},
+        {{"watch", "S1", "--interval", "often"}, 2, "--interval \"often\" is not a whole number"},
+        {{"settings", "set", "MaxMeasShow", "5"}, 1, "MaxMeasShow must be a whole number from 10 to 100000"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = Run(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments.join(u' ').toStdString() << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    }
+    const CliRun file = RunCliCaptured({QStringLiteral("--data"), plainFile.fileName(), QStringLiteral("tree")});
+    EXPECT_EQ(file.code, 1);
+    EXPECT_EQ(file.err, QStringLiteral("quorvel-cli tree: The data folder \"%1\" is not a folder.\n")
+                            .arg(plainFile.fileName()));
+}
+
+TEST_F(CliDataTest, SelectPrintsTheTableTextsOrRawNumbers) {
+    const QStringList select{QStringLiteral("select"), QStringLiteral("S1"), Log.name};
+    const CliRun texts = Run(select);
+    ASSERT_EQ(texts.code, 0) << texts.err.toStdString();
+    EXPECT_EQ(texts.out.section(u'\n', 1, 2) + u'\n',
+              QStringLiteral("1\t2012-01-03 13:36:23.0\t0.10\t0.20\n"
+                             "2\t2012-01-03 13:36:24.0\t0.20\t0.40\n"));
+    const CliRun raw = Run(select + QStringList{QStringLiteral("--raw")});
+    EXPECT_EQ(raw.out.section(u'\n', 1, 2) + u'\n',
+              QStringLiteral("1\t2012-01-03 13:36:23.0\t0.1\t0.2\n"
+                             "2\t2012-01-03 13:36:24.0\t0.2\t0.4\n"));
+}
+
+TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
+    TSimConfig config;
+    config.logsPerGroup = 2;
+    config.runningLogs = 2;
+    config.samplesPerLog = 300;
+    config.partSamples = 100;
+    Serve({}, config);
+    const CliRun added = Run({QStringLiteral("add-device"), QStringLiteral("127.0.0.1"),
+                              QString::number(Port), QStringLiteral("--name"), QStringLiteral("Hall")});
+    ASSERT_EQ(added.code, 0) << added.err.toStdString();
+    const QString placeholder = added.out.section(u'\t', 0, 0);
+    EXPECT_TRUE(placeholder.startsWith(QStringLiteral("Net")));
+
+    const CliRun download = Run({QStringLiteral("download"), placeholder});
+    ASSERT_EQ(download.code, 0) << download.err.toStdString() << download.out.toStdString();
+    EXPECT_TRUE(download.out.contains(QStringLiteral("progress 100%\n")));
+    // The job's last event reaches the output before its end.
+    EXPECT_TRUE(download.out.endsWith(
+        QStringLiteral("\tOperation\t[SIM0001] Data downloading has been completed.\nDownload Completed!\n")))
+        << download.out.toStdString();
+    // Both running logs of the group: every log the controller lists.
+    const CliRun tree = Run({QStringLiteral("tree")});
+    const QString standIn = tree.out.section(QStringLiteral("SIM0001  Hall\n"), 1);
+    EXPECT_EQ(standIn.count(QStringLiteral("    Log ")), 2) << tree.out.toStdString();
+    // The controller numbers its channels from 0.
+    EXPECT_TRUE(standIn.contains(QStringLiteral("      ch0  ")));
+}
+
+TEST_F(CliDataTest, WatchPrintsTheTableAfterEachRequest) {
+    Serve();
+    TDevices devices(Data());
+    TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
+    device->SetNetIP(QStringLiteral("127.0.0.1"));
+    device->SetNetPort(Port);
+    TMainDBManager(Data()).SaveDevice(*device, false);
+    const CliRun r = Run({QStringLiteral("watch"), QStringLiteral("SIM0001"), QStringLiteral("--interval"),
+                          QStringLiteral("0"), QStringLiteral("--count"), QStringLiteral("2")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1\tTemperature 1\tHardware input\tV\t")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("4\tValve 1\tHardware input\t\t")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Last update: ")));
+    int requests = 0;
+    for (const TSimRequest& request : Server->Requests())
+        requests += request.target.contains(QStringLiteral("cmd=current"));
+    EXPECT_EQ(requests, 2);
 }
 
 } // namespace

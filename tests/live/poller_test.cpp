@@ -153,6 +153,25 @@ TEST_F(PollerTest, DeviceSwitchedOffWhileItsRequestRuns) {
     EXPECT_TRUE(Devices.Items.isEmpty());
 }
 
+// The address is copied into the polled device while its requests read it; without the device's
+// lock the sanitizers see the address text freed under a request.
+TEST_F(PollerTest, AddressChangesWhileRequestsRun) {
+    Serve();
+    Configure();
+    TDevice* device = Config.FindBySerial(QStringLiteral("SIM0001"));
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
+    for (int i = 0; i < 400; ++i) {
+        device->SetNetIP(i % 2 ? QStringLiteral("127.0.0.1") : QStringLiteral("localhost"));
+        Poller->SyncDevices(Config);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    EXPECT_TRUE(WaitFor([&] {
+        Poller->MeasureNow();
+        return Count(QStringLiteral("cmd=current")) > 0;
+    }));
+    EXPECT_EQ(Polled().Address().host, QStringLiteral("127.0.0.1"));
+}
+
 TEST_F(PollerTest, ShutdownWaitsForAHangingRequestOnlyUpToItsBound) {
     TSimFaults faults;
     faults.pause << Rule("cmd=current=3000");

@@ -305,6 +305,32 @@ TEST_F(DownloadTest, AbortKeepsTheFetchedFilesForTheNextJob) {
     EXPECT_FALSE(QDir(Dir.filePath("tmp/~DEV_SIM0001")).exists());
 }
 
+// An abort from another thread may come at any moment, also while the job drops its
+// converter at its end.
+TEST_F(DownloadTest, AbortFromAnotherThreadWhileTheJobEnds) {
+    TSimConfig config;
+    config.logsPerGroup = 1;
+    config.running = false;
+    config.samplesPerLog = 20;
+    Serve({}, config);
+    Register(Device->Config().serial);
+    TDevices devices(Data);
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, nullptr));
+    TDownloadOptions options;
+    options.dataFolder = Data;
+    options.tempFolder = Dir.filePath("tmp");
+    for (int round = 0; round < 30; ++round) {
+        RecordingDownloadSink sink;
+        TDownloadThr job(*devices.FindBySerial(Device->Config().serial),
+                         TLogChoice::EveryListedLog(), sink, options);
+        job.start();
+        while (!job.isFinished())
+            job.SetAbort(true);
+        job.wait();
+        EXPECT_TRUE(sink.failed || sink.completed);
+    }
+}
+
 TEST_F(DownloadTest, ConnectTimeOutChangesNothing) {
     TSimFaults faults;
     faults.blackhole = true;

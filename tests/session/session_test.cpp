@@ -1,17 +1,49 @@
 #include "session/session.h"
+#include "protocol/downloader_list.h"
+#include "store/data_paths.h"
+#include "store/main_db_manager.h"
 
 #include "fixture_builder.h"
 #include "qt_print.h"
 #include "recording_sink.h"
-#include "store/data_paths.h"
+#include "sim_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-class SessionTest : public ::testing::Test {
+bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class SessionTest : public SimTest {
 protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "session_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            App = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // A device with the controller's serial number at the stand-in, so that a download asks
+    // for no identity first.
+    void RegisterStandIn(TSession& session) {
+        TDevice* device = session.Devices().FindOrAddBySerial(QStringLiteral("SIM0001"));
+        device->SetNetSrvAct(true);
+        device->SetNetIP(QStringLiteral("127.0.0.1"));
+        device->SetNetPort(Port);
+        TMainDBManager(session.Settings().DataFolder).SaveDevice(*device, false);
+    }
+
+    std::unique_ptr<QCoreApplication> App;
     std::unique_ptr<TSession> Open() {
         TSessionOptions options;
         options.dataFolder = Dir.filePath(QStringLiteral("data"));
@@ -40,6 +72,91 @@ TEST_F(SessionTest, FindsALogAndSelectsItsRange) {
     EXPECT_EQ(all.buffer.Rows().size(), 10);
     EXPECT_THROW(session->Select(*found, found->EndLogTimeMeas(), found->StartLogTimeMeas(), TReduction{}),
                  EError);
+}
+
+TEST_F(SessionTest, RegisteringRefusesAnAddressThatCannotBeReached) {
+    auto session = Open();
+    EXPECT_THROW(session->RegisterDevice({QStringLiteral("  "), 80}), EError);
+    EXPECT_THROW(session->RegisterDevice({QStringLiteral("h"), 0}), EError);
+    EXPECT_THROW(session->RegisterDevice({QStringLiteral("h"), 65536}), EError);
+    const TDevice& device = session->RegisterDevice({QStringLiteral("plant.local"), 8080, true});
+    EXPECT_TRUE(device.SerialNo().startsWith(QStringLiteral("Net")));
+    EXPECT_EQ(device.GetHost(), QStringLiteral("plant.local"));
+    ASSERT_TRUE(session->LoadDevices());
+    EXPECT_EQ(session->Devices().Count(), 1);
+}
+
+// A user's download takes every log the controller lists, and everything the job reported is in
+// the event log by the time the session tells that it ended.
+TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
+    TSimConfig config;
+    config.logsPerGroup = 2;
+    config.runningLogs = 2;
+    config.samplesPerLog = 300;
+    config.partSamples = 100;
+    Serve({}, config);
+    auto session = Open();
+    const QString placeholder = session->RegisterDevice({QStringLiteral("127.0.0.1"), Port}).SerialNo();
+    QStringList eventsAtEnd;
+    bool ended = false;
+    QObject::connect(session.get(), &TSession::DownloadFinished, [&](const QString& serial, bool ok) {
+        EXPECT_EQ(serial, QStringLiteral("SIM0001"));
+        EXPECT_TRUE(ok);
+        for (const TEventLogEntry& entry : session->EventLog().Entries())
+            eventsAtEnd << entry.description;
+        ended = true;
+    });
+    const TDeviceActionResult started = session->Download(placeholder, TLogChoice::EveryListedLog());
+    ASSERT_TRUE(started.Succeeded()) << started.Text().toStdString();
+    EXPECT_EQ(started.serialNo, QStringLiteral("SIM0001")); // the placeholder took the serial
+    ASSERT_TRUE(WaitFor([&] { return ended; }));
+    ASSERT_FALSE(eventsAtEnd.isEmpty());
+    EXPECT_EQ(eventsAtEnd.first(), QStringLiteral("[SIM0001] Data downloading has been completed."));
+    const TDevice* device = session->FindDevice(QStringLiteral("SIM0001"));
+    ASSERT_NE(device, nullptr);
+    ASSERT_EQ(device->Groups.Count(), 1);
+    EXPECT_EQ(device->Groups.First()->Logs.Count(), 2);
+    EXPECT_EQ(session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).outcome,
+              TDeviceActionResult::Done);
+    EXPECT_EQ(session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).outcome,
+              TDeviceActionResult::AlreadyDownloading);
+    ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }));
+}
+
+// A controller that never answers must not keep the program alive after its window is gone.
+TEST_F(SessionTest, ClosingDuringADownloadFromASilentControllerEndsPromptly) {
+    TSimFaults faults;
+    faults.blackhole = true;
+    Serve(faults);
+    auto session = Open();
+    RegisterStandIn(*session);
+    ASSERT_TRUE(session->LoadDevices());
+    ASSERT_TRUE(session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).Succeeded());
+    QThread::msleep(300); // the job is waiting for the connection
+    ASSERT_EQ(session->Downloaders().Count(), 1);
+    QElapsedTimer closing;
+    closing.start();
+    session.reset();
+    EXPECT_LT(closing.elapsed(), 5000);
+}
+
+TEST_F(SessionTest, TicksAreStoredAtOnce) {
+    const QString data = Dir.filePath(QStringLiteral("data"));
+    Fixture::LogSpec log{QStringLiteral("g0_2012_01_03_13_36_23")};
+    Fixture::CreateDevice(DataPaths::DeviceFolder(data, QStringLiteral("S1")), QStringLiteral("S1"), {log});
+    Fixture::RegisterDevice(data, QStringLiteral("S1"), QStringLiteral("Boiler room"));
+    Fixture::RegisterDevice(data, QStringLiteral("S2"), QStringLiteral("Spare"));
+    auto session = Open();
+    ASSERT_TRUE(session->LoadDevices());
+    session->SetChecked(*session->FindLog(QStringLiteral("S1"), log.name), false);
+    session->SetChecked(*session->FindDevice(QStringLiteral("S2")), true);
+    auto reopened = Open();
+    ASSERT_TRUE(reopened->LoadDevices());
+    EXPECT_FALSE(reopened->FindLog(QStringLiteral("S1"), log.name)->Checked());
+    EXPECT_TRUE(reopened->FindDevice(QStringLiteral("S2"))->Checked());
+    reopened->SetChecked(*reopened->FindLog(QStringLiteral("S1"), log.name), true);
+    ASSERT_TRUE(session->LoadDevices());
+    EXPECT_TRUE(session->FindLog(QStringLiteral("S1"), log.name)->Checked());
 }
 
 } // namespace

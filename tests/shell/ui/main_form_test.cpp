@@ -67,6 +67,7 @@ private slots:
     void eventLogFileErrorKeepsTheRow();
     void removingADeviceAsksFirst();
     void downloadFromTheTreeReportsInTheEventLog();
+    void downloadDataTakesEveryListedLog();
     void closingWhileDownloadingAsks();
     void secondInstanceIsRefused();
     void secondInstanceRunsWithSwitchM();
@@ -75,7 +76,8 @@ private slots:
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
     // A device registered at a stand-in controller served in-process; returns its serial number.
-    QString RegisterSimDevice(const TSimFaults& faults);
+    QString RegisterSimDevice(const TSimFaults& faults, const TSimConfig& config = SmallConfig());
+    static TSimConfig SmallConfig();
     void WaitForDownloads();
     std::unique_ptr<TSession> OpenSession(const QStringList& arguments = {},
                                           const QString& eventLog = QStringLiteral("EventLogU.txt"));
@@ -184,10 +186,17 @@ void MainFormTest::settingsTreeHasCheckBoxesAndNoHints() {
     QTreeWidgetItem* log = device->child(0)->child(0);
     QVERIFY(log->toolTip(0).isEmpty());
     QCOMPARE(log->checkState(0), Qt::Checked);
+    const QString logName = TDevTreeOperator::ItemLog(log)->LogName();
     log->setCheckState(0, Qt::Unchecked);
     QVERIFY(!TDevTreeOperator::ItemLog(log)->Checked());
     QCOMPARE(device->checkState(0), Qt::PartiallyChecked);
     QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->data(0, Qt::CheckStateRole).isNull());
+    // The tick is stored at once: a reload keeps it.
+    FForm->RefreshDeviceLists();
+    QVERIFY(!FSession->FindLog(Serial, logName)->Checked());
+    TDevices reloaded(FSession->Settings().DataFolder);
+    QVERIFY(reloaded.Load(TStoredSettings::Apply, nullptr));
+    QVERIFY(!reloaded.FindBySerial(Serial)->Groups.First()->Logs.FindByName(logName)->Checked());
 }
 
 void MainFormTest::focusingALogEnablesGenerate() {
@@ -319,13 +328,17 @@ void MainFormTest::removingADeviceAsksFirst() {
     QVERIFY(reloaded.FindBySerial(Serial));
 }
 
-QString MainFormTest::RegisterSimDevice(const TSimFaults& faults) {
+TSimConfig MainFormTest::SmallConfig() {
     TSimConfig config;
     config.groups = 1;
     config.logsPerGroup = 1;
     config.running = false;
     config.samplesPerLog = 300;
     config.partSamples = 100;
+    return config;
+}
+
+QString MainFormTest::RegisterSimDevice(const TSimFaults& faults, const TSimConfig& config) {
     FSimDevice = std::make_unique<TSimDevice>(config);
     FSimServer = std::make_unique<TSimServer>(*FSimDevice, faults);
     const int port = FSimServer->Start(0);
@@ -358,6 +371,19 @@ void MainFormTest::downloadFromTheTreeReportsInTheEventLog() {
     QVERIFY2(list->topLevelItem(0)->text(2).contains(QStringLiteral("completed")),
              qPrintable(list->topLevelItem(0)->text(2)));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Operation"));
+}
+
+void MainFormTest::downloadDataTakesEveryListedLog() {
+    TSimConfig config = SmallConfig();
+    config.logsPerGroup = 2;
+    config.running = true;
+    config.runningLogs = 2;
+    const QString placeholder = RegisterSimDevice({}, config);
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, true);
+    WaitForDownloads();
+    QTreeWidgetItem* device = DeviceItem(FSimDevice->Config().serial);
+    QVERIFY(device);
+    QCOMPARE(device->child(0)->childCount(), 2); // both running logs of the group
 }
 
 void MainFormTest::closingWhileDownloadingAsks() {
