@@ -11,20 +11,22 @@ PACKAGES=(
   libqcustomplot-dev qt6-webengine-dev
   libsqlitecpp-dev libsqlite3-dev libpcre2-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick sqlite3 curl
+  xvfb xauth imagemagick sqlite3 curl clang-format ccache
 )
 
 usage() {
   cat <<USAGE
 usage: ./quorvel.sh COMMAND [ARGS...]
   build     install missing packages, build the optimised program into build/release
-  test      install missing packages, build with sanitizers into build/test, run every test
+  test      install missing packages, check the layers and the format, build with sanitizers
+            into build/test, run every test
   run       install missing packages, build, start the stand-in controller with a demo device
             and the program on it (--no-demo: the program alone; ARGS go to the program);
             without a display it shows the main job headless and pictures the window
-  screenshot [FILE]
-            build, then picture the main window on the demo device under Xvfb
-            (default build/demo/main_window.png)
+  screenshot [--page NAME] [--log SERIAL/LOGNAME] [--generate] [--tab table|graph] [FILE]
+            build, then picture the main window on the demo device under Xvfb, on the page
+            asked for (a page button's name such as btnConf_Devices, or Devices, RepGraph, ...);
+            default FILE build/demo/main_window.png
   bench     build the benchmarks (optimised) and run them all
   format    apply .clang-format to every source file
   fuzz [S]  build the libFuzzer targets with clang into build/fuzz and run each for S seconds (60)
@@ -50,7 +52,9 @@ jobs_count() { nproc 2>/dev/null || echo 2; }
 
 configure_and_build() { # folder, cmake options...
   local dir=$1; shift
-  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$ROOT/$dir" --parallel "$(jobs_count)"
 }
 
@@ -94,8 +98,10 @@ prepare_demo() {
   echo "Stand-in controller $SERIAL on 127.0.0.1:$PORT, demo data folder $DEMO/data"
 }
 
-screenshot() { # file
-  xvfb-run -a -s "-screen 0 1280x800x24" "$BIN/quorvel-screenshot" --data "$DEMO/data" --download --out "$1"
+screenshot() { # file, options of quorvel-screenshot...
+  local out=$1; shift
+  xvfb-run -a -s "-screen 0 1280x800x24" "$BIN/quorvel-screenshot" --data "$DEMO/data" --download \
+    --out "$out" "$@"
 }
 
 # Without a display: the main job through quorvel-cli, and a picture of the window under Xvfb.
@@ -139,6 +145,8 @@ case "$cmd" in
     ;;
   test)
     install_missing
+    tools/check_layers.sh
+    tools/check_format.sh
     build_test
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
@@ -154,7 +162,16 @@ case "$cmd" in
     install_missing
     build_release
     prepare_demo
-    screenshot "${1:-$DEMO/main_window.png}"
+    out=$DEMO/main_window.png
+    options=()
+    while [ $# -gt 0 ]; do
+      case "$1" in
+        --page|--log|--tab) options+=("$1" "$2"); shift 2 ;;
+        --generate) options+=("$1"); shift ;;
+        *) out=$1; shift ;;
+      esac
+    done
+    screenshot "$out" "${options[@]}"
     ;;
   bench)
     install_missing

@@ -23,6 +23,14 @@
         <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The data folder &quot;%1&quot; is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create &quot;%1&quot; directory!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -121,6 +129,14 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid sample number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exports of &quot;%1&quot; in &quot;%2&quot; are missing or empty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -451,6 +467,29 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>The device&apos;s network service is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start %1 lies after the end %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s address is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is outside 1..65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No registered device %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
@@ -553,14 +592,6 @@
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -677,6 +708,14 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Choose a log in the tree on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

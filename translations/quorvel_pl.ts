@@ -23,6 +23,14 @@
         <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The data folder &quot;%1&quot; is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create &quot;%1&quot; directory!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -123,6 +131,14 @@
         <source>&apos;%1&apos; is not a valid sample number</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exports of &quot;%1&quot; in &quot;%2&quot; are missing or empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurrentMeasurements</name>
@@ -140,7 +156,7 @@
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa kanału</translation>
     </message>
     <message>
         <source>Channel type</source>
@@ -451,6 +467,29 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>The device&apos;s network service is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start %1 lies after the end %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s address is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is outside 1..65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No registered device %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
@@ -554,14 +593,6 @@
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Log %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Zapisano od %1 do %2, próbek: %3</translation>
     </message>
     <message>
         <source>Download data</source>
@@ -680,6 +711,14 @@ Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     <message>
         <source>Choose a log in the tree on the left.</source>
         <translation>Wybierz log w drzewie po lewej.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Zapisano od %1 do %2, próbek: %3</translation>
     </message>
 </context>
 <context>

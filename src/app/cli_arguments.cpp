@@ -48,8 +48,8 @@ std::optional<TDateTime> TCliArguments::TakeTime(const QString& name) {
         return std::nullopt;
     const TDateTime time = ParseTimeText(*text);
     if (time == 0)
-        throw ECliUsage(
-            QStringLiteral("%1 \"%2\" is no time; write yyyy-mm-dd hh:nn:ss[.zzz]").arg(name, *text));
+        throw ECliUsage(QStringLiteral("%1 \"%2\" is no time; write yyyy-mm-dd hh:nn:ss[.zzz]")
+                            .arg(name, *text));
     return time;
 }
 
@@ -81,6 +81,7 @@ std::pair<QString, int> TCliArguments::ParseAddress(const QString& text) {
     const QString host = colon >= 0 ? text.left(colon) : text;
     if (host.trimmed().isEmpty())
         throw ECliUsage(QStringLiteral("the address \"%1\" names no host").arg(text));
-    const int port = colon >= 0 ? ParseInt(QStringLiteral("port"), text.mid(colon + 1), 1, 65535) : 80;
+    const int port =
+        colon >= 0 ? ParseInt(QStringLiteral("port"), text.mid(colon + 1), 1, 65535) : 80;
     return {host, port};
 }

@@ -46,7 +46,8 @@ TSession& TCliContext::Session() {
 TSession& TCliContext::LoadedSession() {
     TSession& session = Session();
     if (!session.LoadDevices())
-        throw EError(QStringLiteral("the data folder %1 cannot be read").arg(session.Settings().DataFolder));
+        throw EError(
+            QStringLiteral("the data folder %1 cannot be read").arg(session.Settings().DataFolder));
     return session;
 }
 
@@ -117,8 +118,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     for (const TCliCommand& c : CliCommands()) {
         if (c.name != name)
             continue;
-        TCliArguments commandArguments(arguments.mid(i + 1),
-                                       QStringLiteral("quorvel-cli %1 %2").arg(c.name, c.usage).trimmed());
+        TCliArguments commandArguments(
+            arguments.mid(i + 1),
+            QStringLiteral("quorvel-cli %1 %2").arg(c.name, c.usage).trimmed());
         try {
             return c.run(context, commandArguments);
         } catch (const ECliUsage& e) {

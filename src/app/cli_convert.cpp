@@ -27,8 +27,8 @@ int RunLastSampleIdCommand(TCliContext& context, TCliArguments& arguments) {
     const int id = converter.ExportLastSampleID(file);
     if (id < 0) {
         const QFileInfo database(file);
-        const QString samples = database.dir().filePath(database.completeBaseName() +
-                                                        QStringLiteral(".db_samples"));
+        const QString samples =
+            database.dir().filePath(database.completeBaseName() + QStringLiteral(".db_samples"));
         throw EError(QStringLiteral("%1: the samples export %2 is missing or names no sample")
                          .arg(file, samples));
     }

@@ -18,17 +18,16 @@ int RunDownloadCommand(TCliContext& context, TCliArguments& arguments) {
 
     QEventLoop loop;
     bool succeeded = false;
-    QObject::connect(&session, &TSession::EventAdded, &loop,
-                     [&](const TEventLogEntry& entry) {
-                         context.out << SecondsText(entry.time) << '\t'
-                                     << EventCategoryCaption(entry.category) << '\t'
-                                     << entry.description << '\n';
-                         context.out.flush();
-                     });
-    QObject::connect(&session, &TSession::DownloadProgress, &loop, [&](const QString&, int percent) {
-        context.out << "progress " << percent << "%\n";
+    QObject::connect(&session, &TSession::EventAdded, &loop, [&](const TEventLogEntry& entry) {
+        context.out << SecondsText(entry.time) << '\t' << EventCategoryCaption(entry.category)
+                    << '\t' << entry.description << '\n';
         context.out.flush();
     });
+    QObject::connect(&session, &TSession::DownloadProgress, &loop,
+                     [&](const QString&, int percent) {
+                         context.out << "progress " << percent << "%\n";
+                         context.out.flush();
+                     });
     QObject::connect(&session, &TSession::DownloadFinished, &loop, [&](const QString&, bool ok) {
         succeeded = ok;
         context.out << (ok ? "Download Completed!" : "Download Failed!") << '\n';

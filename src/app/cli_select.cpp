@@ -59,7 +59,8 @@ int RunSelectCommand(TCliContext& context, TCliArguments& arguments) {
     TGroupLog* log = session.FindLog(names[0], names[1]);
     if (!log)
         throw EError(QStringLiteral("no log %1 of device %2").arg(names[1], names[0]));
-    const TSelectionResult result = session.Select(*log, from.value_or(0), to.value_or(0), reduction);
+    const TSelectionResult result =
+        session.Select(*log, from.value_or(0), to.value_or(0), reduction);
     context.out << PlainText(SelectionSummaryText(result.selection, reduction)) << '\n';
     if (csv) {
         WriteCsv(*csv, result, *log);

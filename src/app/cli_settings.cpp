@@ -2,7 +2,8 @@
 
 int RunSettingsCommand(TCliContext& context, TCliArguments& arguments) {
     TAppSettings& settings = context.Session().Settings();
-    const QStringList words = arguments.Positionals(arguments.TakeFlag(QStringLiteral("set")) ? 2 : 0);
+    const QStringList words =
+        arguments.Positionals(arguments.TakeFlag(QStringLiteral("set")) ? 2 : 0);
     if (words.isEmpty()) {
         context.out << "DataFolder\t" << settings.DataFolder << '\n';
         context.out << "RefsFolder\t" << settings.RefsFolder << '\n';

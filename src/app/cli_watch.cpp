@@ -28,7 +28,8 @@ void PrintTable(QTextStream& out, TCurrMeasDevice& device, int averageMethod, bo
 } // namespace
 
 int RunWatchCommand(TCliContext& context, TCliArguments& arguments) {
-    const std::optional<int> interval = arguments.TakeInt(QStringLiteral("--interval"), 0, 86400000);
+    const std::optional<int> interval =
+        arguments.TakeInt(QStringLiteral("--interval"), 0, 86400000);
     const int count = arguments.TakeInt(QStringLiteral("--count"), 0, 1000000000).value_or(0);
     const QString serial = arguments.Positionals(1)[0];
     TSession& session = context.LoadedSession();

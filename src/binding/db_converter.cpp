@@ -1,8 +1,8 @@
 #include "binding/db_converter.h"
 
 #include "common/errors.h"
-#include "platform/system_info.h"
 #include "common/wildcard.h"
+#include "platform/system_info.h"
 #include "store/data_paths.h"
 
 #include <QCoreApplication>

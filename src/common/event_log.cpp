@@ -24,8 +24,8 @@ QString HeaderLine() {
 }
 
 QString EntryLine(const TEventLogEntry& entry) {
-    return SecondsText(entry.time) + u'\t' +
-           EventCategoryCaption(entry.category) + u'\t' + entry.description + u'\n';
+    return SecondsText(entry.time) + u'\t' + EventCategoryCaption(entry.category) + u'\t' +
+           entry.description + u'\n';
 }
 
 bool StartsWithMark(QFile& file) {

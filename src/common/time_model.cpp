@@ -227,7 +227,9 @@ QString TimeText(TDateTime t) {
     return FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss.zzz"), t);
 }
 
-QString SecondsText(TDateTime t) { return FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), t); }
+QString SecondsText(TDateTime t) {
+    return FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), t);
+}
 
 // The whole day is taken with a small allowance so that a time a hair below midnight keeps
 // its day; the fraction is then measured from that day, so it may be a hair negative and must

@@ -176,8 +176,7 @@ void TCMAskDeviceThr::Ask() {
 TCMAskDevicesThr::TCMAskDevicesThr(TCurrMeasDevices& devices, int intervalMs, QString userAgent,
                                    std::shared_ptr<TSyncElements> hostGate, int stopTimeoutMs)
     : FDevices(devices), FUserAgent(std::move(userAgent)), FHostGate(std::move(hostGate)),
-      FStopTimeoutMs(stopTimeoutMs),
-      FInterval(intervalMs) {
+      FStopTimeoutMs(stopTimeoutMs), FInterval(intervalMs) {
     start();
 }
 
@@ -271,7 +270,7 @@ void TCMAskDevicesThr::StartCycle() {
             ++FRunning->count;
         }
         request->start(device->NeedsProbe || device->IsDownloading() ? QThread::LowPriority
-                                                                   : QThread::NormalPriority);
+                                                                     : QThread::NormalPriority);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/errors.h"
 #include "common/file_stream_progress.h"
-#include "store/db_manager.h"
 #include "schema/device_schema.h"
+#include "store/db_manager.h"
 #include "store/sqlite_util.h"
 
 #include <QCoreApplication>

@@ -50,13 +50,16 @@ TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool alw
 }
 
 QString ConnectionErrorText() {
-    return QCoreApplication::translate("DeviceActions", "Connection error!") + QStringLiteral("\n\n") +
+    return QCoreApplication::translate("DeviceActions", "Connection error!") +
+           QStringLiteral("\n\n") +
            QCoreApplication::translate("DeviceActions",
                                        "Check your connection settings and the device is properly "
                                        "connected to the Ethernet network.");
 }
 
 QString IncompatibleDeviceText() {
-    return QCoreApplication::translate("DeviceActions", "Incompatible device!") + QStringLiteral("\n\n") +
-           QCoreApplication::translate("DeviceActions", "Destination device has different serial number.");
+    return QCoreApplication::translate("DeviceActions", "Incompatible device!") +
+           QStringLiteral("\n\n") +
+           QCoreApplication::translate("DeviceActions",
+                                       "Destination device has different serial number.");
 }

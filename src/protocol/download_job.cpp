@@ -70,8 +70,7 @@ private:
 TDownloadThr::TDownloadThr(const TDevice& device, TLogChoice choice, TDownloadSink& sink,
                            TDownloadOptions options)
     : FDevice(std::make_unique<TDevice>(QString(), nullptr)), FChoice(std::move(choice)),
-      FSink(sink), FOptions(std::move(options)),
-      FSerial(device.SerialNo()) {
+      FSink(sink), FOptions(std::move(options)), FSerial(device.SerialNo()) {
     FDevice->Assign(device);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/errors.h"
-#include "platform/system_info.h"
 #include "common/time_model.h"
+#include "platform/system_info.h"
 #include "protocol/http_client.h"
 #include "protocol/sync_elements.h"
 

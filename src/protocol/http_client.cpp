@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QSysInfo>
 #include <QThread>
-#include <curl/curl.h>
 #include <cstring>
+#include <curl/curl.h>
 #include <exception>
 #include <mutex>
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Session", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Session", text);
+}
 
 // A job's reports, posted to the session's thread without waiting; the session outlives its
 // jobs, and posts that arrive after it are dropped with it.
@@ -34,7 +36,9 @@ public:
             return;
         FPercent = percent;
         TSession* session = FSession;
-        Post([session, serial = FSerialNo, percent] { emit session->DownloadProgress(serial, percent); });
+        Post([session, serial = FSerialNo, percent] {
+            emit session->DownloadProgress(serial, percent);
+        });
     }
 
 private:
@@ -60,8 +64,8 @@ QString TDeviceActionResult::Text() const {
     case Incompatible:
         return IncompatibleDeviceText();
     case AlreadyDownloading:
-        return QCoreApplication::translate("TMainForm",
-                                           "Logs are downloading from the device. Please try again later.");
+        return QCoreApplication::translate(
+            "TMainForm", "Logs are downloading from the device. Please try again later.");
     }
     return {};
 }
@@ -157,8 +161,8 @@ TDevice& TSession::RegisterDevice(const TDeviceAddress& address, const QString& 
     if (host.isEmpty())
         throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The device's address is empty.")));
     if (address.port < 1 || address.port > 65535)
-        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The port %1 is outside 1..65535."))
-                         .arg(address.port));
+        throw EError(
+            Tr(QT_TRANSLATE_NOOP("Session", "The port %1 is outside 1..65535.")).arg(address.port));
     const TDateTime now = NowDateTime();
     TDevice* device = FDevices->FindOrAddBySerial(PlaceholderSerial(now));
     const QString stamp = FormatDateTime(QStringLiteral("yymmddhhnnsszzz"), now);

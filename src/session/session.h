@@ -17,8 +17,8 @@ class TMessageSink;
 class TSyncElements;
 
 struct TSessionOptions {
-    QStringList arguments;   // the program's switches ("/m", "-test", ...)
-    QString dataFolder;      // this run's data folder; empty for the stored one
+    QStringList arguments; // the program's switches ("/m", "-test", ...)
+    QString dataFolder;    // this run's data folder; empty for the stored one
     QString programFolder = ProgramFolder();
     QString registryPath = TRegistry::DefaultPath();
     QString eventLogPath = TEventLogFile::DefaultPath();

@@ -7,18 +7,26 @@
 namespace TreeTexts {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TreeTexts", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TreeTexts", text);
+}
 
-QString Html(const QString& text) { return text.toHtmlEscaped(); }
+QString Html(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 // Empty for a time that was never set.
-QString TimeOrEmpty(TDateTime t) { return t > 0 ? SecondsText(t) : QString(); }
+QString TimeOrEmpty(TDateTime t) {
+    return t > 0 ? SecondsText(t) : QString();
+}
 
 QString HintRow(const char* label, const QString& value) {
     return QStringLiteral("<u>%1</u>: %2").arg(Tr(label), Html(value));
 }
 
-QString Hint(const QStringList& rows) { return QStringLiteral("<html>") + rows.join(QStringLiteral("<br>")); }
+QString Hint(const QStringList& rows) {
+    return QStringLiteral("<html>") + rows.join(QStringLiteral("<br>"));
+}
 
 } // namespace
 
@@ -55,8 +63,9 @@ QString GroupHint(const TGroup& group) {
 }
 
 QString LogCaption(const TGroupLog& log) {
-    QString text = QStringLiteral("<html><font size=\"-1\"><b>%1</b></font>")
-                       .arg(Tr(QT_TRANSLATE_NOOP("TreeTexts", "Log %1")).arg(Html(log.GetShortName())));
+    QString text =
+        QStringLiteral("<html><font size=\"-1\"><b>%1</b></font>")
+            .arg(Tr(QT_TRANSLATE_NOOP("TreeTexts", "Log %1")).arg(Html(log.GetShortName())));
     if (!log.LogDesc().isEmpty())
         text += QStringLiteral("<br>&nbsp;<font size=\"-1\" color=\"gray\"><i>%1</i></font>")
                     .arg(Html(log.LogDesc()));
@@ -70,10 +79,11 @@ QString LogCaption(const TGroupLog& log) {
 }
 
 QString LogHint(const TGroupLog& log) {
-    return Hint({HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Description"), log.LogDesc()),
-                 HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Log folder"), log.LogName()),
-                 HintRow(QT_TRANSLATE_NOOP("TreeTexts", "From"), TimeOrEmpty(log.StartLogTimeMeas())),
-                 HintRow(QT_TRANSLATE_NOOP("TreeTexts", "To"), TimeOrEmpty(log.EndLogTimeMeas()))});
+    return Hint(
+        {HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Description"), log.LogDesc()),
+         HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Log folder"), log.LogName()),
+         HintRow(QT_TRANSLATE_NOOP("TreeTexts", "From"), TimeOrEmpty(log.StartLogTimeMeas())),
+         HintRow(QT_TRANSLATE_NOOP("TreeTexts", "To"), TimeOrEmpty(log.EndLogTimeMeas()))});
 }
 
 QString ChannelCaption(const TChannel& channel) {

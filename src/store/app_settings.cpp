@@ -4,9 +4,9 @@
 #include "common/locale_text.h"
 #include "platform/network_address.h"
 #include "platform/translations.h"
+#include "schema/refs_schema.h"
 #include "store/data_paths.h"
 #include "store/main_db_manager.h"
-#include "schema/refs_schema.h"
 #include "store/sqlite_util.h"
 
 #include <QCoreApplication>
@@ -55,8 +55,8 @@ QString EnsureDataFolder(const QString& folder) {
         throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "The data folder \"%1\" is not a folder."))
                          .arg(folder));
     if (!QDir().mkpath(folder))
-        throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "Could not create \"%1\" directory!"))
-                         .arg(folder));
+        throw EError(
+            Tr(QT_TRANSLATE_NOOP("AppSettings", "Could not create \"%1\" directory!")).arg(folder));
     return folder;
 }
 
@@ -232,8 +232,7 @@ TSettingDescriptor IntSetting(const char* name, TIntField field, TRange range) {
 
 TSettingDescriptor TextSetting(const char* name, QString TAppSettings::*field) {
     auto take = [field](TAppSettings& s, const QString& text) { s.*field = text; };
-    return {QLatin1String(name), take, take,
-            [field](const TAppSettings& s) { return s.*field; }};
+    return {QLatin1String(name), take, take, [field](const TAppSettings& s) { return s.*field; }};
 }
 
 // The polling interval: 0 (only on request) or at least 3 s, unless the switch hsp allows less.

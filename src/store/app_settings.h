@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <functional>
 
-
 struct TWindowPos {
     int top = 0;
     int left = 0;

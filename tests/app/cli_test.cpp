@@ -129,8 +129,8 @@ TEST(Cli, SettingsListAndChange) {
 class CliDataTest : public SimTest {
 protected:
     void SetUp() override {
-        Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S1")), QStringLiteral("S1"),
-                              {Log});
+        Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S1")),
+                              QStringLiteral("S1"), {Log});
         Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));
     }
     QString Data() const { return Dir.filePath(QStringLiteral("data")); }
@@ -160,36 +160,47 @@ TEST_F(CliDataTest, BadInputIsNamed) {
         {{"add-device", "127.0.0.1"}, 2, "1 arguments given, 2 expected"},
         {{"info", "127.0.0.1:1"}, 1, "127.0.0.1:1: Connection refused"},
         {{"info", ":80"}, 2, "the address \":80\" names no host"},
-        {{"convert", "/nonexistent", Dir.path(), "main_log.db"}, 1,
+        {{"convert", "/nonexistent", Dir.path(), "main_log.db"},
+         1,
          "The folder \"/nonexistent\" does not exist."},
-        {{"last-sample-id", "/nonexistent/part0.db"}, 1,
+        {{"last-sample-id", "/nonexistent/part0.db"},
+         1,
          "/nonexistent/part0.db: the samples export /nonexistent/part0.db_samples is missing"},
         {{"select", "S1", log, "--max", "0"}, 2, "--max 0 is outside 1..9999999"},
         {{"select", "S1", log, "--omit", "9"}, 2, "--omit 9 is outside 0..5"},
         {{"select", "S1", log, "--omit"}, 2, "--omit needs a value"},
         {{"select", "S1", log, "--from", "yesterday"}, 2, "--from \"yesterday\" is no time"},
         {{"select", "S1", log, "--frob"}, 2, "unknown option --frob"},
-        {{"select", "S1", log, "--csv", "/no/such/folder/x.csv"}, 1,
+        {{"select", "S1", log, "--csv", "/no/such/folder/x.csv"},
+         1,
          "/no/such/folder/x.csv: the folder /no/such/folder does not exist"},
-        {{"select", "S1", log, "--from", "2012-01-03 13:36:30", "--to", "2012-01-03 13:36:25"}, 1,
+        {{"select", "S1", log, "--from", "2012-01-03 13:36:30", "--to", "2012-01-03 13:36:25"},
+         1,
          "The start 2012-01-03 13:36:30.000 lies after the end 2012-01-03 13:36:25.000."},
-        {{"select", "S1", "g0_2000_01_01_00_00_00"}, 1, "no log g0_2000_01_01_00_00_00 of device S1"},
+        {{"select", "S1", "g0_2000_01_01_00_00_00"},
+         1,
+         "no log g0_2000_01_01_00_00_00 of device S1"},
         {{"tree", "extra"}, 2, "1 arguments given, 0 expected"},
         {{"download", "NOPE"}, 1, "no registered device NOPE"},
         {{"download", "S1", "--planned", "--log", log}, 2, "--planned takes no --log"},
         {{"watch", "S1", "--interval", "often"}, 2, "--interval \"often\" is not a whole number"},
-        {{"settings", "set", "MaxMeasShow", "5"}, 1, "MaxMeasShow must be a whole number from 10 to 100000"},
+        {{"settings", "set", "MaxMeasShow", "5"},
+         1,
+         "MaxMeasShow must be a whole number from 10 to 100000"},
     };
     for (const Case& c : cases) {
         const CliRun r = Run(c.arguments);
-        EXPECT_EQ(r.code, c.code) << c.arguments.join(u' ').toStdString() << ": " << r.err.toStdString();
+        EXPECT_EQ(r.code, c.code) << c.arguments.join(u' ').toStdString() << ": "
+                                  << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
     }
-    const CliRun file = RunCliCaptured({QStringLiteral("--data"), plainFile.fileName(), QStringLiteral("tree")});
+    const CliRun file =
+        RunCliCaptured({QStringLiteral("--data"), plainFile.fileName(), QStringLiteral("tree")});
     EXPECT_EQ(file.code, 1);
-    EXPECT_EQ(file.err, QStringLiteral("quorvel-cli tree: The data folder \"%1\" is not a folder.\n")
-                            .arg(plainFile.fileName()));
+    EXPECT_EQ(file.err,
+              QStringLiteral("quorvel-cli tree: The data folder \"%1\" is not a folder.\n")
+                  .arg(plainFile.fileName()));
 }
 
 TEST_F(CliDataTest, SelectPrintsTheTableTextsOrRawNumbers) {
@@ -212,8 +223,9 @@ TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
     config.samplesPerLog = 300;
     config.partSamples = 100;
     Serve({}, config);
-    const CliRun added = Run({QStringLiteral("add-device"), QStringLiteral("127.0.0.1"),
-                              QString::number(Port), QStringLiteral("--name"), QStringLiteral("Hall")});
+    const CliRun added =
+        Run({QStringLiteral("add-device"), QStringLiteral("127.0.0.1"), QString::number(Port),
+             QStringLiteral("--name"), QStringLiteral("Hall")});
     ASSERT_EQ(added.code, 0) << added.err.toStdString();
     const QString placeholder = added.out.section(u'\t', 0, 0);
     EXPECT_TRUE(placeholder.startsWith(QStringLiteral("Net")));
@@ -222,8 +234,8 @@ TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
     ASSERT_EQ(download.code, 0) << download.err.toStdString() << download.out.toStdString();
     EXPECT_TRUE(download.out.contains(QStringLiteral("progress 100%\n")));
     // The job's last event reaches the output before its end.
-    EXPECT_TRUE(download.out.endsWith(
-        QStringLiteral("\tOperation\t[SIM0001] Data downloading has been completed.\nDownload Completed!\n")))
+    EXPECT_TRUE(download.out.endsWith(QStringLiteral(
+        "\tOperation\t[SIM0001] Data downloading has been completed.\nDownload Completed!\n")))
         << download.out.toStdString();
     // Both running logs of the group: every log the controller lists.
     const CliRun tree = Run({QStringLiteral("tree")});
@@ -240,8 +252,9 @@ TEST_F(CliDataTest, WatchPrintsTheTableAfterEachRequest) {
     device->SetNetIP(QStringLiteral("127.0.0.1"));
     device->SetNetPort(Port);
     TMainDBManager(Data()).SaveDevice(*device, false);
-    const CliRun r = Run({QStringLiteral("watch"), QStringLiteral("SIM0001"), QStringLiteral("--interval"),
-                          QStringLiteral("0"), QStringLiteral("--count"), QStringLiteral("2")});
+    const CliRun r =
+        Run({QStringLiteral("watch"), QStringLiteral("SIM0001"), QStringLiteral("--interval"),
+             QStringLiteral("0"), QStringLiteral("--count"), QStringLiteral("2")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10) << r.out.toStdString();

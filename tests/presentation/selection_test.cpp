@@ -1,8 +1,8 @@
 #include "presentation/csv_export.h"
 #include "presentation/query_builder.h"
 #include "presentation/sample_selection.h"
-#include "store/data_paths.h"
 #include "schema/device_schema.h"
+#include "store/data_paths.h"
 #include "store/group_log.h"
 #include "store/sqlite_util.h"
 

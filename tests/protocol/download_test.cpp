@@ -89,8 +89,7 @@ protected:
         Fixture::Exec(DataPaths::MainDatabase(Data),
                       {QStringLiteral("update Devices set NetPort=%1").arg(Port)});
     }
-    std::unique_ptr<RecordingDownloadSink> Run(TLogChoice choice,
-                                               int connectTimeoutMs = 0,
+    std::unique_ptr<RecordingDownloadSink> Run(TLogChoice choice, int connectTimeoutMs = 0,
                                                const QString& abortAt = QString()) {
         TDevices devices(Data);
         TRecordingSink messages;
@@ -387,7 +386,8 @@ TEST(SerialCheck, PlaceholderMismatchAndAnotherDevice) {
               TSerialCheck::Incompatible);
     EXPECT_EQ(real->SerialNo(), QStringLiteral("12345"));
 
-    const TSerialCheckResult other = CheckDeviceSerial(devices, *placeholder, QStringLiteral("12345"));
+    const TSerialCheckResult other =
+        CheckDeviceSerial(devices, *placeholder, QStringLiteral("12345"));
     EXPECT_EQ(other.check, TSerialCheck::OtherDevice);
     EXPECT_EQ(other.device, real);
 

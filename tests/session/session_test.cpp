@@ -1,5 +1,5 @@
-#include "session/session.h"
 #include "protocol/downloader_list.h"
+#include "session/session.h"
 #include "store/data_paths.h"
 #include "store/main_db_manager.h"
 
@@ -61,7 +61,8 @@ TEST_F(SessionTest, FindsALogAndSelectsItsRange) {
     const QString data = Dir.filePath(QStringLiteral("data"));
     Fixture::LogSpec log{QStringLiteral("g0_2012_01_03_13_36_23"),
                          QStringLiteral("2012-01-03 13:36:32.000")};
-    Fixture::CreateDevice(DataPaths::DeviceFolder(data, QStringLiteral("S1")), QStringLiteral("S1"), {log});
+    Fixture::CreateDevice(DataPaths::DeviceFolder(data, QStringLiteral("S1")), QStringLiteral("S1"),
+                          {log});
     Fixture::RegisterDevice(data, QStringLiteral("S1"), QStringLiteral("Boiler room"));
     auto session = Open();
     ASSERT_TRUE(session->LoadDevices());
@@ -70,8 +71,9 @@ TEST_F(SessionTest, FindsALogAndSelectsItsRange) {
     ASSERT_NE(found, nullptr);
     const TSelectionResult all = session->Select(*found, 0, 0, TReduction{});
     EXPECT_EQ(all.buffer.Rows().size(), 10);
-    EXPECT_THROW(session->Select(*found, found->EndLogTimeMeas(), found->StartLogTimeMeas(), TReduction{}),
-                 EError);
+    EXPECT_THROW(
+        session->Select(*found, found->EndLogTimeMeas(), found->StartLogTimeMeas(), TReduction{}),
+        EError);
 }
 
 TEST_F(SessionTest, RegisteringRefusesAnAddressThatCannotBeReached) {
@@ -96,22 +98,26 @@ TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
     config.partSamples = 100;
     Serve({}, config);
     auto session = Open();
-    const QString placeholder = session->RegisterDevice({QStringLiteral("127.0.0.1"), Port}).SerialNo();
+    const QString placeholder =
+        session->RegisterDevice({QStringLiteral("127.0.0.1"), Port}).SerialNo();
     QStringList eventsAtEnd;
     bool ended = false;
-    QObject::connect(session.get(), &TSession::DownloadFinished, [&](const QString& serial, bool ok) {
-        EXPECT_EQ(serial, QStringLiteral("SIM0001"));
-        EXPECT_TRUE(ok);
-        for (const TEventLogEntry& entry : session->EventLog().Entries())
-            eventsAtEnd << entry.description;
-        ended = true;
-    });
-    const TDeviceActionResult started = session->Download(placeholder, TLogChoice::EveryListedLog());
+    QObject::connect(session.get(), &TSession::DownloadFinished,
+                     [&](const QString& serial, bool ok) {
+                         EXPECT_EQ(serial, QStringLiteral("SIM0001"));
+                         EXPECT_TRUE(ok);
+                         for (const TEventLogEntry& entry : session->EventLog().Entries())
+                             eventsAtEnd << entry.description;
+                         ended = true;
+                     });
+    const TDeviceActionResult started =
+        session->Download(placeholder, TLogChoice::EveryListedLog());
     ASSERT_TRUE(started.Succeeded()) << started.Text().toStdString();
     EXPECT_EQ(started.serialNo, QStringLiteral("SIM0001")); // the placeholder took the serial
     ASSERT_TRUE(WaitFor([&] { return ended; }));
     ASSERT_FALSE(eventsAtEnd.isEmpty());
-    EXPECT_EQ(eventsAtEnd.first(), QStringLiteral("[SIM0001] Data downloading has been completed."));
+    EXPECT_EQ(eventsAtEnd.first(),
+              QStringLiteral("[SIM0001] Data downloading has been completed."));
     const TDevice* device = session->FindDevice(QStringLiteral("SIM0001"));
     ASSERT_NE(device, nullptr);
     ASSERT_EQ(device->Groups.Count(), 1);
@@ -131,7 +137,8 @@ TEST_F(SessionTest, ClosingDuringADownloadFromASilentControllerEndsPromptly) {
     auto session = Open();
     RegisterStandIn(*session);
     ASSERT_TRUE(session->LoadDevices());
-    ASSERT_TRUE(session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).Succeeded());
+    ASSERT_TRUE(
+        session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).Succeeded());
     QThread::msleep(300); // the job is waiting for the connection
     ASSERT_EQ(session->Downloaders().Count(), 1);
     QElapsedTimer closing;
@@ -143,7 +150,8 @@ TEST_F(SessionTest, ClosingDuringADownloadFromASilentControllerEndsPromptly) {
 TEST_F(SessionTest, TicksAreStoredAtOnce) {
     const QString data = Dir.filePath(QStringLiteral("data"));
     Fixture::LogSpec log{QStringLiteral("g0_2012_01_03_13_36_23")};
-    Fixture::CreateDevice(DataPaths::DeviceFolder(data, QStringLiteral("S1")), QStringLiteral("S1"), {log});
+    Fixture::CreateDevice(DataPaths::DeviceFolder(data, QStringLiteral("S1")), QStringLiteral("S1"),
+                          {log});
     Fixture::RegisterDevice(data, QStringLiteral("S1"), QStringLiteral("Boiler room"));
     Fixture::RegisterDevice(data, QStringLiteral("S2"), QStringLiteral("Spare"));
     auto session = Open();

@@ -1,7 +1,7 @@
 #include "fixture_builder.h"
 
-#include "store/data_paths.h"
 #include "schema/device_schema.h"
+#include "store/data_paths.h"
 #include "store/log_name_converter.h"
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"

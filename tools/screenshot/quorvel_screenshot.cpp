@@ -42,7 +42,8 @@ bool FocusLog(TMainForm& form, const QString& serialAndLog) {
         if (!log)
             continue;
         const QString path = TDevTreeOperator::ItemPath(*it);
-        if (serialAndLog.isEmpty() || (path.startsWith(serial + u'>') && log->LogName() == logName)) {
+        if (serialAndLog.isEmpty() ||
+            (path.startsWith(serial + u'>') && log->LogName() == logName)) {
             tree->setCurrentItem(*it);
             return true;
         }
@@ -75,23 +76,30 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Saves a picture of Quorvel's main window."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("data"), QStringLiteral("Data folder to open."), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("download"), QStringLiteral("Download every networked device first.")});
-    parser.addOption({QStringLiteral("page"),
-                      QStringLiteral("Page to show: a page button's name (btnConf_Devices), its page "
-                                     "(Devices, RepGraph, CurrTable, ...)."),
-                      QStringLiteral("name")});
-    parser.addOption({QStringLiteral("log"), QStringLiteral("Log to focus (default: the first one)."),
+    parser.addOption(
+        {QStringLiteral("data"), QStringLiteral("Data folder to open."), QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")});
+    parser.addOption(
+        {QStringLiteral("download"), QStringLiteral("Download every networked device first.")});
+    parser.addOption(
+        {QStringLiteral("page"),
+         QStringLiteral("Page to show: a page button's name (btnConf_Devices), its page "
+                        "(Devices, RepGraph, CurrTable, ...)."),
+         QStringLiteral("name")});
+    parser.addOption({QStringLiteral("log"),
+                      QStringLiteral("Log to focus (default: the first one)."),
                       QStringLiteral("serial/logname")});
-    parser.addOption({QStringLiteral("generate"), QStringLiteral("Click \"Generate\" for the focused log.")});
+    parser.addOption(
+        {QStringLiteral("generate"), QStringLiteral("Click \"Generate\" for the focused log.")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Report tab to show: table or graph."),
                       QStringLiteral("tab")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("out")))
         parser.showHelp(2);
 
-    TGuiMessageSink messages([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    TGuiMessageSink messages(
+        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     TSessionOptions options;
     options.dataFolder = parser.value(QStringLiteral("data"));
     TSession session(options, messages);
@@ -103,7 +111,8 @@ int main(int argc, char* argv[]) {
         DownloadAll(form);
     if (!FocusLog(form, parser.value(QStringLiteral("log"))))
         return Fail(QStringLiteral("no log %1").arg(parser.value(QStringLiteral("log"))));
-    if (parser.isSet(QStringLiteral("page")) && !ShowPage(form, parser.value(QStringLiteral("page"))))
+    if (parser.isSet(QStringLiteral("page")) &&
+        !ShowPage(form, parser.value(QStringLiteral("page"))))
         return Fail(QStringLiteral("no page %1").arg(parser.value(QStringLiteral("page"))));
     if (parser.isSet(QStringLiteral("generate")))
         form.ReportPage()->GenerateButton()->click();

@@ -1,8 +1,8 @@
 #include "shell/ui/device_tree.h"
 
+#include "session/session.h"
 #include "shell/tree_texts.h"
 #include "shell/ui/html_item_delegate.h"
-#include "session/session.h"
 #include "store/device.h"
 
 #include <QHeaderView>

@@ -19,8 +19,10 @@ TEventLogPanel::TEventLogPanel(QWidget* parent) : QWidget(parent), FList(new QTr
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
     FList->setHeaderLabels({tr("Time"), tr("Category"), tr("Description")});
     FList->header()->setStretchLastSection(true);
-    FList->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 16);
-    FList->setColumnWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("Critical Error")) + 16);
+    FList->setColumnWidth(
+        0, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 16);
+    FList->setColumnWidth(1,
+                          fontMetrics().horizontalAdvance(QStringLiteral("Critical Error")) + 16);
     layout->addWidget(FList);
 }
 
@@ -40,8 +42,8 @@ QColor TEventLogPanel::CategoryColour(int category) {
 }
 
 void TEventLogPanel::AddEntry(const TEventLogEntry& entry) {
-    auto* row = new QTreeWidgetItem({SecondsText(entry.time),
-                                     EventCategoryCaption(entry.category), entry.description});
+    auto* row = new QTreeWidgetItem(
+        {SecondsText(entry.time), EventCategoryCaption(entry.category), entry.description});
     const QColor colour = CategoryColour(entry.category);
     for (int column = 0; column < row->columnCount(); ++column)
         row->setForeground(column, colour);

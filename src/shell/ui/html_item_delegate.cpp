@@ -46,7 +46,8 @@ void THtmlItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-QSize THtmlItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize THtmlItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     QTextDocument doc;
@@ -55,5 +56,6 @@ QSize THtmlItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const QSize textSize(static_cast<int>(doc.idealWidth()), static_cast<int>(doc.size().height()));
     // The base width holds the check box and icon plus the raw markup; keep its decorations.
     const int decorations = base.width() - opt.fontMetrics.horizontalAdvance(opt.text);
-    return {std::max(0, decorations) + textSize.width() + 4, std::max(base.height(), textSize.height())};
+    return {std::max(0, decorations) + textSize.width() + 4,
+            std::max(base.height(), textSize.height())};
 }

@@ -34,30 +34,42 @@ struct TPageButton {
     const char* name;
 };
 const TPageButton PageButtons[] = {
-    {QT_TRANSLATE_NOOP("TMainForm", "Current measurements"), QT_TRANSLATE_NOOP("TMainForm", "Table"), "btnCM_CurrTable"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Current measurements"), QT_TRANSLATE_NOOP("TMainForm", "Applets"), "btnCM_Applets"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "Table"), "btnRepTable_Report"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "Graph"), "btnRepGraph_Report"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "Logs"), "btnRepLogs_Report"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "References"), "btnRepRefs_Report"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Configuration"), QT_TRANSLATE_NOOP("TMainForm", "Devices"), "btnConf_Devices"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Configuration"), QT_TRANSLATE_NOOP("TMainForm", "Settings"), "btnConf_Settings"},
-    {QT_TRANSLATE_NOOP("TMainForm", "Info"), QT_TRANSLATE_NOOP("TMainForm", "About"), "btnInfo_About"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Current measurements"),
+     QT_TRANSLATE_NOOP("TMainForm", "Table"), "btnCM_CurrTable"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Current measurements"),
+     QT_TRANSLATE_NOOP("TMainForm", "Applets"), "btnCM_Applets"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "Table"),
+     "btnRepTable_Report"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "Graph"),
+     "btnRepGraph_Report"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "Logs"),
+     "btnRepLogs_Report"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Reports"), QT_TRANSLATE_NOOP("TMainForm", "References"),
+     "btnRepRefs_Report"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Configuration"), QT_TRANSLATE_NOOP("TMainForm", "Devices"),
+     "btnConf_Devices"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Configuration"), QT_TRANSLATE_NOOP("TMainForm", "Settings"),
+     "btnConf_Settings"},
+    {QT_TRANSLATE_NOOP("TMainForm", "Info"), QT_TRANSLATE_NOOP("TMainForm", "About"),
+     "btnInfo_About"},
 };
 
 QString PageOfButton(const QString& buttonName) {
     return QStringLiteral("pg") + buttonName.section(u'_', 1);
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("TMainForm", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TMainForm", text);
+}
 
 } // namespace
 
 TMainForm::TMainForm(TSession& session, QWidget* parent) : QMainWindow(parent), FSession(session) {
     setObjectName(QStringLiteral("MainForm"));
     const TAppSettings& settings = FSession.Settings();
-    setWindowTitle(QStringLiteral("%1  %2").arg(QCoreApplication::applicationName(), ProgramVersionText(3)) +
-                   settings.SwitchCaptionText());
+    setWindowTitle(
+        QStringLiteral("%1  %2").arg(QCoreApplication::applicationName(), ProgramVersionText(3)) +
+        settings.SwitchCaptionText());
     if (settings.WindowPos.width > 0 && settings.WindowPos.height > 0)
         setGeometry(settings.WindowPos.left, settings.WindowPos.top, settings.WindowPos.width,
                     settings.WindowPos.height);
@@ -90,18 +102,24 @@ TMainForm::~TMainForm() = default;
 void TMainForm::ConnectSession() {
     connect(&FSession, &TSession::DevicesChanged, this, &TMainForm::RebuildDeviceTrees);
     connect(&FSession, &TSession::EventAdded, this, &TMainForm::ShowEventLogEntry);
-    connect(&FSession, &TSession::DownloadProgress, this, [this](const QString& serial, int percent) {
-        statusBar()->showMessage(tr("%1: downloading %2%").arg(DeviceName(serial)).arg(percent));
-    });
+    connect(&FSession, &TSession::DownloadProgress, this,
+            [this](const QString& serial, int percent) {
+                statusBar()->showMessage(
+                    tr("%1: downloading %2%").arg(DeviceName(serial)).arg(percent));
+            });
     // The session has reloaded the device by then; its trees only need rebuilding.
-    connect(&FSession, &TSession::DownloadFinished, this, [this](const QString& serial, bool succeeded) {
-        const QString text = succeeded ? tr("%1: Download Completed!") : tr("%1: Download Failed!");
-        statusBar()->showMessage(text.arg(DeviceName(serial)));
-        RebuildDeviceTrees();
-    });
+    connect(&FSession, &TSession::DownloadFinished, this,
+            [this](const QString& serial, bool succeeded) {
+                const QString text =
+                    succeeded ? tr("%1: Download Completed!") : tr("%1: Download Failed!");
+                statusBar()->showMessage(text.arg(DeviceName(serial)));
+                RebuildDeviceTrees();
+            });
 }
 
-TDevices& TMainForm::Devices() const { return FSession.Devices(); }
+TDevices& TMainForm::Devices() const {
+    return FSession.Devices();
+}
 
 QString TMainForm::DeviceName(const QString& serialNo) const {
     const TDevice* device = Devices().FindBySerial(serialNo);
@@ -131,7 +149,8 @@ QWidget* TMainForm::CreateNavigation() {
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         FPageButtons->addButton(button);
-        connect(button, &QToolButton::clicked, this, [this, button] { ShowPage(button->objectName()); });
+        connect(button, &QToolButton::clicked, this,
+                [this, button] { ShowPage(button->objectName()); });
         layout->addWidget(button);
     }
     layout->addStretch();
@@ -151,7 +170,8 @@ QWidget* TMainForm::CreateNavigation() {
 void TMainForm::CreatePages() {
     FPages = new QStackedWidget(this);
     FReportPage = new TReportPage(FSession, FPages);
-    FPages->addWidget(CreateTitledPage(QStringLiteral("pgCurrTable"), tr("Current measurements"), FPages));
+    FPages->addWidget(
+        CreateTitledPage(QStringLiteral("pgCurrTable"), tr("Current measurements"), FPages));
     FPages->addWidget(CreateTitledPage(QStringLiteral("pgApplets"), tr("Applets"), FPages));
     FPages->addWidget(FReportPage);
     FPages->addWidget(CreateDeviceSettingsPage());
@@ -177,11 +197,11 @@ QWidget* TMainForm::CreateAboutPage() {
                                  "<tr><td>%5:&nbsp;</td><td>%6</td></tr>"
                                  "<tr><td>%7:&nbsp;</td><td>%8</td></tr>"
                                  "<tr><td>%9:&nbsp;</td><td>%10</td></tr></table>")
-                      .arg(QCoreApplication::applicationName().toHtmlEscaped(), ProgramVersionText(0),
-                           tr("Data acquisition manager").toHtmlEscaped(), QString::fromLatin1(qVersion()),
-                           tr("Data folder"), FSession.Settings().DataFolder.toHtmlEscaped(),
-                           tr("References folder"), FSession.Settings().RefsFolder.toHtmlEscaped(),
-                           tr("Event log file"))
+                      .arg(QCoreApplication::applicationName().toHtmlEscaped(),
+                           ProgramVersionText(0), tr("Data acquisition manager").toHtmlEscaped(),
+                           QString::fromLatin1(qVersion()), tr("Data folder"),
+                           FSession.Settings().DataFolder.toHtmlEscaped(), tr("References folder"),
+                           FSession.Settings().RefsFolder.toHtmlEscaped(), tr("Event log file"))
                       .arg(FSession.EventLog().File().Path().toHtmlEscaped()));
     static_cast<QVBoxLayout*>(page->layout())->insertWidget(1, info);
     return page;
@@ -207,10 +227,16 @@ void TMainForm::ShowPage(const QString& buttonName) {
         button->setChecked(true);
 }
 
-QString TMainForm::CurrentPageName() const { return FPages->currentWidget()->objectName(); }
+QString TMainForm::CurrentPageName() const {
+    return FPages->currentWidget()->objectName();
+}
 
-void TMainForm::ShowEventLog(bool show) { FShowLog->setChecked(show); }
-bool TMainForm::EventLogShown() const { return FShowLog->isChecked(); }
+void TMainForm::ShowEventLog(bool show) {
+    FShowLog->setChecked(show);
+}
+bool TMainForm::EventLogShown() const {
+    return FShowLog->isChecked();
+}
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -234,7 +260,9 @@ void TMainForm::RebuildDeviceTrees() {
 }
 
 // The reference list itself comes with the references; until then the tree stays empty.
-void TMainForm::RefreshReferenceList(bool /*reload*/) { FReportPage->RefsTree()->clear(); }
+void TMainForm::RefreshReferenceList(bool /*reload*/) {
+    FReportPage->RefsTree()->clear();
+}
 
 void TMainForm::ShowEventLogEntry(const TEventLogEntry& entry, bool saved) {
     FEventLogPanel->AddEntry(entry);
@@ -322,23 +350,27 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
 }
 
 void TMainForm::ShowDeviceInfo(const TWebDeviceInfo& info) {
-    const QList<QPair<QString, QString>> rows{
-        {tr("Device Name"), info.DeviceName},         {tr("MAC Address"), info.MacAddress},
-        {tr("Serial Number"), info.SerialNumber},     {tr("Hardware Version"), info.HardwareVersion},
-        {tr("Software Version"), info.SoftwareVersion}, {tr("Free Memory"), info.FreeMemory}};
+    const QList<QPair<QString, QString>> rows{{tr("Device Name"), info.DeviceName},
+                                              {tr("MAC Address"), info.MacAddress},
+                                              {tr("Serial Number"), info.SerialNumber},
+                                              {tr("Hardware Version"), info.HardwareVersion},
+                                              {tr("Software Version"), info.SoftwareVersion},
+                                              {tr("Free Memory"), info.FreeMemory}};
     QString text = QStringLiteral("<table>");
     for (const auto& [label, value] : rows)
-        text += QStringLiteral("<tr><td><b>%1:</b>&nbsp;</td><td>%2</td></tr>").arg(label, value.toHtmlEscaped());
-    QMessageBox box(QMessageBox::Information, tr("Remote device information"), text + QStringLiteral("</table>"),
-                    QMessageBox::Ok, this);
+        text += QStringLiteral("<tr><td><b>%1:</b>&nbsp;</td><td>%2</td></tr>")
+                    .arg(label, value.toHtmlEscaped());
+    QMessageBox box(QMessageBox::Information, tr("Remote device information"),
+                    text + QStringLiteral("</table>"), QMessageBox::Ok, this);
     box.exec();
 }
 
 bool TMainForm::AskToCloseWhileDownloading() {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    tr("At least one device still downloads the data.\r\n\r\nAre you sure you want to "
-                       "abort this operation and close the application?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        tr("At least one device still downloads the data.\r\n\r\nAre you sure you want to "
+           "abort this operation and close the application?"),
+        QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return box.exec() == QMessageBox::Yes;

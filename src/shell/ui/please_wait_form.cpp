@@ -60,6 +60,7 @@ void TPleaseWaitForm::paintEvent(QPaintEvent*) {
         const double angle = qDegreesToRadians(30.0 * (segment - 1) - 90.0);
         const QPointF direction(qCos(angle), qSin(angle));
         painter.setPen(QPen(segment == FLit ? lit : dark, 3.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre + direction * (RingSize * 0.25), centre + direction * (RingSize * 0.48));
+        painter.drawLine(centre + direction * (RingSize * 0.25),
+                         centre + direction * (RingSize * 0.48));
     }
 }

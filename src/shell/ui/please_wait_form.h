@@ -12,7 +12,8 @@ public:
 
     int LitSegment() const { return FLit; }
     QTimer& Timer() { return FTimer; }
-    // Moves the ring on by hand while the timer is off, at most once per interval; true when it moved.
+    // Moves the ring on by hand while the timer is off, at most once per interval; true when it
+    // moved.
     bool Advance();
 
     static constexpr int Segments = 12;

@@ -40,7 +40,8 @@ QPixmap SplashPicture() {
     painter.setFont(font);
     painter.drawText(QRect(0, 100, 420, 30), Qt::AlignCenter,
                      QCoreApplication::translate("TMainForm", "Data acquisition manager"));
-    painter.drawText(QRect(0, 150, 410, 30), Qt::AlignRight | Qt::AlignVCenter, ProgramVersionText(3));
+    painter.drawText(QRect(0, 150, 410, 30), Qt::AlignRight | Qt::AlignVCenter,
+                     ProgramVersionText(3));
     return picture;
 }
 
@@ -63,14 +64,16 @@ QIcon ProgramIcon() {
 }
 
 TWindowPos WindowPosition(const QWidget& window) {
-    const QRect frame = window.isMaximized() || window.isMinimized() ? window.normalGeometry() : window.geometry();
+    const QRect frame =
+        window.isMaximized() || window.isMinimized() ? window.normalGeometry() : window.geometry();
     return {frame.top(), frame.left(), frame.height(), frame.width()};
 }
 
 } // namespace
 
 QString SecondInstanceText() {
-    return QCoreApplication::translate("TMainForm", "Can not run more than one instance of application.");
+    return QCoreApplication::translate("TMainForm",
+                                       "Can not run more than one instance of application.");
 }
 
 int RunProgram(QApplication& app, const QStringList& arguments, const QString& lockPath) {

@@ -26,9 +26,9 @@ QWidget* CreateTitledPage(const QString& objectName, const QString& title, QWidg
 }
 
 TReportPage::TReportPage(TSession& session, QWidget* parent)
-    : QWidget(parent), FSession(session), FTrees(new QStackedWidget(this)), FLogsTree(new QTreeWidget(FTrees)),
-      FRefsTree(new QTreeWidget(FTrees)), FSelection(new QGroupBox(this)),
-      FSelectionText(new QLabel(FSelection)),
+    : QWidget(parent), FSession(session), FTrees(new QStackedWidget(this)),
+      FLogsTree(new QTreeWidget(FTrees)), FRefsTree(new QTreeWidget(FTrees)),
+      FSelection(new QGroupBox(this)), FSelectionText(new QLabel(FSelection)),
       FGenerate(new QPushButton(tr("Generate"), this)),
       FAutomatically(new QCheckBox(tr("Automatically"), this)), FTabs(new QTabWidget(this)),
       FGraphTab(CreateTitledPage(QStringLiteral("tsGraph"), tr("Graph"), FTabs)) {
@@ -81,7 +81,8 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
             [this](QTreeWidgetItem* item) { LogsTreeFocused(item); });
     connect(FLogsTree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QTreeWidgetItem* item = FLogsTree->itemAt(at))
-            emit LogsTreeMenuRequested(TDevTreeOperator::ItemPath(item), TDevTreeOperator::Level(item),
+            emit LogsTreeMenuRequested(TDevTreeOperator::ItemPath(item),
+                                       TDevTreeOperator::Level(item),
                                        FLogsTree->viewport()->mapToGlobal(at));
     });
     connect(FLogsTree, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -134,11 +135,21 @@ QWidget* TReportPage::CreateTableTab() {
     return tab;
 }
 
-void TReportPage::ShowLogsTree() { FTrees->setCurrentWidget(FLogsTree); }
-void TReportPage::ShowReferencesTree() { FTrees->setCurrentWidget(FRefsTree); }
-bool TReportPage::ShowsLogsTree() const { return FTrees->currentWidget() == FLogsTree; }
-void TReportPage::ShowTableTab() { FTabs->setCurrentIndex(0); }
-void TReportPage::ShowGraphTab() { FTabs->setCurrentWidget(FGraphTab); }
+void TReportPage::ShowLogsTree() {
+    FTrees->setCurrentWidget(FLogsTree);
+}
+void TReportPage::ShowReferencesTree() {
+    FTrees->setCurrentWidget(FRefsTree);
+}
+bool TReportPage::ShowsLogsTree() const {
+    return FTrees->currentWidget() == FLogsTree;
+}
+void TReportPage::ShowTableTab() {
+    FTabs->setCurrentIndex(0);
+}
+void TReportPage::ShowGraphTab() {
+    FTabs->setCurrentWidget(FGraphTab);
+}
 
 void TReportPage::ShowChosenLog(const TGroupLog* log) {
     if (!log) {
@@ -151,8 +162,8 @@ void TReportPage::ShowChosenLog(const TGroupLog* log) {
                          QStringLiteral("%1 » %2 » %3")
                              .arg(group->ParentDevice->Name(), group->Name(),
                                   tr("Log %1").arg(log->GetShortName())));
-    FSelectionText->setText(tr("Logged from %1 to %2, %3 samples")
-                                .arg(SecondsText(log->StartLogTimeMeas()),
-                                     SecondsText(log->EndLogTimeMeas()))
-                                .arg(log->MeasCount()));
+    FSelectionText->setText(
+        tr("Logged from %1 to %2, %3 samples")
+            .arg(SecondsText(log->StartLogTimeMeas()), SecondsText(log->EndLogTimeMeas()))
+            .arg(log->MeasCount()));
 }

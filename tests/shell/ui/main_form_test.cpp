@@ -1,18 +1,19 @@
-#include "platform/system_info.h"
 #include "fixture_builder.h"
-#include "protocol/downloader_list.h"
 #include "platform/single_instance.h"
+#include "platform/system_info.h"
 #include "platform/translations.h"
-#include "sim_server.h"
-#include "store/data_paths.h"
+#include "protocol/downloader_list.h"
+#include "recording_sink.h"
+#include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/please_wait_form.h"
+#include "shell/ui/print_banner.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
-#include "recording_sink.h"
-#include "session/session.h"
+#include "sim_server.h"
+#include "store/data_paths.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
 
@@ -25,8 +26,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -72,6 +73,7 @@ private slots:
     void secondInstanceIsRefused();
     void secondInstanceRunsWithSwitchM();
     void pleaseWaitRingAdvances();
+    void printBannerLoadsOrSaysWhy();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -79,8 +81,9 @@ private:
     QString RegisterSimDevice(const TSimFaults& faults, const TSimConfig& config = SmallConfig());
     static TSimConfig SmallConfig();
     void WaitForDownloads();
-    std::unique_ptr<TSession> OpenSession(const QStringList& arguments = {},
-                                          const QString& eventLog = QStringLiteral("EventLogU.txt"));
+    std::unique_ptr<TSession>
+    OpenSession(const QStringList& arguments = {},
+                const QString& eventLog = QStringLiteral("EventLogU.txt"));
 
     std::unique_ptr<TSimDevice> FSimDevice;
     std::unique_ptr<TSimServer> FSimServer;
@@ -107,7 +110,8 @@ void MainFormTest::init() {
     FForm->RefreshDeviceLists();
 }
 
-std::unique_ptr<TSession> MainFormTest::OpenSession(const QStringList& arguments, const QString& eventLog) {
+std::unique_ptr<TSession> MainFormTest::OpenSession(const QStringList& arguments,
+                                                    const QString& eventLog) {
     TSessionOptions options;
     options.arguments = arguments;
     options.programFolder = FDir->path();
@@ -140,7 +144,8 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
     QCOMPARE(TDevTreeOperator::Level(device), int(tlDevice));
     QCOMPARE(device->text(0), QStringLiteral("<html><b>Hall &amp; yard</b>"));
     const QString deviceHint = device->toolTip(0);
-    QVERIFY(deviceHint.startsWith(QStringLiteral("<html><u>Name</u>: Hall &amp; yard<br><u>Serial</u>: A100<br>")));
+    QVERIFY(deviceHint.startsWith(
+        QStringLiteral("<html><u>Name</u>: Hall &amp; yard<br><u>Serial</u>: A100<br>")));
     QVERIFY(deviceHint.contains(QStringLiteral("<u>Add time</u>: ")));
     QVERIFY(!deviceHint.contains(QStringLiteral("Net addr"))); // network service off
     QVERIFY(!deviceHint.contains(QStringLiteral("No measurements")));
@@ -148,40 +153,49 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
     QCOMPARE(device->childCount(), 1);
     QTreeWidgetItem* group = device->child(0);
     QCOMPARE(TDevTreeOperator::Level(group), int(tlGroup));
-    QCOMPARE(group->text(0), QStringLiteral("<html><i>Boiler &lt;1&gt;</i> <font color=\"gray\">(2)</font>"));
-    QCOMPARE(group->toolTip(0), QStringLiteral("<html><u>Name</u>: Boiler &lt;1&gt;<br><u>Description</u>: "
-                                               "Description<br><u>Number of logs</u>: 2"));
+    QCOMPARE(group->text(0),
+             QStringLiteral("<html><i>Boiler &lt;1&gt;</i> <font color=\"gray\">(2)</font>"));
+    QCOMPARE(group->toolTip(0),
+             QStringLiteral("<html><u>Name</u>: Boiler &lt;1&gt;<br><u>Description</u>: "
+                            "Description<br><u>Number of logs</u>: 2"));
 
     QCOMPARE(group->childCount(), 2);
     QTreeWidgetItem* log = group->child(0);
     QCOMPARE(TDevTreeOperator::Level(log), int(tlLog));
     QCOMPARE(TDevTreeOperator::ItemLog(log)->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
     const QString logCaption = log->text(0);
-    QVERIFY2(logCaption.startsWith(QStringLiteral("<html><font size=\"-1\"><b>Log 0120103/133623</b></font>")),
+    QVERIFY2(logCaption.startsWith(
+                 QStringLiteral("<html><font size=\"-1\"><b>Log 0120103/133623</b></font>")),
              qPrintable(logCaption));
-    QVERIFY(logCaption.contains(QStringLiteral("<font size=\"-1\" color=\"green\">2012-01-03 13:36:23</font>")));
-    QVERIFY(logCaption.contains(QStringLiteral("<font size=\"-1\" color=\"red\">2012-01-03 13:36:32</font>")));
+    QVERIFY(logCaption.contains(
+        QStringLiteral("<font size=\"-1\" color=\"green\">2012-01-03 13:36:23</font>")));
+    QVERIFY(logCaption.contains(
+        QStringLiteral("<font size=\"-1\" color=\"red\">2012-01-03 13:36:32</font>")));
     const QString logHint = log->toolTip(0);
-    QVERIFY2(logHint.contains(QStringLiteral("<u>Log folder</u>: g0_2012_01_03_13_36_23<br><u>From</u>: "
-                                             "2012-01-03 13:36:23<br><u>To</u>: 2012-01-03 13:36:32")),
-             qPrintable(logHint));
+    QVERIFY2(
+        logHint.contains(QStringLiteral("<u>Log folder</u>: g0_2012_01_03_13_36_23<br><u>From</u>: "
+                                        "2012-01-03 13:36:23<br><u>To</u>: 2012-01-03 13:36:32")),
+        qPrintable(logHint));
 
     QCOMPARE(log->childCount(), 2);
     QTreeWidgetItem* channel = log->child(1);
     QCOMPARE(TDevTreeOperator::Level(channel), int(tlChannel));
     QCOMPARE(channel->text(0), QStringLiteral("<html>Channel 2 <font color=\"gray\">(2)</font>"));
-    QCOMPARE(channel->toolTip(0), QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 2"));
+    QCOMPARE(channel->toolTip(0),
+             QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 2"));
 
     QTreeWidgetItem* empty = DeviceItem(EmptySerial);
     QCOMPARE(empty->text(0), QStringLiteral("<html><b><font color=\"gray\">Spare</font></b>"));
-    QVERIFY(empty->toolTip(0).endsWith(QStringLiteral("<br><font color=\"gray\"><i>No measurements</i></font>")));
+    QVERIFY(empty->toolTip(0).endsWith(
+        QStringLiteral("<br><font color=\"gray\"><i>No measurements</i></font>")));
     QCOMPARE(empty->childCount(), 0);
 }
 
 void MainFormTest::settingsTreeHasCheckBoxesAndNoHints() {
     QTreeWidget* tree = FForm->DeviceSettingsTree();
     QCOMPARE(tree->topLevelItemCount(), 2);
-    QTreeWidgetItem* device = tree->findItems(QStringLiteral("<html><b>Hall &amp; yard</b>"), Qt::MatchExactly).value(0);
+    QTreeWidgetItem* device =
+        tree->findItems(QStringLiteral("<html><b>Hall &amp; yard</b>"), Qt::MatchExactly).value(0);
     QVERIFY(device);
     QTreeWidgetItem* log = device->child(0)->child(0);
     QVERIFY(log->toolTip(0).isEmpty());
@@ -208,8 +222,9 @@ void MainFormTest::focusingALogEnablesGenerate() {
     QVERIFY(page->GenerateButton()->isEnabled());
     QVERIFY(page->SelectionPanel()->isEnabled());
     QCOMPARE(FForm->ReportPage()->CurrentLog(), TDevTreeOperator::ItemLog(group->child(1)));
-    QCOMPARE(page->SelectionPanel()->title(),
-             QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
+    QCOMPARE(
+        page->SelectionPanel()->title(),
+        QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblChosenLog"))->text(),
              QStringLiteral("Logged from 2012-01-04 08:00:00 to 2012-01-04 08:00:09, 10 samples"));
     page->LogsTree()->setCurrentItem(group);
@@ -218,7 +233,8 @@ void MainFormTest::focusingALogEnablesGenerate() {
     QCOMPARE(FForm->ReportPage()->PreviousLogPath(), TDevTreeOperator::ItemPath(group->child(1)));
     // A rebuilt tree still knows the current log.
     FForm->RefreshDeviceLists();
-    QCOMPARE(FForm->ReportPage()->CurrentLog()->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+    QCOMPARE(FForm->ReportPage()->CurrentLog()->LogName(),
+             QStringLiteral("g0_2012_01_03_13_36_23"));
 }
 
 void MainFormTest::pageButtonsShowTheirPages() {
@@ -255,8 +271,8 @@ void MainFormTest::captionNamesTheProgramVersionAndSwitches() {
     QCOMPARE(FForm->windowTitle(), QStringLiteral("Quorvel  ") + ProgramVersionText(3));
     const auto switched = OpenSession({QStringLiteral("/m"), QStringLiteral("-test")});
     TMainForm form(*switched);
-    QCOMPARE(form.windowTitle(),
-             QStringLiteral("Quorvel  ") + ProgramVersionText(3) + switched->Settings().SwitchCaptionText());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel  ") + ProgramVersionText(3) +
+                                     switched->Settings().SwitchCaptionText());
     QVERIFY(form.windowTitle().endsWith(QStringLiteral(" [/m /test]")));
 }
 
@@ -267,13 +283,17 @@ void MainFormTest::windowSpeaksTheChosenLanguage() {
     TMainForm form(*FSession);
     form.RefreshDeviceLists();
     QCoreApplication::removeTranslator(&polish);
-    QCOMPARE(form.findChild<QToolButton*>(QStringLiteral("btnConf_Devices"))->text(), QStringLiteral("Urządzenia"));
-    QVERIFY(form.ReportPage()->LogsTree()->topLevelItem(0)->toolTip(0).contains(QStringLiteral("<u>Numer seryjny</u>: ")));
+    QCOMPARE(form.findChild<QToolButton*>(QStringLiteral("btnConf_Devices"))->text(),
+             QStringLiteral("Urządzenia"));
+    QVERIFY(form.ReportPage()->LogsTree()->topLevelItem(0)->toolTip(0).contains(
+        QStringLiteral("<u>Numer seryjny</u>: ")));
 }
 
 void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
-    FSession->AddEvent(EncodeDateTime(2026, 12, 16, 9, 30, 0, 0), QStringLiteral("Downloaded"), ecOperation);
-    FSession->AddEvent(EncodeDateTime(2026, 12, 16, 9, 31, 0, 0), QStringLiteral("Part failed"), ecError);
+    FSession->AddEvent(EncodeDateTime(2026, 12, 16, 9, 30, 0, 0), QStringLiteral("Downloaded"),
+                       ecOperation);
+    FSession->AddEvent(EncodeDateTime(2026, 12, 16, 9, 31, 0, 0), QStringLiteral("Part failed"),
+                       ecError);
     QTreeWidget* list = FForm->EventLogPanel()->List();
     QCOMPARE(list->topLevelItemCount(), 2);
     QTreeWidgetItem* top = list->topLevelItem(0);
@@ -396,8 +416,9 @@ void MainFormTest::closingWhileDownloadingAsks() {
     QString question;
     AnswerNextMessageBox(QMessageBox::No, &question);
     QVERIFY(!FForm->close());
-    QCOMPARE(question, QStringLiteral("At least one device still downloads the data.\r\n\r\nAre you "
-                                      "sure you want to abort this operation and close the application?"));
+    QCOMPARE(question,
+             QStringLiteral("At least one device still downloads the data.\r\n\r\nAre you "
+                            "sure you want to abort this operation and close the application?"));
     QVERIFY(FForm->isVisible());
     AnswerNextMessageBox(QMessageBox::Yes, nullptr);
     QVERIFY(FForm->close());
@@ -410,7 +431,9 @@ void MainFormTest::secondInstanceIsRefused() {
     QVERIFY(first.TryLock());
     QString message;
     AnswerNextMessageBox(QMessageBox::Ok, &message);
-    QCOMPARE(RunProgram(*qApp, {QStringLiteral("--data"), FSession->Settings().DataFolder}, lockPath), 1);
+    QCOMPARE(
+        RunProgram(*qApp, {QStringLiteral("--data"), FSession->Settings().DataFolder}, lockPath),
+        1);
     QCOMPARE(message, QStringLiteral("Can not run more than one instance of application."));
     QVERIFY(first.TryLock()); // the first instance keeps its lock
     QVERIFY(!TSingleInstance(lockPath).TryLock());
@@ -431,7 +454,11 @@ void MainFormTest::secondInstanceRunsWithSwitchM() {
         QTimer::singleShot(20, closeMainWindow);
     };
     QTimer::singleShot(20, closeMainWindow);
-    QCOMPARE(RunProgram(*qApp, {QStringLiteral("/m"), QStringLiteral("--data"), FSession->Settings().DataFolder}, lockPath), 0);
+    QCOMPARE(RunProgram(
+                 *qApp,
+                 {QStringLiteral("/m"), QStringLiteral("--data"), FSession->Settings().DataFolder},
+                 lockPath),
+             0);
     QVERIFY(caption.endsWith(QStringLiteral(" [/m]")));
     QVERIFY(first.TryLock());
 }
@@ -457,6 +484,27 @@ void MainFormTest::pleaseWaitRingAdvances() {
     QPointer<TPleaseWaitForm> guard(wait);
     wait->close();
     QTRY_VERIFY(guard.isNull());
+}
+
+void MainFormTest::printBannerLoadsOrSaysWhy() {
+    const QString bad = FDir->filePath(QStringLiteral("not-a-picture.png"));
+    QFile text(bad);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("hello");
+    text.close();
+    QString error;
+    QVERIFY(LoadPrintBanner(bad, &error).isNull());
+    QVERIFY2(error.startsWith(
+                 QStringLiteral("The printing banner \"%1\" could not be loaded: ").arg(bad)),
+             qPrintable(error));
+
+    const QString good = FDir->filePath(QStringLiteral("banner.png"));
+    QImage picture(40, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(good));
+    error.clear();
+    QCOMPARE(LoadPrintBanner(good, &error).size(), QSize(40, 10));
+    QVERIFY(error.isEmpty());
 }
 
 QTEST_MAIN(MainFormTest)
