@@ -217,12 +217,7 @@ TEST_F(CliDataTest, SelectPrintsTheTableTextsOrRawNumbers) {
 }
 
 TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
-    TSimConfig config;
-    config.logsPerGroup = 2;
-    config.runningLogs = 2;
-    config.samplesPerLog = 300;
-    config.partSamples = 100;
-    Serve({}, config);
+    Serve({}, TwoRunningLogs());
     const CliRun added =
         Run({QStringLiteral("add-device"), QStringLiteral("127.0.0.1"), QString::number(Port),
              QStringLiteral("--name"), QStringLiteral("Hall")});

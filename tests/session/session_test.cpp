@@ -91,12 +91,7 @@ TEST_F(SessionTest, RegisteringRefusesAnAddressThatCannotBeReached) {
 // A user's download takes every log the controller lists, and everything the job reported is in
 // the event log by the time the session tells that it ended.
 TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
-    TSimConfig config;
-    config.logsPerGroup = 2;
-    config.runningLogs = 2;
-    config.samplesPerLog = 300;
-    config.partSamples = 100;
-    Serve({}, config);
+    Serve({}, TwoRunningLogs());
     auto session = Open();
     const QString placeholder =
         session->RegisterDevice({QStringLiteral("127.0.0.1"), Port}).SerialNo();

@@ -14,6 +14,15 @@ protected:
         Port = Server->Start(0);
         ASSERT_GT(Port, 0);
     }
+    // One group whose two logs are both still recording, small enough for a quick download.
+    static TSimConfig TwoRunningLogs() {
+        TSimConfig config;
+        config.logsPerGroup = 2;
+        config.runningLogs = 2;
+        config.samplesPerLog = 300;
+        config.partSamples = 100;
+        return config;
+    }
     static TSimFaults::TRule Rule(const char* text) {
         TSimFaults::TRule rule;
         EXPECT_TRUE(TSimFaults::ParseRule(QString::fromLatin1(text), rule)) << text;
