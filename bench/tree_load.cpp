@@ -1,4 +1,5 @@
-// Full load of a data folder of 20 devices x 50 logs x 3 parts (1,000 samples each).
+// Full load of a data folder of 20 devices x 50 logs x 3 parts (1,000 samples each), and a
+// reload of the loaded tree, with and without stored settings.
 #include "common/message_sink.h"
 #include "store/data_paths.h"
 #include "store/device.h"
@@ -7,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -23,6 +25,8 @@ private:
 
 constexpr int Devices = 20;
 constexpr int LogsPerDevice = 50;
+// Each figure is the median of these runs: single runs vary a lot on a busy machine.
+constexpr int Runs = 3;
 
 void BuildDataFolder(const QString& data) {
     for (int d = 0; d < Devices; ++d) {
@@ -45,6 +49,49 @@ void BuildDataFolder(const QString& data) {
     }
 }
 
+double TimedLoad(TDevices& devices, TStoredSettings stored, TMessageSink* sink) {
+    QElapsedTimer timer;
+    timer.start();
+    (void)devices.Load(stored, sink);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double Median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+int CountLogs(const TDevices& devices) {
+    int logs = 0;
+    for (TDevice* d : devices)
+        for (TGroup* g : d->Groups)
+            logs += g->Logs.Count();
+    return logs;
+}
+
+// Full loads into a new tree each, then reloads of one loaded tree, all in the same mode.
+void MeasureMode(const QString& data, TStoredSettings stored, TMessageSink* sink) {
+    const char* mode = stored == TStoredSettings::Apply ? "with" : "without";
+    QList<double> loads;
+    int devices = 0;
+    int logs = 0;
+    for (int run = 0; run < Runs; ++run) {
+        TDevices tree(data);
+        loads << TimedLoad(tree, stored, sink);
+        devices = tree.Count();
+        logs = CountLogs(tree);
+    }
+    const double load = Median(loads);
+    std::printf("full load (%s stored settings): %d devices, %d logs in %.1f ms, %.3f ms per log\n",
+                mode, devices, logs, load, load / logs);
+    TDevices tree(data);
+    (void)tree.Load(stored, sink);
+    QList<double> reloads;
+    for (int run = 0; run < Runs; ++run)
+        reloads << TimedLoad(tree, stored, sink);
+    std::printf("reload of a loaded tree (%s stored settings): %.1f ms\n", mode, Median(reloads));
+}
+
 } // namespace
 
 int main() {
@@ -56,25 +103,14 @@ int main() {
                 LogsPerDevice, build.elapsed() / 1000.0);
 
     PrintingSink sink;
-    for (const bool stored : {false, true}) {
-        TDevices devices(dir.path());
-        QElapsedTimer timer;
-        timer.start();
-        (void)devices.Load(stored ? TStoredSettings::Apply : TStoredSettings::Skip, &sink);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        int logs = 0;
-        for (TDevice* d : devices)
-            for (TGroup* g : d->Groups)
-                logs += g->Logs.Count();
-        std::printf("full load (%s stored settings): %d devices, %d logs in %.1f ms, %.3f ms per "
-                    "log\n",
-                    stored ? "with" : "without", devices.Count(), logs, ms, ms / logs);
+    {
+        // Untimed: the first load of a process also grows the heap, which would count against
+        // whichever figure comes first.
+        TDevices warmUp(dir.path());
+        (void)warmUp.Load(TStoredSettings::Apply, &sink);
     }
-    TDevices devices(dir.path());
-    (void)devices.Load(TStoredSettings::Apply, &sink);
-    QElapsedTimer timer;
-    timer.start();
-    (void)devices.Load(TStoredSettings::Apply, &sink);
-    std::printf("reload of a loaded tree: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    for (const TStoredSettings stored : {TStoredSettings::Skip, TStoredSettings::Apply})
+        MeasureMode(dir.path(), stored, &sink);
+    std::printf("(medians of %d runs)\n", Runs);
     return 0;
 }

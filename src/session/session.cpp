@@ -71,7 +71,7 @@ QString TDeviceActionResult::Text() const {
 }
 
 TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
-    : FMessages(messages),
+    : FMessages(messages), FTempFolder(options.tempFolder),
       FSettings(options.arguments, options.programFolder, options.dataFolder, options.registryPath),
       FEventLog(options.eventLogPath), FHostGate(std::make_shared<TSyncElements>()) {
     FSettings.ReadSettings();
@@ -101,6 +101,7 @@ TDownloadOptions TSession::DownloadOptions() const {
     options.serialiseConversions = !FSettings.SwitchPc;
     options.keepTemporary = FSettings.SwitchNdt;
     options.hostGate = FHostGate;
+    options.tempFolder = FTempFolder;
     return options;
 }
 

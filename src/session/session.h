@@ -22,6 +22,7 @@ struct TSessionOptions {
     QString programFolder = ProgramFolder();
     QString registryPath = TRegistry::DefaultPath();
     QString eventLogPath = TEventLogFile::DefaultPath();
+    QString tempFolder = TempFolder(); // where downloads keep their "~DEV_<serial>" folders
 };
 
 // Where a controller answers.
@@ -129,6 +130,7 @@ private:
     TDeviceActionResult CheckIdentity(const QString& serialNo, bool always);
 
     TMessageSink& FMessages;
+    QString FTempFolder;
     TAppSettings FSettings;
     TEventLog FEventLog;
     QString FUserAgent;

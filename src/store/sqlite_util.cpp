@@ -1,7 +1,23 @@
 #include "store/sqlite_util.h"
 
 #include <QFileInfo>
+#include <mutex>
 #include <sqlite3.h>
+
+namespace {
+
+// A load opens a connection for each of thousands of small part files. SQLite starts every
+// connection with a page cache of 20 pages at once; freed at close from the top of the heap, that
+// memory goes back to the system and is asked for again by the next connection, which costs more
+// than the reads (most of all in a reload, which allocates nothing else that would keep the top
+// of the heap in use). Without it pages are allocated as they are read. SQLite takes this only
+// before its first use.
+void DropBulkPageCache() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+}
+
+} // namespace
 
 std::string Utf8(const QString& text) {
     return text.toUtf8().toStdString();
@@ -27,6 +43,7 @@ bool HasColumn(const SQLite::Statement& query, const char* name) {
 std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly) {
     if (!QFileInfo(path).isFile())
         throw SQLite::Exception("unable to open database file", SQLITE_CANTOPEN);
+    DropBulkPageCache();
     auto db = std::make_unique<SQLite::Database>(
         path.toStdString(), readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
     db->setBusyTimeout(5000);
@@ -36,6 +53,7 @@ std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnl
 }
 
 std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path) {
+    DropBulkPageCache();
     auto db = std::make_unique<SQLite::Database>(path.toStdString(),
                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db->setBusyTimeout(5000);

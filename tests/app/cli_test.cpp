@@ -129,6 +129,8 @@ TEST(Cli, SettingsListAndChange) {
 class CliDataTest : public SimTest {
 protected:
     void SetUp() override {
+        // Downloads of the same stand-in in tests that run side by side keep apart.
+        qputenv("TMPDIR", Dir.path().toLocal8Bit());
         Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S1")),
                               QStringLiteral("S1"), {Log});
         Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));

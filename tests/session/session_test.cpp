@@ -50,6 +50,7 @@ protected:
         options.programFolder = Dir.path();
         options.registryPath = Dir.filePath(QStringLiteral("registry.ini"));
         options.eventLogPath = Dir.filePath(QStringLiteral("EventLogU.txt"));
+        options.tempFolder = Dir.filePath(QStringLiteral("tmp"));
         return std::make_unique<TSession>(options, Messages);
     }
 

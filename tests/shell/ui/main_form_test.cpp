@@ -118,6 +118,7 @@ std::unique_ptr<TSession> MainFormTest::OpenSession(const QStringList& arguments
     options.dataFolder = FDir->filePath(QStringLiteral("data"));
     options.registryPath = FDir->filePath(QStringLiteral("registry.ini"));
     options.eventLogPath = FDir->filePath(eventLog);
+    options.tempFolder = FDir->filePath(QStringLiteral("tmp"));
     return std::make_unique<TSession>(options, FMessages);
 }
 
