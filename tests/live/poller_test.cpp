@@ -12,6 +12,7 @@
 #include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -153,23 +154,27 @@ TEST_F(PollerTest, DeviceSwitchedOffWhileItsRequestRuns) {
     EXPECT_TRUE(Devices.Items.isEmpty());
 }
 
-// The address is copied into the polled device while its requests read it; without the device's
-// lock the sanitizers see the address text freed under a request.
-TEST_F(PollerTest, AddressChangesWhileRequestsRun) {
+// Requests read the address under the polled device's lock, so a change of the configured
+// device reaches the polled one only under that lock too.
+TEST_F(PollerTest, AddressChangesOnlyUnderTheDevicesLock) {
     Serve();
     Configure();
-    TDevice* device = Config.FindBySerial(QStringLiteral("SIM0001"));
     Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
-    for (int i = 0; i < 400; ++i) {
-        device->SetNetIP(i % 2 ? QStringLiteral("127.0.0.1") : QStringLiteral("localhost"));
-        Poller->SyncDevices(Config);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return Poller->RunningRequests() == 0; }));
+    Config.FindBySerial(QStringLiteral("SIM0001"))->SetNetIP(QStringLiteral("localhost"));
+    TCurrMeasDevice& polled = Polled();
+    QString seenWhileLocked;
+    {
+        std::unique_lock<std::mutex> held(polled.Lock);
+        std::thread sync([&] { Poller->SyncDevices(Config); });
+        QThread::msleep(200);
+        seenWhileLocked = polled.NetIP();
+        held.unlock();
+        sync.join();
     }
-    EXPECT_TRUE(WaitFor([&] {
-        Poller->MeasureNow();
-        return Count(QStringLiteral("cmd=current")) > 0;
-    }));
-    EXPECT_EQ(Polled().Address().host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(seenWhileLocked, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(polled.Address().host, QStringLiteral("localhost"));
 }
 
 TEST_F(PollerTest, ShutdownWaitsForAHangingRequestOnlyUpToItsBound) {
