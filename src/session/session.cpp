@@ -142,6 +142,18 @@ TGroupLog* TSession::FindLog(const QString& serialNo, const QString& logName) co
     return nullptr;
 }
 
+TSelectionResult TSession::SelectFromFolder(const QString& deviceFolder, const QString& logName,
+                                            TDateTime from, TDateTime to,
+                                            const TReduction& reduction) {
+    TGroupLog log(deviceFolder, nullptr);
+    log.SetLogName(logName);
+    if (log.Load(nullptr, nullptr) != 0)
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The log %1 cannot be read.")).arg(logName));
+    TSelectionResult result = Select(log, from, to, reduction);
+    result.selection.log = nullptr;
+    return result;
+}
+
 TSelectionResult TSession::Select(TGroupLog& log, TDateTime from, TDateTime to,
                                   const TReduction& reduction) {
     EnsureAllParts(log);
@@ -154,6 +166,8 @@ TSelectionResult TSession::Select(TGroupLog& log, TDateTime from, TDateTime to,
     result.selection = ComputeSelectionInfo(log, first, last, reduction);
     result.buffer.Load(log, result.selection.start, result.selection.end + 1.0 / SecondsPerDay,
                        reduction);
+    result.minPeriodFromData = log.LogMinPeriodFromData();
+    result.maxPeriodFromData = log.LogMaxPeriodFromData();
     return result;
 }
 

@@ -51,10 +51,13 @@ struct TDeviceActionResult {
     QString Text() const;
 };
 
-// One "Generate": the selection of a range of a log and its samples.
+// One "Generate": the selection of a range of a log and its samples, and the log's periods
+// found in them.
 struct TSelectionResult {
     SelectionInfo selection;
     TSampleBuffer buffer;
+    double minPeriodFromData = -1;
+    double maxPeriodFromData = -1;
 };
 
 // The program's state and the use cases that the desktop window and quorvel-cli share: the
@@ -92,8 +95,13 @@ public:
 
     // The samples of a range of the log (0 for its own start or end), the end widened to the
     // end of its second, whole or reduced; throws EError when the start lies after the end.
-    TSelectionResult Select(TGroupLog& log, TDateTime from, TDateTime to,
-                            const TReduction& reduction);
+    static TSelectionResult Select(TGroupLog& log, TDateTime from, TDateTime to,
+                                   const TReduction& reduction);
+    // The same on the log read afresh from its folder, for a worker thread: it shares nothing
+    // with the tree, which the main thread may reload meanwhile (selection.log is null).
+    static TSelectionResult SelectFromFolder(const QString& deviceFolder, const QString& logName,
+                                             TDateTime from, TDateTime to,
+                                             const TReduction& reduction);
 
     // Registers a controller under a placeholder serial number until it first answers, with
     // the name given or a default one; throws EError for an empty host or a port outside

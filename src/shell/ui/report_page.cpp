@@ -1,7 +1,23 @@
 #include "shell/ui/report_page.h"
 
+#include "presentation/csv_export.h"
+#include "presentation/sample_texts.h"
+#include "presentation/ui/report_table_model.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
+#include "shell/ui/please_wait_form.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTableView>
+#include <QThread>
+#include <QUrl>
+#include <optional>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -89,7 +105,9 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
         if (FGenerate->isEnabled())
             FGenerate->click();
     });
-    connect(FGenerate, &QPushButton::clicked, this, &TReportPage::GenerateRequested);
+    connect(FGenerate, &QPushButton::clicked, this, &TReportPage::Generate);
+    connect(&FSession, &TSession::DownloadFinished, this,
+            [this](const QString& serialNo) { DeviceDataUpdated(serialNo); });
 }
 
 TReportPage::~TReportPage() = default;
@@ -120,19 +138,148 @@ QWidget* TReportPage::CreateTableTab() {
     auto* tab = new QWidget(FTabs);
     tab->setObjectName(QStringLiteral("tsTable"));
     auto* print = new QPushButton(tr("Print..."), tab);
-    auto* exportButton = new QPushButton(tr("&Export to file..."), tab);
-    exportButton->setToolTip(tr("Export prepared data to CSV file"));
-    // Both wait for a generated report.
+    FExport = new QPushButton(tr("&Export to file..."), tab);
+    FExport->setObjectName(QStringLiteral("btnExport"));
+    FExport->setToolTip(tr("Export prepared data to CSV file"));
+    // Both wait for a generated report; printing comes with the report's print.
     print->setEnabled(false);
-    exportButton->setEnabled(false);
+    FExport->setEnabled(false);
+    connect(FExport, &QPushButton::clicked, this, &TReportPage::AskExportFile);
+    FReportLabel = new QLabel(tab);
+    FReportLabel->setObjectName(QStringLiteral("lblReport"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print);
-    buttons->addWidget(exportButton);
-    buttons->addStretch();
+    buttons->addWidget(FExport);
+    buttons->addSpacing(12);
+    buttons->addWidget(FReportLabel, 1);
+    FModel = new TReportTableModel(tab);
+    FGrid = new QTableView(tab);
+    FGrid->setObjectName(QStringLiteral("dbgrReport"));
+    FGrid->setModel(FModel);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->verticalHeader()->hide();
+    FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 6);
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(buttons);
-    layout->addStretch();
+    layout->addWidget(FGrid, 1);
     return tab;
+}
+
+bool TReportPage::Generate() {
+    const TGroupLog* log = CurrentLog();
+    if (!log || FGenerating)
+        return false;
+    FGenerating = true;
+    const QString deviceFolder = log->DeviceFolder();
+    const QString logName = log->LogName();
+    const QString path = FCurrentLogPath;
+    const TReduction reduction = FSession.DefaultReduction();
+    // The worker reads the log afresh from its folder: a reload of the tree meanwhile cannot
+    // pull the log from under it.
+    std::optional<TSelectionResult> result;
+    QString error;
+    QThread* worker = QThread::create([&] {
+        try {
+            result = TSession::SelectFromFolder(deviceFolder, logName, 0, 0, reduction);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    });
+    auto* wait = new TPleaseWaitForm(window());
+    wait->show();
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    wait->close();
+    FGenerating = false;
+    TGroupLog* generated = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(path));
+    if (!result || !generated) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             error.isEmpty() ? tr("The log is no longer there.") : error);
+        return false;
+    }
+    ShowResult(*generated, std::move(*result));
+    return true;
+}
+
+void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {
+    log.SetLogMinPeriodFromData(result.minPeriodFromData);
+    log.SetLogMaxPeriodFromData(result.maxPeriodFromData);
+    const TGroup* group = log.ParentGroup;
+    FGeneratedSerial = group->ParentDevice->SerialNo();
+    FGeneratedGroup = group->Num();
+    FGeneratedStart = result.selection.start;
+    FGeneratedEnd = result.selection.end;
+    QList<TCommonChannel> channels;
+    for (const TChannel* channel : log.Channels)
+        channels << *channel;
+    FModel->SetResult(std::make_shared<TSampleBuffer>(std::move(result.buffer)),
+                      ReportColumnTitles(log), channels);
+    FGrid->resizeColumnToContents(0);
+    FGrid->setColumnWidth(1, std::max(125, FGrid->fontMetrics().horizontalAdvance(
+                                               QStringLiteral("0000-00-00 00:00:00.0")) +
+                                               16));
+    // The channel columns share what the two fixed ones leave.
+    const int channelColumns = FModel->columnCount() - 2;
+    if (channelColumns > 0) {
+        const int width =
+            (FGrid->viewport()->width() - FGrid->columnWidth(0) - FGrid->columnWidth(1) - 30) /
+            channelColumns;
+        for (int column = 2; column < FModel->columnCount(); ++column)
+            FGrid->setColumnWidth(column, std::max(width, 60));
+    }
+    FReportLabel->setText(tr("Report") + QStringLiteral(":   %1 » %2 » %3")
+                                             .arg(group->ParentDevice->Name(), group->Name(),
+                                                  tr("Log %1").arg(log.GetShortName())));
+    FExport->setEnabled(true);
+    ShowTableTab();
+}
+
+QString TReportPage::DefaultCsvName() const {
+    return DefaultCsvFileName(FGeneratedSerial, FGeneratedGroup, FGeneratedStart, FGeneratedEnd);
+}
+
+void TReportPage::AskExportFile() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Exporting prepared data..."),
+                                                      QDir::current().filePath(DefaultCsvName()),
+                                                      tr("CSV File (*.csv)"));
+    if (!path.isEmpty() && ExportCsv(path))
+        OfferToOpen(path);
+}
+
+bool TReportPage::ExportCsv(const QString& path) {
+    const TSampleBuffer* buffer = FModel->Buffer();
+    if (!buffer)
+        return false;
+    QString error;
+    if (!WriteCsvFile(path, CsvText(*buffer, FModel->Titles(), UserDecimalSeparator()), &error)) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             QStringLiteral("%1: %2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+void TReportPage::OfferToOpen(const QString& path) {
+    const auto answer = QMessageBox::question(
+        this, QCoreApplication::applicationName(),
+        tr("File \"%1\" has been saved.").arg(path) + QStringLiteral("\r\n\r\n") +
+            tr("Do you want to open this file with the default program?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// With "Automatically" on, new data of the generated log's device is generated at once.
+void TReportPage::DeviceDataUpdated(const QString& serialNo) {
+    const TGroupLog* log = CurrentLog();
+    if (FAutomatically->isChecked() && log &&
+        log->ParentGroup->ParentDevice->SerialNo() == serialNo)
+        Generate();
 }
 
 void TReportPage::ShowLogsTree() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/time_model.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -8,12 +10,15 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTableView;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDevTreeOperator;
 class TGroupLog;
+class TReportTableModel;
 class TSession;
+struct TSelectionResult;
 
 // The report page: the logs tree or the references tree on the left; on the right the
 // "Measurements selection" panel, "Generate" with "Automatically", and the report tabs.
@@ -39,6 +44,20 @@ public:
     QPushButton* GenerateButton() const { return FGenerate; }
     QCheckBox* AutomaticallyBox() const { return FAutomatically; }
     QTabWidget* Tabs() const { return FTabs; }
+    QTableView* ReportGrid() const { return FGrid; }
+    TReportTableModel* ReportModel() const { return FModel; }
+    QPushButton* ExportButton() const { return FExport; }
+    QLabel* ReportLabel() const { return FReportLabel; }
+
+    // "Generate": the current log's samples (the whole log until the time filter exists),
+    // selected on a worker thread behind the please-wait window, into the table. False when no
+    // log is focused or the selection failed (said in a message box).
+    bool Generate();
+    // Writes the generated result as CSV (the file of "&Export to file..."); false with the
+    // reason in a message box.
+    bool ExportCsv(const QString& path);
+    // The name "&Export to file..." offers: serial, group and range of the generated report.
+    QString DefaultCsvName() const;
 
     void ShowLogsTree();
     void ShowReferencesTree();
@@ -49,19 +68,26 @@ public:
 signals:
     // A context menu was asked for on the item of the logs tree with this path and level.
     void LogsTreeMenuRequested(const QString& itemPath, int level, const QPoint& globalPosition);
-    // "Generate" was clicked, or a log double-clicked.
-    void GenerateRequested();
 
 private:
     QWidget* CreateTableTab();
     void LogsTreeFocused(QTreeWidgetItem* item);
     // Names the chosen log in the selection panel's caption, with a line about its data.
     void ShowChosenLog(const TGroupLog* log);
+    void ShowResult(TGroupLog& log, TSelectionResult&& result);
+    void AskExportFile();
+    void OfferToOpen(const QString& path);
+    void DeviceDataUpdated(const QString& serialNo);
 
     TSession& FSession;
     std::unique_ptr<TDevTreeOperator> FLogsTreeOperator;
     QString FCurrentLogPath;
     QString FPreviousLogPath;
+    bool FGenerating = false;
+    QString FGeneratedSerial;
+    int FGeneratedGroup = 0;
+    TDateTime FGeneratedStart = 0;
+    TDateTime FGeneratedEnd = 0;
 
     QStackedWidget* FTrees;
     QTreeWidget* FLogsTree;
@@ -72,6 +98,10 @@ private:
     QCheckBox* FAutomatically;
     QTabWidget* FTabs;
     QWidget* FGraphTab;
+    QLabel* FReportLabel = nullptr;
+    QTableView* FGrid = nullptr;
+    TReportTableModel* FModel = nullptr;
+    QPushButton* FExport = nullptr;
 };
 
 // A page whose content is still to come: its frame and its title.

@@ -2,6 +2,7 @@
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/translations.h"
+#include "presentation/ui/report_table_model.h"
 #include "protocol/downloader_list.h"
 #include "recording_sink.h"
 #include "session/session.h"
@@ -19,11 +20,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -74,6 +78,7 @@ private slots:
     void secondInstanceRunsWithSwitchM();
     void pleaseWaitRingAdvances();
     void printBannerLoadsOrSaysWhy();
+    void generateFillsTheTableAndTheCsvFile();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -506,6 +511,46 @@ void MainFormTest::printBannerLoadsOrSaysWhy() {
     error.clear();
     QCOMPARE(LoadPrintBanner(good, &error).size(), QSize(40, 10));
     QVERIFY(error.isEmpty());
+}
+
+void MainFormTest::generateFillsTheTableAndTheCsvFile() {
+    TReportPage* page = FForm->ReportPage();
+    FForm->show();
+    QTreeWidgetItem* log = DeviceItem(Serial)->child(0)->child(0);
+    page->LogsTree()->setCurrentItem(log);
+    QVERIFY(!page->ExportButton()->isEnabled());
+    page->GenerateButton()->click();
+
+    TReportTableModel* model = page->ReportModel();
+    QTRY_COMPARE(model->rowCount(), 10); // fetched as the grid shows them
+    QCOMPARE(model->columnCount(), 4);
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Channel 1 [V] (2)"));
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1"));
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("2012-01-03 13:36:23.0"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("0.40")); // precision "0.00"
+    QVERIFY(model->index(1, 0).data(Qt::BackgroundRole).isValid());         // every second record
+    QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(page->ReportLabel()->text(),
+             QStringLiteral("Report:   Hall & yard » Boiler <1> » Log 0120103/133623"));
+    QVERIFY(page->ExportButton()->isEnabled());
+
+    QCOMPARE(page->DefaultCsvName(), QStringLiteral("A100 G1 (20120103_133623-133633).csv"));
+    const QString csv = FDir->filePath(page->DefaultCsvName());
+    QVERIFY(page->ExportCsv(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readLine(),
+             QByteArray("No.,Date and time,Channel 1 [V] (2),Channel 2 [V] (3)\r\n"));
+    QCOMPARE(file.readLine(), QByteArray("1,2012-01-03 13:36:23.0,0.1,0.2\r\n"));
+
+    // "Automatically": new data of the device is generated at once, other devices' is not.
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    emit FSession->DownloadFinished(EmptySerial, true);
+    page->AutomaticallyBox()->setChecked(true);
+    emit FSession->DownloadFinished(EmptySerial, true);
+    QCOMPARE(resets.count(), 0);
+    emit FSession->DownloadFinished(Serial, true);
+    QCOMPARE(resets.count(), 1);
 }
 
 QTEST_MAIN(MainFormTest)
