@@ -11,7 +11,7 @@ PACKAGES=(
   libqcustomplot-dev qt6-webengine-dev
   libsqlitecpp-dev libsqlite3-dev libpcre2-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick sqlite3 curl clang-format ccache
+  xvfb xauth imagemagick poppler-utils sqlite3 curl clang-format ccache
 )
 
 usage() {

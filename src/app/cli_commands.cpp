@@ -43,6 +43,17 @@ TSession& TCliContext::Session() {
     return *FSession;
 }
 
+TReduction CliReduction(TCliArguments& arguments, TReduction reduction) {
+    if (const std::optional<QString> omit = arguments.TakeValue(QStringLiteral("--omit"))) {
+        reduction.omitSamples = *omit != QLatin1String("off");
+        if (reduction.omitSamples)
+            reduction.mode = TCliArguments::ParseInt(QStringLiteral("--omit"), *omit, 0, 5);
+    }
+    if (const std::optional<int> max = arguments.TakeInt(QStringLiteral("--max"), 1, 9999999))
+        reduction.maxMeasShow = *max;
+    return reduction;
+}
+
 TSession& TCliContext::LoadedSession() {
     TSession& session = Session();
     if (!session.LoadDevices())
@@ -76,6 +87,9 @@ const QList<TCliCommand>& CliCommands() {
                         "[--csv FILE]"),
          QStringLiteral("the samples of a time range, whole or reduced, or written as CSV"),
          RunSelectCommand},
+        {QStringLiteral("report"),
+         QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] --pdf FILE"),
+         QStringLiteral("the printed report of a time range, as a PDF file"), RunReportCommand},
         {QStringLiteral("watch"), QStringLiteral("SERIAL [--interval MS] [--count N]"),
          QStringLiteral("poll a device's current readings and print the table after each"),
          RunWatchCommand},

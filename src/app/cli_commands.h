@@ -54,4 +54,8 @@ int RunLogsCommand(TCliContext& context, TCliArguments& arguments);
 int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments);
 int RunDownloadCommand(TCliContext& context, TCliArguments& arguments);
 int RunSelectCommand(TCliContext& context, TCliArguments& arguments);
+int RunReportCommand(TCliContext& context, TCliArguments& arguments);
 int RunWatchCommand(TCliContext& context, TCliArguments& arguments);
+
+// --omit MODE|off and --max N over the reduction of the settings.
+TReduction CliReduction(TCliArguments& arguments, TReduction reduction);

@@ -15,17 +15,6 @@ QString PlainText(QString html) {
     return html.remove(tags);
 }
 
-TReduction ReductionOf(TCliArguments& arguments, TReduction reduction) {
-    if (const std::optional<QString> omit = arguments.TakeValue(QStringLiteral("--omit"))) {
-        reduction.omitSamples = *omit != QLatin1String("off");
-        if (reduction.omitSamples)
-            reduction.mode = TCliArguments::ParseInt(QStringLiteral("--omit"), *omit, 0, 5);
-    }
-    if (const std::optional<int> max = arguments.TakeInt(QStringLiteral("--max"), 1, 9999999))
-        reduction.maxMeasShow = *max;
-    return reduction;
-}
-
 // Plain numbers for scripts: the sample number, the time, then each value with "%g".
 QStringList RawRowTexts(const TSampleRow& row) {
     QStringList texts{QString::number(row.id),
@@ -50,7 +39,7 @@ int RunSelectCommand(TCliContext& context, TCliArguments& arguments) {
     const std::optional<QString> csv = arguments.TakeValue(QStringLiteral("--csv"));
     const bool raw = arguments.TakeFlag(QStringLiteral("--raw"));
     TSession& session = context.Session();
-    const TReduction reduction = ReductionOf(arguments, session.DefaultReduction());
+    const TReduction reduction = CliReduction(arguments, session.DefaultReduction());
     const QStringList names = arguments.Positionals(2);
     if (csv && !QFileInfo(QFileInfo(*csv).absolutePath()).isDir())
         throw EError(QStringLiteral("%1: the folder %2 does not exist")

@@ -7,25 +7,27 @@
 #include "qt_print.h"
 #include "sim_fixture.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Subcommands that wait for threads run an event loop.
+// Subcommands that wait for threads run an event loop; the report draws text.
 class CliEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
-        App = std::make_unique<QCoreApplication>(argc, argv);
+        App = std::make_unique<QGuiApplication>(argc, argv);
     }
     void TearDown() override { App.reset(); }
-    std::unique_ptr<QCoreApplication> App;
+    std::unique_ptr<QGuiApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new CliEnvironment);
 
@@ -262,6 +264,54 @@ TEST_F(CliDataTest, WatchPrintsTheTableAfterEachRequest) {
     for (const TSimRequest& request : Server->Requests())
         requests += request.target.contains(QStringLiteral("cmd=current"));
     EXPECT_EQ(requests, 2);
+}
+
+// The printed report as a PDF: pages with their numbers, the title row on each, row numbers
+// running on across pages, the heading and the footer.
+TEST_F(CliDataTest, ReportPrintsPagesIntoAPdfFile) {
+    Fixture::LogSpec longLog{QStringLiteral("g1_2012_02_01_00_00_00"),
+                             QStringLiteral("2012-02-01 00:05:00.000")};
+    longLog.samplesPerPart = 300;
+    longLog.description = QStringLiteral("Night shift");
+    Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S2")),
+                          QStringLiteral("S2"), {longLog});
+    Fixture::RegisterDevice(Data(), QStringLiteral("S2"), QStringLiteral("Pumps"));
+    const QString pdf = Dir.filePath(QStringLiteral("report.pdf"));
+    const CliRun r = Run({QStringLiteral("report"), QStringLiteral("S2"), longLog.name,
+                          QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const int pages = r.out.section(QStringLiteral(" rows on "), 1).section(u' ', 0, 0).toInt();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("written %1: 300 rows on ").arg(pdf)));
+    ASSERT_GE(pages, 3);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QStringList pageTexts = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+    ASSERT_GE(pageTexts.size(), pages);
+    EXPECT_TRUE(pageTexts[0].contains(
+        QStringLiteral("Report of log number 1120201/000000 (S2 - Group 2)")));
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Description: Night shift")));
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Time range: 2012-02-01 00:00:00.0 ... ")));
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Page 1")));
+    int lastRow = 0;
+    for (int page = 0; page < pages; ++page) {
+        const QString& t = pageTexts[page];
+        EXPECT_TRUE(t.contains(QStringLiteral("Page %1").arg(page + 1))) << page;
+        EXPECT_TRUE(t.contains(QStringLiteral("Date and time"))) << page; // the title row
+        // Row numbers go on from the page before.
+        const QRegularExpression firstRow(QStringLiteral("\n\\s*(\\d+)\\s+(\\d+)\\s+2012-02-01"));
+        const QRegularExpressionMatch m = firstRow.match(t);
+        if (m.hasMatch()) {
+            EXPECT_EQ(m.captured(1).toInt(), lastRow + 1) << page;
+            lastRow = m.captured(1).toInt();
+            const QRegularExpression rows(QStringLiteral("\n\\s*(\\d+)\\s+\\d+\\s+2012-02-01"));
+            for (auto it = rows.globalMatch(t); it.hasNext();)
+                lastRow = it.next().captured(1).toInt();
+        }
+    }
+    EXPECT_EQ(lastRow, 300);
+    EXPECT_TRUE(pageTexts[pages - 1].contains(QStringLiteral("End of report")));
 }
 
 } // namespace

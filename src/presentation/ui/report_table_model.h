@@ -21,6 +21,9 @@ public:
                    const QList<TCommonChannel>& channels);
     const TSampleBuffer* Buffer() const { return FBuffer.get(); }
     const QStringList& Titles() const { return FTitles; }
+    // Every row of the result, fetched or not (the print takes them all).
+    int TotalRows() const { return FBuffer ? static_cast<int>(FBuffer->Rows().size()) : 0; }
+    QString Text(int row, int column) const { return CellText(FBuffer->Rows()[row], column); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

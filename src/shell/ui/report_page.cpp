@@ -2,18 +2,23 @@
 
 #include "presentation/csv_export.h"
 #include "presentation/sample_texts.h"
+#include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/please_wait_form.h"
+#include "shell/ui/print_banner.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTableView>
 #include <QThread>
 #include <QUrl>
@@ -137,18 +142,20 @@ void TReportPage::LogsTreeFocused(QTreeWidgetItem* item) {
 QWidget* TReportPage::CreateTableTab() {
     auto* tab = new QWidget(FTabs);
     tab->setObjectName(QStringLiteral("tsTable"));
-    auto* print = new QPushButton(tr("Print..."), tab);
+    FPrint = new QPushButton(tr("Print..."), tab);
+    FPrint->setObjectName(QStringLiteral("btnPrint"));
     FExport = new QPushButton(tr("&Export to file..."), tab);
     FExport->setObjectName(QStringLiteral("btnExport"));
     FExport->setToolTip(tr("Export prepared data to CSV file"));
-    // Both wait for a generated report; printing comes with the report's print.
-    print->setEnabled(false);
+    // Both wait for a generated report.
+    FPrint->setEnabled(false);
     FExport->setEnabled(false);
     connect(FExport, &QPushButton::clicked, this, &TReportPage::AskExportFile);
+    connect(FPrint, &QPushButton::clicked, this, &TReportPage::AskPrinter);
     FReportLabel = new QLabel(tab);
     FReportLabel->setObjectName(QStringLiteral("lblReport"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(print);
+    buttons->addWidget(FPrint);
     buttons->addWidget(FExport);
     buttons->addSpacing(12);
     buttons->addWidget(FReportLabel, 1);
@@ -210,6 +217,7 @@ void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {
     log.SetLogMinPeriodFromData(result.minPeriodFromData);
     log.SetLogMaxPeriodFromData(result.maxPeriodFromData);
     const TGroup* group = log.ParentGroup;
+    FHeading = std::make_unique<TReportHeading>(TReportHeading::Of(log, result.selection));
     FGeneratedSerial = group->ParentDevice->SerialNo();
     FGeneratedGroup = group->Num();
     FGeneratedStart = result.selection.start;
@@ -236,7 +244,50 @@ void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {
                                              .arg(group->ParentDevice->Name(), group->Name(),
                                                   tr("Log %1").arg(log.GetShortName())));
     FExport->setEnabled(true);
+    FPrint->setEnabled(true);
     ShowTableTab();
+}
+
+QList<int> TReportPage::GridColumnWidths() const {
+    QList<int> widths;
+    for (int column = 0; column < FModel->columnCount(); ++column)
+        widths << FGrid->columnWidth(column);
+    return widths;
+}
+
+void TReportPage::AskPrinter() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(FHeading->TaskTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintOn(printer);
+}
+
+int TReportPage::PrintOn(QPagedPaintDevice& device) {
+    QString bannerError;
+    const QString bannerPath = FSession.Settings().PrintBannerPath;
+    const QImage banner =
+        bannerPath.isEmpty() ? QImage() : LoadPrintBanner(bannerPath, &bannerError);
+    if (!bannerError.isEmpty())
+        QMessageBox::information(this, QCoreApplication::applicationName(), bannerError);
+    auto* wait = new TPleaseWaitForm(window(), 300);
+    wait->show();
+    window()->setEnabled(false);
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    // The window keeps painting (the ring turns) while the pages are drawn.
+    auto keepAlive = [&sinceEvents](const QString&) {
+        if (sinceEvents.elapsed() > 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceEvents.restart();
+        }
+    };
+    const int pages = PrintReport(device, *FModel, GridColumnWidths(), *FHeading, banner,
+                                  NowDateTime(), keepAlive);
+    window()->setEnabled(true);
+    wait->close();
+    return pages;
 }
 
 QString TReportPage::DefaultCsvName() const {

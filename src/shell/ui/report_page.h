@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QPagedPaintDevice;
 class QTableView;
 class QTabWidget;
 class QTreeWidget;
@@ -47,6 +48,7 @@ public:
     QTableView* ReportGrid() const { return FGrid; }
     TReportTableModel* ReportModel() const { return FModel; }
     QPushButton* ExportButton() const { return FExport; }
+    QPushButton* PrintButton() const { return FPrint; }
     QLabel* ReportLabel() const { return FReportLabel; }
 
     // "Generate": the current log's samples (the whole log until the time filter exists),
@@ -58,6 +60,9 @@ public:
     bool ExportCsv(const QString& path);
     // The name "&Export to file..." offers: serial, group and range of the generated report.
     QString DefaultCsvName() const;
+    // The generated report as pages on a printer or PDF writer, behind the please-wait window;
+    // returns the number of pages.
+    int PrintOn(QPagedPaintDevice& device);
 
     void ShowLogsTree();
     void ShowReferencesTree();
@@ -76,6 +81,8 @@ private:
     void ShowChosenLog(const TGroupLog* log);
     void ShowResult(TGroupLog& log, TSelectionResult&& result);
     void AskExportFile();
+    void AskPrinter();
+    QList<int> GridColumnWidths() const;
     void OfferToOpen(const QString& path);
     void DeviceDataUpdated(const QString& serialNo);
 
@@ -84,6 +91,7 @@ private:
     QString FCurrentLogPath;
     QString FPreviousLogPath;
     bool FGenerating = false;
+    std::unique_ptr<struct TReportHeading> FHeading;
     QString FGeneratedSerial;
     int FGeneratedGroup = 0;
     TDateTime FGeneratedStart = 0;
@@ -102,6 +110,7 @@ private:
     QTableView* FGrid = nullptr;
     TReportTableModel* FModel = nullptr;
     QPushButton* FExport = nullptr;
+    QPushButton* FPrint = nullptr;
 };
 
 // A page whose content is still to come: its frame and its title.

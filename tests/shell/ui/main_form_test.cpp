@@ -22,9 +22,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -533,6 +535,15 @@ void MainFormTest::generateFillsTheTableAndTheCsvFile() {
     QCOMPARE(page->ReportLabel()->text(),
              QStringLiteral("Report:   Hall & yard » Boiler <1> » Log 0120103/133623"));
     QVERIFY(page->ExportButton()->isEnabled());
+    QVERIFY(page->PrintButton()->isEnabled());
+    const QString pdf = FDir->filePath(QStringLiteral("report.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        QCOMPARE(page->PrintOn(writer), 1);
+    }
+    QVERIFY(FForm->isEnabled()); // enabled again after printing
+    QVERIFY(QFileInfo(pdf).size() > 1000);
 
     QCOMPARE(page->DefaultCsvName(), QStringLiteral("A100 G1 (20120103_133623-133633).csv"));
     const QString csv = FDir->filePath(page->DefaultCsvName());
