@@ -214,6 +214,35 @@ QString SelectionTimeRangeText(TDateTime start, TDateTime end) {
                              {true, true, false, 0, QChar()});
 }
 
+TTimeRange WithStart(TTimeRange range, TDateTime start) {
+    range.start = TruncToSecond(start);
+    range.end = TruncToSecond(range.end);
+    if (range.start > range.end)
+        range.end = range.start;
+    return range;
+}
+
+TTimeRange WithEnd(TTimeRange range, TDateTime end) {
+    range.end = end;
+    if (range.start > range.end)
+        range.start = range.end;
+    return range;
+}
+
+TTimeRange EarlierPeriod(TTimeRange range, TDateTime logStart) {
+    if (range.start <= logStart)
+        return range;
+    const TDateTime width = range.end - range.start;
+    return {range.start - width, range.start};
+}
+
+TTimeRange LaterPeriod(TTimeRange range, TDateTime logEnd) {
+    if (range.end >= logEnd)
+        return range;
+    const TDateTime width = range.end - range.start;
+    return {range.end, range.end + width};
+}
+
 TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
                               const TReduction& reduction) {
     FRows.clear();

@@ -81,6 +81,20 @@ private:
     const TGroupLog* FLog = nullptr;
 };
 
+// The range chosen on the time filter and what its controls make of it.
+struct TTimeRange {
+    TDateTime start = 0;
+    TDateTime end = 0;
+};
+// A start typed by the user: both bounds whole seconds; an end before the start follows it.
+TTimeRange WithStart(TTimeRange range, TDateTime start);
+// An end typed by the user: a start after the end follows it.
+TTimeRange WithEnd(TTimeRange range, TDateTime end);
+// "Earlier period": the same width just before, while the start lies after the log's start.
+TTimeRange EarlierPeriod(TTimeRange range, TDateTime logStart);
+// "Later period": the same width just after, while the end lies before the log's end.
+TTimeRange LaterPeriod(TTimeRange range, TDateTime logEnd);
+
 // Calendar arithmetic of the time line's twelve scales.
 namespace TTimeOper {
 int ChooseScale(double spanDays);

@@ -307,4 +307,26 @@ TEST(QueryBuilder, SegmentInsertEqualsTheViewInsert) {
     }
 }
 
+TEST(TimeRange, PickersAndPeriodButtons) {
+    const TDateTime t0 = EncodeDateTime(2012, 1, 3, 12, 0, 0);
+    const TDateTime second = 1.0 / SecondsPerDay;
+    const TTimeRange range{t0, t0 + 60 * second};
+    // Pickers: whole seconds; the other bound follows a crossing one.
+    TTimeRange r = WithStart(range, t0 + 10.7 * second);
+    EXPECT_EQ(TimeText(r.start), QStringLiteral("2012-01-03 12:00:10.000"));
+    r = WithStart(range, t0 + 90 * second);
+    EXPECT_EQ(r.end, r.start);
+    r = WithEnd(range, t0 - 5 * second);
+    EXPECT_EQ(r.start, r.end);
+    // Earlier and later keep the width and stop at the log's bounds.
+    r = EarlierPeriod(range, t0 - 1000 * second);
+    EXPECT_EQ(TimeText(r.start), QStringLiteral("2012-01-03 11:59:00.000"));
+    EXPECT_EQ(r.end, range.start);
+    EXPECT_EQ(EarlierPeriod(range, t0).start, range.start);
+    r = LaterPeriod(range, t0 + 1000 * second);
+    EXPECT_EQ(r.start, range.end);
+    EXPECT_EQ(TimeText(r.end), QStringLiteral("2012-01-03 12:02:00.000"));
+    EXPECT_EQ(LaterPeriod(range, range.end).end, range.end);
+}
+
 } // namespace

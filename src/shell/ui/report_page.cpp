@@ -8,6 +8,7 @@
 #include "shell/ui/device_tree.h"
 #include "shell/ui/please_wait_form.h"
 #include "shell/ui/print_banner.h"
+#include "shell/ui/time_filter.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -64,8 +65,10 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     FSelectionText->setObjectName(QStringLiteral("lblChosenLog"));
     ShowChosenLog(nullptr);
     FSelection->setEnabled(false);
+    FTimeFilter = new TTimeFilter(FSession, FSelection);
     auto* selectionLayout = new QVBoxLayout(FSelection);
     selectionLayout->addWidget(FSelectionText);
+    selectionLayout->addWidget(FTimeFilter);
 
     FGenerate->setObjectName(QStringLiteral("btnGenerate"));
     FGenerate->setEnabled(false);
@@ -132,6 +135,7 @@ void TReportPage::LogsTreeFocused(QTreeWidgetItem* item) {
         if (path != FCurrentLogPath) {
             FPreviousLogPath = FCurrentLogPath;
             FCurrentLogPath = path;
+            FTimeFilter->SetLog(log->ParentGroup->ParentDevice->SerialNo(), log->LogName(), false);
         }
         ShowChosenLog(log);
         FSelection->setEnabled(true);
@@ -182,13 +186,15 @@ bool TReportPage::Generate() {
     const QString logName = log->LogName();
     const QString path = FCurrentLogPath;
     const TReduction reduction = FSession.DefaultReduction();
+    const TTimeRange range = FTimeFilter->Range();
     // The worker reads the log afresh from its folder: a reload of the tree meanwhile cannot
     // pull the log from under it.
     std::optional<TSelectionResult> result;
     QString error;
     QThread* worker = QThread::create([&] {
         try {
-            result = TSession::SelectFromFolder(deviceFolder, logName, 0, 0, reduction);
+            result = TSession::SelectFromFolder(deviceFolder, logName, range.start, range.end,
+                                                reduction);
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
@@ -325,12 +331,17 @@ void TReportPage::OfferToOpen(const QString& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-// With "Automatically" on, new data of the generated log's device is generated at once.
+// New data of the current log's device: the filter shows its new bounds; with "Automatically"
+// on the selection keeps its width, moves to the end of the data and is generated at once.
 void TReportPage::DeviceDataUpdated(const QString& serialNo) {
     const TGroupLog* log = CurrentLog();
-    if (FAutomatically->isChecked() && log &&
-        log->ParentGroup->ParentDevice->SerialNo() == serialNo)
+    if (!log || log->ParentGroup->ParentDevice->SerialNo() != serialNo)
+        return;
+    FTimeFilter->SetLog(serialNo, log->LogName(), true);
+    if (FAutomatically->isChecked()) {
+        FTimeFilter->MoveToEnd();
         Generate();
+    }
 }
 
 void TReportPage::ShowLogsTree() {

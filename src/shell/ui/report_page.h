@@ -19,6 +19,7 @@ class TDevTreeOperator;
 class TGroupLog;
 class TReportTableModel;
 class TSession;
+class TTimeFilter;
 struct TSelectionResult;
 
 // The report page: the logs tree or the references tree on the left; on the right the
@@ -50,10 +51,11 @@ public:
     QPushButton* ExportButton() const { return FExport; }
     QPushButton* PrintButton() const { return FPrint; }
     QLabel* ReportLabel() const { return FReportLabel; }
+    TTimeFilter* TimeFilter() const { return FTimeFilter; }
 
-    // "Generate": the current log's samples (the whole log until the time filter exists),
-    // selected on a worker thread behind the please-wait window, into the table. False when no
-    // log is focused or the selection failed (said in a message box).
+    // "Generate": the current log's samples of the time filter's range, selected on a worker
+    // thread behind the please-wait window, into the table. False when no log is focused or the
+    // selection failed (said in a message box).
     bool Generate();
     // Writes the generated result as CSV (the file of "&Export to file..."); false with the
     // reason in a message box.
@@ -107,6 +109,7 @@ private:
     QTabWidget* FTabs;
     QWidget* FGraphTab;
     QLabel* FReportLabel = nullptr;
+    TTimeFilter* FTimeFilter = nullptr;
     QTableView* FGrid = nullptr;
     TReportTableModel* FModel = nullptr;
     QPushButton* FExport = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/ui/print_banner.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
+#include "shell/ui/time_filter.h"
 #include "sim_server.h"
 #include "store/data_paths.h"
 #include "store/device.h"
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -81,6 +83,7 @@ private slots:
     void pleaseWaitRingAdvances();
     void printBannerLoadsOrSaysWhy();
     void generateFillsTheTableAndTheCsvFile();
+    void timeFilterChoosesTheRangeThatIsGenerated();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -562,6 +565,60 @@ void MainFormTest::generateFillsTheTableAndTheCsvFile() {
     QCOMPARE(resets.count(), 0);
     emit FSession->DownloadFinished(Serial, true);
     QCOMPARE(resets.count(), 1);
+}
+
+void MainFormTest::timeFilterChoosesTheRangeThatIsGenerated() {
+    TReportPage* page = FForm->ReportPage();
+    TTimeFilter* filter = page->TimeFilter();
+    QTreeWidgetItem* group = DeviceItem(Serial)->child(0);
+    page->LogsTree()->setCurrentItem(group->child(0));
+    // The whole log: 10 samples from 13:36:23 to 13:36:32.
+    QCOMPARE(filter->StartPicker()->dateTime().toString(QStringLiteral("HH:mm:ss.zzz")),
+             QStringLiteral("13:36:23.000"));
+    QCOMPARE(filter->EndPicker()->dateTime().toString(QStringLiteral("HH:mm:ss.zzz")),
+             QStringLiteral("13:36:32.000"));
+    QVERIFY2(
+        filter->SummaryLabel()->text().contains(QStringLiteral("Selected samples</u>: <b>10</b>")),
+        qPrintable(filter->SummaryLabel()->text()));
+    QVERIFY(filter->TimeRangeLabel()->text().contains(QStringLiteral("9 seconds")));
+    QVERIFY(
+        filter->LogInfoLabel()->text().contains(QStringLiteral("Total logged samples: <b>10</b>")));
+
+    // A later start narrows the selection; "Later period" stops at the log's end.
+    filter->StartPicker()->setDateTime(filter->StartPicker()->dateTime().addSecs(7));
+    emit filter->StartPicker()->editingFinished();
+    QVERIFY(filter->SummaryLabel()->text().contains(QStringLiteral("<b>3</b>")));
+    filter->LaterButton()->click();
+    QVERIFY(filter->SummaryLabel()->text().contains(QStringLiteral("<b>3</b>")));
+    filter->EarlierButton()->click(); // 13:36:28 .. 13:36:30
+    QCOMPARE(filter->StartPicker()->dateTime().toString(QStringLiteral("HH:mm:ss")),
+             QStringLiteral("13:36:28"));
+    QVERIFY2(filter->SummaryLabel()->text().contains(QStringLiteral("<b>4</b>")),
+             qPrintable(filter->SummaryLabel()->text()));
+
+    // Omitting samples is the reduction of the settings, and the summary says so.
+    filter->OmitButton()->click();
+    QVERIFY(FSession->Settings().OmitSamplesMode);
+    QVERIFY(filter->SummaryLabel()->text().contains(QStringLiteral("<b>averaged</b> every")));
+    filter->OmitButton()->click();
+    QVERIFY(!FSession->Settings().OmitSamplesMode);
+
+    // "Generate" takes the chosen range, its end widened to the end of the next second.
+    FForm->show();
+    page->GenerateButton()->click();
+    QTRY_COMPARE(page->ReportModel()->rowCount(), 5);
+    QCOMPARE(page->ReportModel()->index(4, 1).data().toString(),
+             QStringLiteral("2012-01-03 13:36:32.0"));
+
+    // With the range locked another log keeps it; unlocked it shows the whole log.
+    filter->LockButton()->setChecked(true);
+    const TTimeRange locked = filter->Range();
+    group = DeviceItem(Serial)->child(0); // showing the window rebuilt the tree
+    page->LogsTree()->setCurrentItem(group->child(1));
+    QCOMPARE(filter->Range().start, locked.start);
+    filter->LockButton()->setChecked(false);
+    page->LogsTree()->setCurrentItem(group->child(0));
+    QVERIFY(filter->SummaryLabel()->text().contains(QStringLiteral("<b>10</b>")));
 }
 
 QTEST_MAIN(MainFormTest)

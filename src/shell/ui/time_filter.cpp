@@ -1,0 +1,160 @@
+#include "shell/ui/time_filter.h"
+
+#include "session/session.h"
+
+#include <QActionGroup>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString PickerFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+QDateTimeEdit* CreatePicker(const QString& name, QWidget* parent) {
+    auto* picker = new QDateTimeEdit(parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat(PickerFormat);
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+} // namespace
+
+TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
+    : QWidget(parent), FSession(session), FStart(CreatePicker(QStringLiteral("dtpStart"), this)),
+      FEnd(CreatePicker(QStringLiteral("dtpEnd"), this)),
+      FEarlier(new QPushButton(tr("Earlier period"), this)),
+      FLater(new QPushButton(tr("Later period"), this)), FLock(new QToolButton(this)),
+      FOmit(CreateOmitButton()), FLogInfo(new QLabel(this)), FTimeRange(new QLabel(this)),
+      FSummary(new QLabel(this)) {
+    setObjectName(QStringLiteral("TimeFilter"));
+    FEarlier->setObjectName(QStringLiteral("btnEarlier"));
+    FLater->setObjectName(QStringLiteral("btnLater"));
+    FLock->setObjectName(QStringLiteral("btnLockTimeRange"));
+    FLock->setText(tr("Lock time range"));
+    FLock->setToolTip(tr("Keep the selected time range when another log is chosen"));
+    FLock->setCheckable(true);
+    FLogInfo->setObjectName(QStringLiteral("lblLogInfo"));
+    FTimeRange->setObjectName(QStringLiteral("lblTimeRange"));
+    FSummary->setObjectName(QStringLiteral("lblSelectionSummary"));
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FLogInfo, 0, 0, 1, 6);
+    layout->addWidget(new QLabel(tr("From"), this), 1, 0);
+    layout->addWidget(FStart, 1, 1);
+    layout->addWidget(new QLabel(tr("To"), this), 1, 2);
+    layout->addWidget(FEnd, 1, 3);
+    layout->addWidget(FEarlier, 1, 4);
+    layout->addWidget(FLater, 1, 5);
+    layout->addWidget(FLock, 1, 6);
+    layout->addWidget(FOmit, 1, 7);
+    layout->setColumnStretch(8, 1);
+    layout->addWidget(FTimeRange, 2, 0, 1, 4);
+    layout->addWidget(FSummary, 2, 4, 1, 5);
+
+    connect(FStart, &QDateTimeEdit::editingFinished, this,
+            [this] { SetRange(WithStart(FRange, FromQDateTime(FStart->dateTime()))); });
+    connect(FEnd, &QDateTimeEdit::editingFinished, this,
+            [this] { SetRange(WithEnd(FRange, FromQDateTime(FEnd->dateTime()))); });
+    connect(FEarlier, &QPushButton::clicked, this, [this] {
+        if (const TGroupLog* log = Log())
+            SetRange(EarlierPeriod(FRange, log->StartLogTimeMeas()));
+    });
+    connect(FLater, &QPushButton::clicked, this, [this] {
+        if (const TGroupLog* log = Log())
+            SetRange(LaterPeriod(FRange, log->EndLogTimeMeas()));
+    });
+}
+
+QToolButton* TTimeFilter::CreateOmitButton() {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("btnOmitSamples"));
+    button->setText(tr("Omit samples"));
+    button->setToolTip(tr("Reduce the samples of the range to at most the number of the settings"));
+    button->setCheckable(true);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = new QMenu(button);
+    auto* modes = new QActionGroup(menu);
+    for (int mode = 0; mode <= 5; ++mode) {
+        QAction* item = menu->addAction(ReductionModeName(mode));
+        item->setCheckable(true);
+        item->setData(mode);
+        modes->addAction(item);
+        connect(item, &QAction::triggered, this, [this, mode] { SetReduction(true, mode); });
+    }
+    button->setMenu(menu);
+    const TAppSettings& settings = FSession.Settings();
+    button->setChecked(settings.OmitSamplesMode);
+    if (QAction* current = menu->actions().value(settings.DataDisplayStyle))
+        current->setChecked(true);
+    connect(button, &QToolButton::toggled, this,
+            [this](bool on) { SetReduction(on, FSession.Settings().DataDisplayStyle); });
+    return button;
+}
+
+void TTimeFilter::SetReduction(bool omit, int mode) {
+    TAppSettings& settings = FSession.Settings();
+    settings.OmitSamplesMode = omit;
+    settings.DataDisplayStyle = mode;
+    const QSignalBlocker blocker(FOmit);
+    FOmit->setChecked(omit);
+    if (QAction* current = FOmit->menu()->actions().value(mode))
+        current->setChecked(true);
+    UpdateSelectionSummary();
+}
+
+bool TTimeFilter::RangeLocked() const {
+    return FLock->isChecked();
+}
+
+TGroupLog* TTimeFilter::Log() const {
+    return FSession.FindLog(FSerialNo, FLogName);
+}
+
+void TTimeFilter::SetLog(const QString& serialNo, const QString& logName, bool keepRange) {
+    FSerialNo = serialNo;
+    FLogName = logName;
+    const TGroupLog* log = Log();
+    if (!log)
+        return;
+    FLogInfo->setText(QStringLiteral("<html>%1: <b>%2 s</b>&nbsp;&nbsp;&nbsp;%3: <b>%4</b>")
+                          .arg(tr("Logging period"), QLocale().toString(log->LogPeriod()),
+                               tr("Total logged samples"), QLocale().toString(log->MeasCount())));
+    if (keepRange || RangeLocked())
+        SetRange(FRange);
+    else
+        SetRange(WithStart({0, log->EndLogTimeMeas()}, log->StartLogTimeMeas()));
+}
+
+void TTimeFilter::MoveToEnd() {
+    if (const TGroupLog* log = Log()) {
+        const TDateTime width = FRange.end - FRange.start;
+        SetRange(WithStart({0, log->EndLogTimeMeas()}, log->EndLogTimeMeas() - width));
+    }
+}
+
+void TTimeFilter::SetRange(TTimeRange range) {
+    FRange = range;
+    const QSignalBlocker startBlocker(FStart);
+    const QSignalBlocker endBlocker(FEnd);
+    FStart->setDateTime(ToQDateTime(range.start));
+    FEnd->setDateTime(ToQDateTime(range.end));
+    FTimeRange->setText(SelectionTimeRangeText(range.start, range.end));
+    UpdateSelectionSummary();
+}
+
+void TTimeFilter::UpdateSelectionSummary() {
+    TGroupLog* log = Log();
+    if (!log)
+        return;
+    const TReduction reduction = FSession.DefaultReduction();
+    FSelection = ComputeSelectionInfo(*log, FRange.start, FRange.end, reduction);
+    FSummary->setText(SelectionSummaryText(FSelection, reduction));
+    emit SelectionChanged();
+}
