@@ -1,8 +1,12 @@
 // "Generate" over a log of 1,000,000 samples of 6 channels in 4 parts, whole-log range and
-// MaxMeasShow 40,000, in every reduction mode and unreduced; the anchor is one plain grouped
-// select over a single table holding the same rows.
+// MaxMeasShow 40,000, in every reduction mode and unreduced, through to a filled report model
+// whose every cell text is made; the anchor is one plain grouped select over a single table
+// holding the same rows. Then the time to print 1,000 rows into a PDF file.
+#include "presentation/csv_export.h"
 #include "presentation/query_builder.h"
 #include "presentation/sample_selection.h"
+#include "presentation/ui/report_print.h"
+#include "presentation/ui/report_table_model.h"
 #include "store/data_paths.h"
 #include "store/group_log.h"
 #include "store/sqlite_util.h"
@@ -11,6 +15,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -46,9 +52,25 @@ double AnchorMs(const QString& path, int mode) {
     return Milliseconds(timer);
 }
 
+// The grid's model over a result, every row fetched and every cell's text made once.
+void FillModel(TReportTableModel& model, TSampleBuffer&& buffer, const TGroupLog& log) {
+    QList<TCommonChannel> channels;
+    for (const TChannel* channel : log.Channels)
+        channels << *channel;
+    model.SetResult(std::make_shared<TSampleBuffer>(std::move(buffer)), ReportColumnTitles(log),
+                    channels);
+    while (model.canFetchMore(QModelIndex()))
+        model.fetchMore(QModelIndex());
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column)
+            (void)model.index(row, column).data();
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     Fixture::LogSpec layout{QStringLiteral("g0_2012_01_03_00_00_00")};
     layout.parts = 4;
@@ -76,13 +98,31 @@ int main() {
             ComputeSelectionInfo(log, log.StartLogTimeMeas(), log.EndLogTimeMeas(), reduction);
         TSampleBuffer buffer;
         buffer.Load(log, selection.start, selection.end + 1 / SecondsPerDay, reduction);
+        const int rows = static_cast<int>(buffer.Rows().size());
+        TReportTableModel model;
+        FillModel(model, std::move(buffer), log);
         const double ms = Milliseconds(timer);
         const double own = mode < 0 ? anchor : AnchorMs(anchorDb, mode);
         std::printf(
             "%-14s %7lld samples -> %6d rows: %6.0f ms (%.2f x the averages' anchor, %.2f x "
             "the same select over one table: %.0f ms)\n",
-            mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), selection.count,
-            static_cast<int>(buffer.Rows().size()), ms, ms / anchor, ms / own, own);
+            mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), selection.count, rows,
+            ms, ms / anchor, ms / own, own);
     }
+
+    TSampleBuffer first;
+    first.Load(log, 0, 0, TReduction{false, 0, 1000});
+    TReportTableModel model;
+    FillModel(model, std::move(first), log);
+    QElapsedTimer printing;
+    printing.start();
+    QPdfWriter writer(dir.filePath(QStringLiteral("report.pdf")));
+    writer.setResolution(600);
+    TReportHeading heading;
+    heading.serialNo = QStringLiteral("BENCH");
+    const int pages = PrintReport(writer, model, {50, 125, 100, 100, 100, 100, 100, 100}, heading,
+                                  QImage(), NowDateTime());
+    std::printf("print of %d rows into a PDF file: %d pages in %.0f ms\n", model.TotalRows(), pages,
+                Milliseconds(printing));
     return 0;
 }
