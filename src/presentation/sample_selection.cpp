@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -298,6 +299,24 @@ TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
 }
 
 namespace TTimeOper {
+
+TDivisions Divisions(int scale) {
+    static const TDivisions table[] = {
+        {12, 1, QStringLiteral("yyyy"), QStringLiteral("mm")},
+        {6, 1, QStringLiteral("mm-yyyy"), QStringLiteral("mm")},
+        {28, 14, QStringLiteral("dd-mm-yyyy"), QStringLiteral("d")},
+        {7, 1, QStringLiteral("dd-mm-yyyy"), QStringLiteral("d")},
+        {7, 1, QStringLiteral("dd-mm-yyyy"), QStringLiteral("d")},
+        {7, 1, QStringLiteral("dd-mm-yy"), QStringLiteral("d")},
+        {24, 6, QStringLiteral("dd-mm-yy hh:nn"), QStringLiteral("hh:nn")},
+        {24, 2, QStringLiteral("dd-mm-yy hh:nn"), QStringLiteral("hh:nn")},
+        {6, 1, QStringLiteral("dd-mm-yy hh:nn"), QStringLiteral("hh:nn")},
+        {2, 1, QStringLiteral("dd-mm-yy hh:nn"), QStringLiteral("hh:nn")},
+        {20, 5, QStringLiteral("dd-mm-yy hh:nn"), QStringLiteral("nn")},
+        {5, 1, QStringLiteral("dd-mm-yy hh:nn"), QStringLiteral("nn")},
+    };
+    return table[std::clamp(scale, 1, 12) - 1];
+}
 
 int ChooseScale(double span) {
     const double a = span * 0.95;

@@ -97,6 +97,15 @@ TTimeRange LaterPeriod(TTimeRange range, TDateTime logEnd);
 
 // Calendar arithmetic of the time line's twelve scales.
 namespace TTimeOper {
+// How the time line of a scale is divided: major divisions over its window, minor ones between
+// them, and the date-time patterns of their labels.
+struct TDivisions {
+    int divisions;
+    int subdivisions;
+    QString divisionLabel;
+    QString subdivisionLabel;
+};
+TDivisions Divisions(int scale);
 int ChooseScale(double spanDays);
 TDateTime ScaleBefore(int scale, TDateTime t);
 TDateTime ScaleAfter(int scale, TDateTime t);

@@ -215,8 +215,23 @@ bool TReportPage::Generate() {
                              error.isEmpty() ? tr("The log is no longer there.") : error);
         return false;
     }
+    ShowLastRowMarker(*result, reduction);
     ShowResult(*generated, std::move(*result));
     return true;
+}
+
+// A result that holds only the first samples of the range ends before the range does: the time
+// line marks where.
+void TReportPage::ShowLastRowMarker(const TSelectionResult& result, const TReduction& reduction) {
+    const QList<TSampleRow>& rows = result.buffer.Rows();
+    std::optional<TDateTime> marker;
+    if (!reduction.omitSamples && !rows.isEmpty()) {
+        const TDateTime last = ParseTimeText(rows.last().sampleTime);
+        const SelectionInfo& selection = FTimeFilter->Selection();
+        if (last > selection.start && last < TruncToSecond(selection.end))
+            marker = last;
+    }
+    FTimeFilter->ShowLastRow(marker);
 }
 
 void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {

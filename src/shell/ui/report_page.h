@@ -82,6 +82,7 @@ private:
     // Names the chosen log in the selection panel's caption, with a line about its data.
     void ShowChosenLog(const TGroupLog* log);
     void ShowResult(TGroupLog& log, TSelectionResult&& result);
+    void ShowLastRowMarker(const TSelectionResult& result, const struct TReduction& reduction);
     void AskExportFile();
     void AskPrinter();
     QList<int> GridColumnWidths() const;

@@ -1,6 +1,7 @@
 #include "shell/ui/time_filter.h"
 
 #include "session/session.h"
+#include "shell/ui/time_line.h"
 
 #include <QActionGroup>
 #include <QDateTimeEdit>
@@ -31,7 +32,7 @@ TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
       FEarlier(new QPushButton(tr("Earlier period"), this)),
       FLater(new QPushButton(tr("Later period"), this)), FLock(new QToolButton(this)),
       FOmit(CreateOmitButton()), FLogInfo(new QLabel(this)), FTimeRange(new QLabel(this)),
-      FSummary(new QLabel(this)) {
+      FSummary(new QLabel(this)), FTimeLine(new TTimeLine(this)) {
     setObjectName(QStringLiteral("TimeFilter"));
     FEarlier->setObjectName(QStringLiteral("btnEarlier"));
     FLater->setObjectName(QStringLiteral("btnLater"));
@@ -57,6 +58,21 @@ TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
     layout->setColumnStretch(8, 1);
     layout->addWidget(FTimeRange, 2, 0, 1, 4);
     layout->addWidget(FSummary, 2, 4, 1, 5);
+    layout->addWidget(FTimeLine, 3, 0, 1, 9);
+
+    // While the selection is dragged the pickers follow; when it is dropped it is the range.
+    connect(FTimeLine, &TTimeLine::SelectionDragged, this, [this](TTimeRange range) {
+        const QSignalBlocker startBlocker(FStart);
+        const QSignalBlocker endBlocker(FEnd);
+        FStart->setDateTime(ToQDateTime(TruncToSecond(range.start)));
+        FEnd->setDateTime(ToQDateTime(TruncToSecond(range.end)));
+        FTimeRange->setText(SelectionTimeRangeText(range.start, range.end));
+        FTimeLine->SetMarker(std::nullopt);
+    });
+    connect(FTimeLine, &TTimeLine::SelectionDropped, this, [this](TTimeRange range) {
+        SetRange(
+            WithStart({0, std::max(range.start, range.end)}, std::min(range.start, range.end)));
+    });
 
     connect(FStart, &QDateTimeEdit::editingFinished, this,
             [this] { SetRange(WithStart(FRange, FromQDateTime(FStart->dateTime()))); });
@@ -123,6 +139,7 @@ void TTimeFilter::SetLog(const QString& serialNo, const QString& logName, bool k
     const TGroupLog* log = Log();
     if (!log)
         return;
+    FTimeLine->SetBounds(log->StartLogTimeMeas(), log->EndLogTimeMeas());
     FLogInfo->setText(QStringLiteral("<html>%1: <b>%2 s</b>&nbsp;&nbsp;&nbsp;%3: <b>%4</b>")
                           .arg(tr("Logging period"), QLocale().toString(log->LogPeriod()),
                                tr("Total logged samples"), QLocale().toString(log->MeasCount())));
@@ -130,6 +147,11 @@ void TTimeFilter::SetLog(const QString& serialNo, const QString& logName, bool k
         SetRange(FRange);
     else
         SetRange(WithStart({0, log->EndLogTimeMeas()}, log->StartLogTimeMeas()));
+    FTimeLine->ShowSelectionScale();
+}
+
+void TTimeFilter::ShowLastRow(std::optional<TDateTime> time) {
+    FTimeLine->SetMarker(time);
 }
 
 void TTimeFilter::MoveToEnd() {
@@ -146,6 +168,11 @@ void TTimeFilter::SetRange(TTimeRange range) {
     FStart->setDateTime(ToQDateTime(range.start));
     FEnd->setDateTime(ToQDateTime(range.end));
     FTimeRange->setText(SelectionTimeRangeText(range.start, range.end));
+    FTimeLine->SetMarker(std::nullopt);
+    FTimeLine->SetSelection(range);
+    const TTimeRange visible = FTimeLine->Visible();
+    if (range.start < visible.start || range.end > visible.end)
+        FTimeLine->ShowSelectionScale();
     UpdateSelectionSummary();
 }
 

@@ -3,6 +3,7 @@
 #include "presentation/sample_selection.h"
 
 #include <QWidget>
+#include <optional>
 
 class QDateTimeEdit;
 class QLabel;
@@ -10,6 +11,7 @@ class QPushButton;
 class QToolButton;
 class TGroupLog;
 class TSession;
+class TTimeLine;
 
 // The "Measurements selection" panel's time filter: start and end pickers, "Earlier period" and
 // "Later period", the lock-time-range and omit-samples buttons, the log's period and sample
@@ -24,6 +26,9 @@ public:
     void SetLog(const QString& serialNo, const QString& logName, bool keepRange);
     // The selection keeps its width and moves to the end of the log's data.
     void MoveToEnd();
+    // The last row of a result that holds only the first samples of the range is marked on the
+    // time line; none hides the marker.
+    void ShowLastRow(std::optional<TDateTime> time);
     TTimeRange Range() const { return FRange; }
     const SelectionInfo& Selection() const { return FSelection; }
     bool RangeLocked() const;
@@ -37,6 +42,7 @@ public:
     QLabel* SummaryLabel() const { return FSummary; }
     QLabel* TimeRangeLabel() const { return FTimeRange; }
     QLabel* LogInfoLabel() const { return FLogInfo; }
+    TTimeLine* TimeLine() const { return FTimeLine; }
 
 signals:
     void SelectionChanged();
@@ -62,4 +68,5 @@ private:
     QLabel* FLogInfo;
     QLabel* FTimeRange;
     QLabel* FSummary;
+    TTimeLine* FTimeLine;
 };

@@ -14,6 +14,7 @@
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
 #include "shell/ui/time_filter.h"
+#include "shell/ui/time_line.h"
 #include "sim_server.h"
 #include "store/data_paths.h"
 #include "store/device.h"
@@ -84,6 +85,7 @@ private slots:
     void printBannerLoadsOrSaysWhy();
     void generateFillsTheTableAndTheCsvFile();
     void timeFilterChoosesTheRangeThatIsGenerated();
+    void timeLineDragsTheSelectionAndMarksTheLastRow();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -619,6 +621,38 @@ void MainFormTest::timeFilterChoosesTheRangeThatIsGenerated() {
     filter->LockButton()->setChecked(false);
     page->LogsTree()->setCurrentItem(group->child(0));
     QVERIFY(filter->SummaryLabel()->text().contains(QStringLiteral("<b>10</b>")));
+}
+
+void MainFormTest::timeLineDragsTheSelectionAndMarksTheLastRow() {
+    FForm->show();
+    TReportPage* page = FForm->ReportPage();
+    TTimeFilter* filter = page->TimeFilter();
+    page->LogsTree()->setCurrentItem(DeviceItem(Serial)->child(0)->child(0));
+    TTimeLine* line = filter->TimeLine();
+    QTRY_VERIFY(line->width() > 300);
+    // Nine seconds of data: the scale of a quarter of an hour, ending at the selection's end.
+    QCOMPARE(line->Scale(), 12);
+    QCOMPARE(line->Visible().end, filter->Range().end);
+
+    // Dragging the selection's end to the left shortens the range; the pickers follow.
+    const TTimeRange before = filter->Range();
+    const int end = line->XOf(before.end);
+    QTest::mousePress(line, Qt::LeftButton, Qt::NoModifier, QPoint(end, 25));
+    QTest::mouseMove(line, QPoint(end - 3, 25));
+    QTest::mouseRelease(line, Qt::LeftButton, Qt::NoModifier, QPoint(end - 3, 25));
+    QVERIFY(filter->Range().end < before.end);
+    QCOMPARE(filter->Range().start, before.start);
+    QCOMPARE(filter->EndPicker()->dateTime(), ToQDateTime(filter->Range().end));
+    QVERIFY(!filter->SummaryLabel()->text().contains(QStringLiteral("<b>10</b>")));
+
+    // A result cut at MaxMeasShow marks its last row on the time line.
+    QVERIFY(!line->Marker());
+    filter->SetLog(Serial, QStringLiteral("g0_2012_01_03_13_36_23"), false);
+    FSession->Settings().MaxMeasShow = 4;
+    page->GenerateButton()->click();
+    QTRY_COMPARE(page->ReportModel()->rowCount(), 4);
+    QVERIFY(line->Marker());
+    QCOMPARE(TimeText(*line->Marker()), QStringLiteral("2012-01-03 13:36:26.000"));
 }
 
 QTEST_MAIN(MainFormTest)
