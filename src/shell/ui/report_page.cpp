@@ -221,14 +221,14 @@ bool TReportPage::Generate() {
 }
 
 // A result that holds only the first samples of the range ends before the range does: the time
-// line marks where.
+// line marks where. A whole result is not marked, though its last sample also lies before the
+// end of the widened range.
 void TReportPage::ShowLastRowMarker(const TSelectionResult& result, const TReduction& reduction) {
     const QList<TSampleRow>& rows = result.buffer.Rows();
     std::optional<TDateTime> marker;
-    if (!reduction.omitSamples && !rows.isEmpty()) {
+    if (!reduction.omitSamples && !rows.isEmpty() && result.selection.count > rows.size()) {
         const TDateTime last = ParseTimeText(rows.last().sampleTime);
-        const SelectionInfo& selection = FTimeFilter->Selection();
-        if (last > selection.start && last < TruncToSecond(selection.end))
+        if (last > result.selection.start && last < TruncToSecond(result.selection.end))
             marker = last;
     }
     FTimeFilter->ShowLastRow(marker);

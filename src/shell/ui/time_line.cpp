@@ -101,11 +101,11 @@ void TTimeLine::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(band.adjusted(0, 0, -1, 0));
     // The whole log.
-    const QRect log(QPoint(XOf(FBounds.start), band.top() + 4),
-                    QPoint(XOf(FBounds.end), band.top() + 12));
+    const QRect log(QPoint(XOf(FBounds.start), band.top() + 3),
+                    QPoint(XOf(FBounds.end), band.top() + 10));
     painter.fillRect(log.intersected(band), QColor(0x9f, 0xb6, 0xcd));
     // The selection, with its two grips.
-    QRect selection(QPoint(XOf(FSelection.start), band.top() + 14),
+    QRect selection(QPoint(XOf(FSelection.start), band.top() + 13),
                     QPoint(XOf(FSelection.end), band.bottom() - 10));
     selection = selection.intersected(band);
     if (selection.width() < 2)

@@ -28,7 +28,7 @@ public:
     int XOf(TDateTime t) const;
     TDateTime TimeAt(int x) const;
 
-    QSize sizeHint() const override { return {400, 46}; }
+    QSize sizeHint() const override { return {400, 60}; }
 
 signals:
     // While the user drags, and once when the drag ends.

@@ -645,7 +645,9 @@ void MainFormTest::timeLineDragsTheSelectionAndMarksTheLastRow() {
     QCOMPARE(filter->EndPicker()->dateTime(), ToQDateTime(filter->Range().end));
     QVERIFY(!filter->SummaryLabel()->text().contains(QStringLiteral("<b>10</b>")));
 
-    // A result cut at MaxMeasShow marks its last row on the time line.
+    // A result cut at MaxMeasShow marks its last row on the time line; a whole one does not.
+    page->GenerateButton()->click();
+    QTRY_VERIFY(page->ReportModel()->rowCount() > 0);
     QVERIFY(!line->Marker());
     filter->SetLog(Serial, QStringLiteral("g0_2012_01_03_13_36_23"), false);
     FSession->Settings().MaxMeasShow = 4;
