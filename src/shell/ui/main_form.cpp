@@ -178,6 +178,8 @@ void TMainForm::CreatePages() {
     FPages->addWidget(CreateTitledPage(QStringLiteral("pgSettings"), tr("Settings"), FPages));
     FPages->addWidget(CreateAboutPage());
     connect(FReportPage, &TReportPage::LogsTreeMenuRequested, this, &TMainForm::LogsTreeMenu);
+    connect(FReportPage, &TReportPage::DisplaySettingsRequested, this,
+            [this] { ShowPage(QStringLiteral("btnConf_Settings")); });
 }
 
 QWidget* TMainForm::CreateDeviceSettingsPage() {

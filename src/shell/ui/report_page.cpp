@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QThread>
 #include <QUrl>
+#include <QWheelEvent>
 #include <optional>
 
 #include <QCheckBox>
@@ -66,6 +67,8 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     ShowChosenLog(nullptr);
     FSelection->setEnabled(false);
     FTimeFilter = new TTimeFilter(FSession, FSelection);
+    connect(FTimeFilter, &TTimeFilter::DisplaySettingsRequested, this,
+            &TReportPage::DisplaySettingsRequested);
     auto* selectionLayout = new QVBoxLayout(FSelection);
     selectionLayout->addWidget(FSelectionText);
     selectionLayout->addWidget(FTimeFilter);
@@ -120,6 +123,22 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
 
 TReportPage::~TReportPage() = default;
 
+// The grid's wheel moves the current row: one record a notch, ten with Ctrl held.
+bool TReportPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FGrid->viewport() || event->type() != QEvent::Wheel || FModel->rowCount() == 0)
+        return QWidget::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const int notches = -wheel->angleDelta().y() / 120;
+    const int step = wheel->modifiers() & Qt::ControlModifier ? 10 : 1;
+    const int current = std::max(FGrid->currentIndex().row(), 0);
+    int row = current + notches * step;
+    while (row >= FModel->rowCount() && FModel->canFetchMore(QModelIndex()))
+        FModel->fetchMore(QModelIndex());
+    row = std::clamp(row, 0, FModel->rowCount() - 1);
+    FGrid->setCurrentIndex(FModel->index(row, std::max(FGrid->currentIndex().column(), 0)));
+    return true;
+}
+
 void TReportPage::RebuildLogsTree() {
     FLogsTreeOperator->Fill(FSession.Devices());
     LogsTreeFocused(FLogsTree->currentItem());
@@ -170,6 +189,7 @@ QWidget* TReportPage::CreateTableTab() {
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
+    FGrid->viewport()->installEventFilter(this);
     FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 6);
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(buttons);

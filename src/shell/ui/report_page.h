@@ -73,8 +73,13 @@ public:
     void ShowGraphTab();
 
 signals:
+    // "Display Settings..." of the time filter's omit-samples menu.
+    void DisplaySettingsRequested();
     // A context menu was asked for on the item of the logs tree with this path and level.
     void LogsTreeMenuRequested(const QString& itemPath, int level, const QPoint& globalPosition);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* CreateTableTab();

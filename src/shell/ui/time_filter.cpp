@@ -104,6 +104,9 @@ QToolButton* TTimeFilter::CreateOmitButton() {
         modes->addAction(item);
         connect(item, &QAction::triggered, this, [this, mode] { SetReduction(true, mode); });
     }
+    menu->addSeparator();
+    connect(menu->addAction(tr("Display Settings...")), &QAction::triggered, this,
+            &TTimeFilter::DisplaySettingsRequested);
     button->setMenu(menu);
     const TAppSettings& settings = FSession.Settings();
     button->setChecked(settings.OmitSamplesMode);

@@ -46,6 +46,8 @@ public:
 
 signals:
     void SelectionChanged();
+    // "Display Settings..." of the omit-samples menu.
+    void DisplaySettingsRequested();
 
 private:
     TGroupLog* Log() const;

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -526,6 +528,13 @@ void MainFormTest::generateFillsTheTableAndTheCsvFile() {
     QTreeWidgetItem* log = DeviceItem(Serial)->child(0)->child(0);
     page->LogsTree()->setCurrentItem(log);
     QVERIFY(!page->ExportButton()->isEnabled());
+    // Channel 2 as a binary channel, channel 1 with a range: labels and marks in the grid.
+    TGroupLog* shown = TDevTreeOperator::ItemLog(log);
+    shown->Channels.Item(0)->SetHiValue(0.75);
+    shown->Channels.Item(0)->SetLoValue(0.15);
+    shown->Channels.Item(1)->SetFormat(1);
+    shown->Channels.Item(1)->SetLabelON(QStringLiteral("Open"));
+    shown->Channels.Item(1)->SetLabelOFF(QStringLiteral("Closed"));
     page->GenerateButton()->click();
 
     TReportTableModel* model = page->ReportModel();
@@ -534,13 +543,31 @@ void MainFormTest::generateFillsTheTableAndTheCsvFile() {
     QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Channel 1 [V] (2)"));
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1"));
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("2012-01-03 13:36:23.0"));
-    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("0.40")); // precision "0.00"
-    QVERIFY(model->index(1, 0).data(Qt::BackgroundRole).isValid());         // every second record
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("[LO] 0.10"));
+    QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("0.20")); // precision "0.00"
+    QCOMPARE(model->index(7, 2).data().toString(), QStringLiteral("[HI] 0.80"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("Open"));
+    QVERIFY(model->index(1, 0).data(Qt::BackgroundRole).isValid()); // every second record
     QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
     QCOMPARE(page->ReportLabel()->text(),
              QStringLiteral("Report:   Hall & yard » Boiler <1> » Log 0120103/133623"));
     QVERIFY(page->ExportButton()->isEnabled());
     QVERIFY(page->PrintButton()->isEnabled());
+
+    // The wheel moves the current row by one record a notch, by ten with Ctrl.
+    QWidget* grid = page->ReportGrid()->viewport();
+    auto turn = [grid](int notches, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(QPointF(10, 10), grid->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120 * notches), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(grid, &wheel);
+    };
+    turn(2, Qt::NoModifier);
+    QCOMPARE(page->ReportGrid()->currentIndex().row(), 2);
+    turn(1, Qt::ControlModifier);
+    QCOMPARE(page->ReportGrid()->currentIndex().row(), 9); // the last row
+    turn(-1, Qt::NoModifier);
+    QCOMPARE(page->ReportGrid()->currentIndex().row(), 8);
     const QString pdf = FDir->filePath(QStringLiteral("report.pdf"));
     {
         QPdfWriter writer(pdf);
@@ -557,6 +584,7 @@ void MainFormTest::generateFillsTheTableAndTheCsvFile() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine(),
              QByteArray("No.,Date and time,Channel 1 [V] (2),Channel 2 [V] (3)\r\n"));
+    // The CSV file keeps plain numbers.
     QCOMPARE(file.readLine(), QByteArray("1,2012-01-03 13:36:23.0,0.1,0.2\r\n"));
 
     // "Automatically": new data of the device is generated at once, other devices' is not.
@@ -604,6 +632,12 @@ void MainFormTest::timeFilterChoosesTheRangeThatIsGenerated() {
     QVERIFY(filter->SummaryLabel()->text().contains(QStringLiteral("<b>averaged</b> every")));
     filter->OmitButton()->click();
     QVERIFY(!FSession->Settings().OmitSamplesMode);
+    // Its menu's last item leads to the display settings.
+    QAction* displaySettings = filter->OmitButton()->menu()->actions().last();
+    QCOMPARE(displaySettings->text(), QStringLiteral("Display Settings..."));
+    displaySettings->trigger();
+    QCOMPARE(FForm->CurrentPageName(), QStringLiteral("pgSettings"));
+    FForm->ShowPage(QStringLiteral("btnRepLogs_Report"));
 
     // "Generate" takes the chosen range, its end widened to the end of the next second.
     FForm->show();
