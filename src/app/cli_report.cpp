@@ -1,6 +1,7 @@
 #include "app/cli_commands.h"
 
 #include "presentation/csv_export.h"
+#include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 
@@ -50,8 +51,14 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(heading.TaskTitle());
+    QString bannerError;
+    const QString bannerPath = session.Settings().PrintBannerPath;
+    const QImage banner =
+        bannerPath.isEmpty() ? QImage() : LoadPrintBanner(bannerPath, &bannerError);
+    if (!bannerError.isEmpty())
+        context.err << "quorvel-cli report: " << bannerError << '\n';
     const int pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,
-                                  QImage(), NowDateTime());
+                                  banner, NowDateTime());
     context.out << "written " << *pdf << ": " << model.TotalRows() << " rows on " << pages
                 << " pages\n";
     return 0;

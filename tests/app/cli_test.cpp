@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -312,6 +313,25 @@ TEST_F(CliDataTest, ReportPrintsPagesIntoAPdfFile) {
     }
     EXPECT_EQ(lastRow, 300);
     EXPECT_TRUE(pageTexts[pages - 1].contains(QStringLiteral("End of report")));
+
+    // With the banner of the settings page 1 carries the picture instead of its number.
+    const QString bannerFile = Dir.filePath(QStringLiteral("banner.png"));
+    QImage banner(400, 60, QImage::Format_RGB32);
+    banner.fill(Qt::darkBlue);
+    ASSERT_TRUE(banner.save(bannerFile));
+    ASSERT_EQ(Run({QStringLiteral("settings"), QStringLiteral("set"),
+                   QStringLiteral("PrintBannerPath"), bannerFile})
+                  .code,
+              0);
+    const CliRun withBanner = Run({QStringLiteral("report"), QStringLiteral("S2"), longLog.name,
+                                   QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(withBanner.code, 0) << withBanner.err.toStdString();
+    QProcess again;
+    again.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(again.waitForFinished(30000));
+    const QStringList bannerPages = QString::fromUtf8(again.readAllStandardOutput()).split(u'\f');
+    EXPECT_FALSE(bannerPages[0].contains(QStringLiteral("Page 1")));
+    EXPECT_TRUE(bannerPages[1].contains(QStringLiteral("Page 2")));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/please_wait_form.h"
-#include "shell/ui/print_banner.h"
+#include "presentation/ui/print_banner.h"
 #include "shell/ui/time_filter.h"
 
 #include <QCoreApplication>

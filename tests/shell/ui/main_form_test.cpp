@@ -10,7 +10,7 @@
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/please_wait_form.h"
-#include "shell/ui/print_banner.h"
+#include "presentation/ui/print_banner.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
 #include "shell/ui/time_filter.h"

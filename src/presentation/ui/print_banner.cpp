@@ -1,4 +1,4 @@
-#include "shell/ui/print_banner.h"
+#include "presentation/ui/print_banner.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
