@@ -2,12 +2,12 @@
 
 #include "presentation/csv_export.h"
 #include "presentation/sample_texts.h"
+#include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/please_wait_form.h"
-#include "presentation/ui/print_banner.h"
 #include "shell/ui/time_filter.h"
 
 #include <QCoreApplication>
