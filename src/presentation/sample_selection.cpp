@@ -244,6 +244,30 @@ TTimeRange LaterPeriod(TTimeRange range, TDateTime logEnd) {
     return {range.end, range.end + width};
 }
 
+TTimeRange SelectSinceSelected(TDateTime reference, int scale, TTimeRange logRange) {
+    const TDateTime end = TTimeOper::ScaleAfter(scale, reference);
+    return WithEnd({reference, reference}, end == 0 ? logRange.end : end);
+}
+
+TTimeRange SelectSinceLast(int scale, TTimeRange logRange) {
+    const TDateTime start = scale == 0 ? 0 : TTimeOper::ScaleBefore(scale, logRange.end);
+    return WithEnd({start == 0 ? logRange.start : start, logRange.end}, logRange.end);
+}
+
+std::pair<TTimeRange, int> ViewSinceSelected(TDateTime visibleStart, int scale,
+                                             TTimeRange logRange) {
+    const TDateTime end = TTimeOper::ScaleAfter(scale, visibleStart);
+    if (end != 0 && end <= logRange.end)
+        return {{visibleStart, end}, scale};
+    const int fitting = end == 0 ? TTimeOper::ChooseScale(logRange.end - logRange.start) : scale;
+    return {{TTimeOper::ScaleBefore(fitting, logRange.end), logRange.end}, fitting};
+}
+
+std::pair<TTimeRange, int> ViewSinceLast(int scale, TTimeRange logRange) {
+    const int fitting = scale == 0 ? TTimeOper::ChooseScale(logRange.end - logRange.start) : scale;
+    return {{TTimeOper::ScaleBefore(fitting, logRange.end), logRange.end}, fitting};
+}
+
 TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
                               const TReduction& reduction) {
     FRows.clear();

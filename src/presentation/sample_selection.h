@@ -95,6 +95,17 @@ TTimeRange EarlierPeriod(TTimeRange range, TDateTime logStart);
 // "Later period": the same width just after, while the end lies before the log's end.
 TTimeRange LaterPeriod(TTimeRange range, TDateTime logEnd);
 
+// "Select range" of the time line over a log spanning logRange: "Since selected" takes the
+// scale's period from the reference time on; "Since last" the period up to the log's end, and
+// scale 0 ("All measurements") the whole log. The result goes through the end picker's rule.
+TTimeRange SelectSinceSelected(TDateTime reference, int scale, TTimeRange logRange);
+TTimeRange SelectSinceLast(int scale, TTimeRange logRange);
+// "View" of the time line: the visible window of a scale from a start on, or up to the log's
+// end; scale 0 takes the scale that fits the whole log. Returns the window and its scale.
+std::pair<TTimeRange, int> ViewSinceSelected(TDateTime visibleStart, int scale,
+                                             TTimeRange logRange);
+std::pair<TTimeRange, int> ViewSinceLast(int scale, TTimeRange logRange);
+
 // Calendar arithmetic of the time line's twelve scales.
 namespace TTimeOper {
 // How the time line of a scale is divided: major divisions over its window, minor ones between

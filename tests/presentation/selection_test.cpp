@@ -329,4 +329,28 @@ TEST(TimeRange, PickersAndPeriodButtons) {
     EXPECT_EQ(LaterPeriod(range, range.end).end, range.end);
 }
 
+TEST(TimeRange, SelectRangeAndViewMenus) {
+    const TDateTime start = EncodeDateTime(2012, 1, 3, 12, 0, 0);
+    const TTimeRange log{start, start + 10}; // ten days
+    // "Since selected" 1 hour (scale 11) from the reference; "Since last" 1 week (scale 6).
+    const TTimeRange hour = SelectSinceSelected(start + 1, 11, log);
+    EXPECT_EQ(TimeText(hour.start), QStringLiteral("2012-01-04 12:00:00.000"));
+    EXPECT_EQ(TimeText(hour.end), QStringLiteral("2012-01-04 13:00:00.000"));
+    const TTimeRange week = SelectSinceLast(6, log);
+    EXPECT_EQ(TimeText(week.start), QStringLiteral("2012-01-06 12:00:00.000"));
+    EXPECT_EQ(week.end, log.end);
+    EXPECT_EQ(SelectSinceLast(0, log).start, log.start); // "All measurements"
+    // A month (scale 4) from a visible start runs past the log: the window ends at the log's end.
+    const auto [past, pastScale] = ViewSinceSelected(start + 2, 4, log);
+    EXPECT_EQ(past.end, log.end);
+    EXPECT_EQ(pastScale, 4);
+    const auto [inside, insideScale] = ViewSinceSelected(start + 2, 8, log);
+    EXPECT_EQ(TimeText(inside.end), QStringLiteral("2012-01-06 12:00:00.000"));
+    EXPECT_EQ(insideScale, 8);
+    // "All measurements" of the view: the scale that fits ten days, two weeks.
+    const auto [all, allScale] = ViewSinceLast(0, log);
+    EXPECT_EQ(allScale, 5);
+    EXPECT_EQ(TimeText(all.start), QStringLiteral("2011-12-30 12:00:00.000"));
+}
+
 } // namespace

@@ -69,6 +69,7 @@ TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
         FTimeRange->setText(SelectionTimeRangeText(range.start, range.end));
         FTimeLine->SetMarker(std::nullopt);
     });
+    connect(FTimeLine, &TTimeLine::RangeChosen, this, &TTimeFilter::SetRange);
     connect(FTimeLine, &TTimeLine::SelectionDropped, this, [this](TTimeRange range) {
         SetRange(
             WithStart({0, std::max(range.start, range.end)}, std::min(range.start, range.end)));

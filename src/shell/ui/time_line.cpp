@@ -1,5 +1,7 @@
 #include "shell/ui/time_line.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +11,25 @@ namespace {
 
 constexpr int GripWidth = 4;
 constexpr int LabelHeight = 14;
+
+// The periods of the twelve scales, as the menus name them.
+const char* const PeriodNames[] = {
+    QT_TRANSLATE_NOOP("TTimeLine", "1 year"),   QT_TRANSLATE_NOOP("TTimeLine", "6 months"),
+    QT_TRANSLATE_NOOP("TTimeLine", "3 months"), QT_TRANSLATE_NOOP("TTimeLine", "1 month"),
+    QT_TRANSLATE_NOOP("TTimeLine", "2 weeks"),  QT_TRANSLATE_NOOP("TTimeLine", "1 week"),
+    QT_TRANSLATE_NOOP("TTimeLine", "3 days"),   QT_TRANSLATE_NOOP("TTimeLine", "24 hours"),
+    QT_TRANSLATE_NOOP("TTimeLine", "12 hours"), QT_TRANSLATE_NOOP("TTimeLine", "4 hours"),
+    QT_TRANSLATE_NOOP("TTimeLine", "1 hour"),   QT_TRANSLATE_NOOP("TTimeLine", "15 minutes")};
+
+// One item per scale; checked is the scale to tick, 0 for none.
+void AddPeriods(QMenu* menu, int checked, const std::function<void(int)>& chosen) {
+    for (int scale = 1; scale <= 12; ++scale) {
+        QAction* item = menu->addAction(TTimeLine::tr(PeriodNames[scale - 1]));
+        item->setCheckable(checked != 0);
+        item->setChecked(scale == checked);
+        QObject::connect(item, &QAction::triggered, menu, [chosen, scale] { chosen(scale); });
+    }
+}
 
 } // namespace
 
@@ -34,6 +55,52 @@ void TTimeLine::ShowSelectionScale() {
     FScale = TTimeOper::ChooseScale(end - FSelection.start);
     FVisible = {std::min(TTimeOper::ScaleBefore(FScale, end), FSelection.start), end};
     update();
+}
+
+void TTimeLine::ShowWindow(TTimeRange visible, int scale) {
+    FVisible = visible;
+    FScale = scale;
+    update();
+}
+
+QMenu* TTimeLine::CreateContextMenu(int x) {
+    auto* menu = new QMenu(this);
+    const TDateTime reference = TimeAt(x);
+    QMenu* select = menu->addMenu(tr("Select range"));
+    AddPeriods(select->addMenu(tr("Since selected")), 0, [this, reference](int scale) {
+        emit RangeChosen(SelectSinceSelected(reference, scale, FBounds));
+    });
+    AddPeriods(select->addMenu(tr("Since last")), 0,
+               [this](int scale) { emit RangeChosen(SelectSinceLast(scale, FBounds)); });
+    connect(select->addAction(tr("All measurements")), &QAction::triggered, this,
+            [this] { emit RangeChosen(SelectSinceLast(0, FBounds)); });
+
+    QMenu* view = menu->addMenu(tr("View"));
+    connect(view->addAction(tr("Selection")), &QAction::triggered, this,
+            &TTimeLine::ShowSelectionScale);
+    const int current = TTimeOper::ChooseScale(FVisible.end - FVisible.start);
+    AddPeriods(view->addMenu(tr("Since selected")), current, [this](int scale) {
+        const TDateTime start = FReleasedAt.value_or(FVisible.start);
+        FReleasedAt.reset();
+        const auto [window, shown] = ViewSinceSelected(start, scale, FBounds);
+        ShowWindow(window, shown);
+    });
+    AddPeriods(view->addMenu(tr("Since last")), FVisible.end >= FBounds.end ? current : 0,
+               [this](int scale) {
+                   const auto [window, shown] = ViewSinceLast(scale, FBounds);
+                   ShowWindow(window, shown);
+               });
+    connect(view->addAction(tr("All measurements")), &QAction::triggered, this, [this] {
+        const auto [window, shown] = ViewSinceLast(0, FBounds);
+        ShowWindow(window, shown);
+    });
+    return menu;
+}
+
+void TTimeLine::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = CreateContextMenu(event->pos().x());
+    menu->exec(event->globalPos());
+    delete menu;
 }
 
 void TTimeLine::SetMarker(std::optional<TDateTime> time) {
@@ -155,6 +222,7 @@ void TTimeLine::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TTimeLine::mouseReleaseEvent(QMouseEvent* event) {
+    FReleasedAt = TimeAt(event->position().toPoint().x());
     if (FGrip == gNone || event->button() != Qt::LeftButton)
         return;
     FGrip = gNone;

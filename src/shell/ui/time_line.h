@@ -3,6 +3,8 @@
 #include "presentation/sample_selection.h"
 
 #include <QWidget>
+
+class QMenu;
 #include <optional>
 
 // The time filter's time line: the whole log as a fixed section, the selection as a section the
@@ -18,6 +20,10 @@ public:
     void SetSelection(TTimeRange range);
     // The visible window: one period of the scale that fits the selection, ending at its end.
     void ShowSelectionScale();
+    // A visible window of a scale ("View"), the bounds widened to hold it.
+    void ShowWindow(TTimeRange visible, int scale);
+    // The "Select range" and "View" menu for a right click at x; the caller owns it.
+    QMenu* CreateContextMenu(int x);
     // The last row of a result that holds only the first samples of the range; none hides it.
     void SetMarker(std::optional<TDateTime> time);
 
@@ -34,8 +40,11 @@ signals:
     // While the user drags, and once when the drag ends.
     void SelectionDragged(TTimeRange range);
     void SelectionDropped(TTimeRange range);
+    // A range chosen in the "Select range" menu.
+    void RangeChosen(TTimeRange range);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -52,6 +61,7 @@ private:
     TTimeRange FVisible;
     int FScale = 8;
     std::optional<TDateTime> FMarker;
+    std::optional<TDateTime> FReleasedAt; // where the mouse was last released, used once by "View"
     TGrip FGrip = gNone;
     int FPressX = 0;
     TTimeRange FPressSelection;

@@ -679,6 +679,23 @@ void MainFormTest::timeLineDragsTheSelectionAndMarksTheLastRow() {
     QCOMPARE(filter->EndPicker()->dateTime(), ToQDateTime(filter->Range().end));
     QVERIFY(!filter->SummaryLabel()->text().contains(QStringLiteral("<b>10</b>")));
 
+    // The menus: "All measurements" selects the whole log again; "View" sets the window.
+    const auto item = [](QMenu* menu, const QString& text) -> QAction* {
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    };
+    std::unique_ptr<QMenu> menu(line->CreateContextMenu(line->XOf(filter->Range().start)));
+    QMenu* select = item(menu.get(), QStringLiteral("Select range"))->menu();
+    item(select, QStringLiteral("All measurements"))->trigger();
+    QVERIFY(filter->SummaryLabel()->text().contains(QStringLiteral("<b>10</b>")));
+    QMenu* view = item(menu.get(), QStringLiteral("View"))->menu();
+    QMenu* sinceLast = item(view, QStringLiteral("Since last"))->menu();
+    item(sinceLast, QStringLiteral("1 hour"))->trigger();
+    QCOMPARE(line->Scale(), 11);
+    QCOMPARE(qRound((line->Visible().end - line->Visible().start) * 24), 1);
+
     // A result cut at MaxMeasShow marks its last row on the time line; a whole one does not.
     page->GenerateButton()->click();
     QTRY_VERIFY(page->ReportModel()->rowCount() > 0);
