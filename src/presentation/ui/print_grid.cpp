@@ -156,19 +156,24 @@ void TPrintGrid::LayoutColumns(const QList<TPrintColumn>& columns) {
         add(column.caption, column.width, column.alignment);
 }
 
+// A cell's right and bottom edges, its left one in the first column, its top one on request.
+QRect TPrintGrid::DrawCellEdges(int column, int height, bool top) {
+    const TColumnRect& c = FColumns[column];
+    if (column == 0)
+        FPainter->drawLine(c.left, FY, c.left, FY + height);
+    if (top)
+        FPainter->drawLine(c.left, FY, c.right, FY);
+    FPainter->drawLine(c.right, FY, c.right, FY + height);
+    FPainter->drawLine(c.left, FY + height, c.right, FY + height);
+    return QRect(QPoint(c.left, FY), QPoint(c.right, FY + height));
+}
+
 void TPrintGrid::DrawTitleRow() {
     Progress(QT_TRANSLATE_NOOP("PrintGrid", "Table title output"));
     FPainter->setPen(QPen(Qt::black, 3));
-    for (int i = 0; i < FColumns.size(); ++i) {
-        const TColumnRect& c = FColumns[i];
-        if (i == 0)
-            FPainter->drawLine(c.left, FY, c.left, FY + FTitleHeight);
-        FPainter->drawLine(c.left, FY, c.right, FY);
-        FPainter->drawLine(c.right, FY, c.right, FY + FTitleHeight);
-        FPainter->drawLine(c.left, FY + FTitleHeight, c.right, FY + FTitleHeight);
-        DrawCell(QRect(QPoint(c.left, FY), QPoint(c.right, FY + FTitleHeight)), FTitleFont,
-                 c.caption, i == 0 && RowNumbers ? Qt::AlignLeft : c.alignment);
-    }
+    for (int i = 0; i < FColumns.size(); ++i)
+        DrawCell(DrawCellEdges(i, FTitleHeight, true), FTitleFont, FColumns[i].caption,
+                 i == 0 && RowNumbers ? Qt::AlignLeft : FColumns[i].alignment);
     FY += FTitleHeight;
 }
 
@@ -176,16 +181,10 @@ void TPrintGrid::DrawRow(int row, const TCellText& cellText) {
     Progress(QT_TRANSLATE_NOOP("PrintGrid", "Formatting row output"));
     FPainter->setPen(QPen(Qt::black, 3));
     for (int i = 0; i < FColumns.size(); ++i) {
-        const TColumnRect& c = FColumns[i];
-        if (i == 0)
-            FPainter->drawLine(c.left, FY, c.left, FY + FRowHeight);
-        FPainter->drawLine(c.left, FY + FRowHeight, c.right, FY + FRowHeight);
-        FPainter->drawLine(c.right, FY, c.right, FY + FRowHeight);
         const bool number = RowNumbers && i == 0;
         const QString text =
             number ? QString::number(row + 1) : cellText(row, i - (RowNumbers ? 1 : 0));
-        DrawCell(QRect(QPoint(c.left, FY), QPoint(c.right, FY + FRowHeight)), FCellFont, text,
-                 c.alignment);
+        DrawCell(DrawCellEdges(i, FRowHeight, false), FCellFont, text, FColumns[i].alignment);
     }
 }
 

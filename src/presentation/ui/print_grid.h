@@ -64,6 +64,7 @@ private:
     void DrawPageNumber();
     void DrawBound(const QList<TBoundRec>& lines);
     void LayoutColumns(const QList<TPrintColumn>& columns);
+    QRect DrawCellEdges(int column, int height, bool top);
     void DrawTitleRow();
     void DrawRow(int row, const TCellText& cellText);
     void DrawCell(const QRect& rect, const QFont& font, QString text, Qt::Alignment alignment);
