@@ -393,6 +393,49 @@
     </message>
 </context>
 <context>
+    <name>PrintGrid</name>
+    <message>
+        <source>Preparing to output image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing rows for output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banner output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banner complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page number output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bounds drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computing number of visible columns and width of table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating row coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table title output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting row output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>No.</source>
@@ -400,6 +443,37 @@
     </message>
     <message>
         <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrint</name>
+    <message>
+        <source>Report of log number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -486,6 +560,10 @@
     </message>
     <message>
         <source>No registered device %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log %1 cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -716,6 +794,152 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Logged from %1 to %2, %3 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has been saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open this file with the default program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTimeFilter</name>
+    <message>
+        <source>Earlier period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock time range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the selected time range when another log is chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omit samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce the samples of the range to at most the number of the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total logged samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTimeLine</name>
+    <message>
+        <source>1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
