@@ -60,6 +60,6 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
     const int pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,
                                   banner, NowDateTime());
     context.out << "written " << *pdf << ": " << model.TotalRows() << " rows on " << pages
-                << " pages\n";
+                << (pages == 1 ? " page\n" : " pages\n");
     return 0;
 }
