@@ -4,6 +4,7 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,6 +42,11 @@ TSession& TCliContext::Session() {
             InstallTranslation(*app, FSession->Settings().Language);
     }
     return *FSession;
+}
+
+QString PlainText(QString html) {
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    return html.remove(tags);
 }
 
 TReduction CliReduction(TCliArguments& arguments, TReduction reduction) {

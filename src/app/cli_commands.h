@@ -57,5 +57,8 @@ int RunSelectCommand(TCliContext& context, TCliArguments& arguments);
 int RunReportCommand(TCliContext& context, TCliArguments& arguments);
 int RunWatchCommand(TCliContext& context, TCliArguments& arguments);
 
+// A rich-text label as plain console text.
+QString PlainText(QString html);
+
 // --omit MODE|off and --max N over the reduction of the settings.
 TReduction CliReduction(TCliArguments& arguments, TReduction reduction);

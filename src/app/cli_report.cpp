@@ -52,9 +52,7 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(heading.TaskTitle());
     QString bannerError;
-    const QString bannerPath = session.Settings().PrintBannerPath;
-    const QImage banner =
-        bannerPath.isEmpty() ? QImage() : LoadPrintBanner(bannerPath, &bannerError);
+    const QImage banner = LoadPrintBanner(session.Settings().PrintBannerPath, &bannerError);
     if (!bannerError.isEmpty())
         context.err << "quorvel-cli report: " << bannerError << '\n';
     const int pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,

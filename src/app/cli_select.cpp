@@ -5,15 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
-
-QString PlainText(QString html) {
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    return html.remove(tags);
-}
 
 // Plain numbers for scripts: the sample number, the time, then each value with "%g".
 QStringList RawRowTexts(const TSampleRow& row) {

@@ -3,14 +3,8 @@
 #include "live/current_table.h"
 
 #include <QEventLoop>
-#include <QRegularExpression>
 
 namespace {
-
-QString PlainText(QString html) {
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    return html.remove(tags);
-}
 
 void PrintTable(QTextStream& out, TCurrMeasDevice& device, int averageMethod, bool milliseconds) {
     for (const TCurrentRow& row : CurrentTableRows(device, averageMethod, false)) {

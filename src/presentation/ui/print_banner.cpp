@@ -4,6 +4,8 @@
 #include <QImageReader>
 
 QImage LoadPrintBanner(const QString& path, QString* error) {
+    if (path.isEmpty())
+        return {};
     QImageReader reader(path);
     QImage picture = reader.read();
     if (picture.isNull() && error)

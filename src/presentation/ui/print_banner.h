@@ -4,5 +4,5 @@
 #include <QString>
 
 // The picture printed across the top of a report's first page (the setting PrintBannerPath);
-// a null image and the reason in error when the file does not load.
+// a null image for no path, and with the reason in error when the file does not load.
 QImage LoadPrintBanner(const QString& path, QString* error);

@@ -259,10 +259,6 @@ void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {
     log.SetLogMaxPeriodFromData(result.maxPeriodFromData);
     const TGroup* group = log.ParentGroup;
     FHeading = std::make_unique<TReportHeading>(TReportHeading::Of(log, result.selection));
-    FGeneratedSerial = group->ParentDevice->SerialNo();
-    FGeneratedGroup = group->Num();
-    FGeneratedStart = result.selection.start;
-    FGeneratedEnd = result.selection.end;
     QList<TCommonChannel> channels;
     for (const TChannel* channel : log.Channels)
         channels << *channel;
@@ -307,9 +303,7 @@ void TReportPage::AskPrinter() {
 
 int TReportPage::PrintOn(QPagedPaintDevice& device) {
     QString bannerError;
-    const QString bannerPath = FSession.Settings().PrintBannerPath;
-    const QImage banner =
-        bannerPath.isEmpty() ? QImage() : LoadPrintBanner(bannerPath, &bannerError);
+    const QImage banner = LoadPrintBanner(FSession.Settings().PrintBannerPath, &bannerError);
     if (!bannerError.isEmpty())
         QMessageBox::information(this, QCoreApplication::applicationName(), bannerError);
     auto* wait = new TPleaseWaitForm(window(), 300);
@@ -332,7 +326,8 @@ int TReportPage::PrintOn(QPagedPaintDevice& device) {
 }
 
 QString TReportPage::DefaultCsvName() const {
-    return DefaultCsvFileName(FGeneratedSerial, FGeneratedGroup, FGeneratedStart, FGeneratedEnd);
+    return DefaultCsvFileName(FHeading->serialNo, FHeading->groupNum, FHeading->start,
+                              FHeading->end);
 }
 
 void TReportPage::AskExportFile() {

@@ -100,10 +100,6 @@ private:
     QString FPreviousLogPath;
     bool FGenerating = false;
     std::unique_ptr<struct TReportHeading> FHeading;
-    QString FGeneratedSerial;
-    int FGeneratedGroup = 0;
-    TDateTime FGeneratedStart = 0;
-    TDateTime FGeneratedEnd = 0;
 
     QStackedWidget* FTrees;
     QTreeWidget* FLogsTree;
