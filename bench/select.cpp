@@ -1,7 +1,8 @@
 // "Generate" over a log of 1,000,000 samples of 6 channels in 4 parts, whole-log range and
 // MaxMeasShow 40,000, in every reduction mode and unreduced, through to a filled report model
 // whose every cell text is made; the anchor is one plain grouped select over a single table
-// holding the same rows. Then the time to print 1,000 rows into a PDF file.
+// holding the same rows. Each mode's rows are checked against those of the buffer table and the
+// grouped select. Then the time to print 1,000 rows into a PDF file.
 #include "presentation/csv_export.h"
 #include "presentation/query_builder.h"
 #include "presentation/sample_selection.h"
@@ -12,6 +13,7 @@
 #include "store/sqlite_util.h"
 
 #include "fixture_builder.h"
+#include "sample_rows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -90,6 +92,7 @@ int main(int argc, char* argv[]) {
     const QString anchorDb = BuildAnchor(dir.path());
     const double anchor = AnchorMs(anchorDb, 0);
     std::printf("anchor (one grouped select of the averages over one table): %.0f ms\n", anchor);
+    int failures = 0;
     for (int mode = -1; mode <= 5; ++mode) {
         const TReduction reduction{mode >= 0, std::max(mode, 0), 40000};
         QElapsedTimer timer;
@@ -99,15 +102,26 @@ int main(int argc, char* argv[]) {
         TSampleBuffer buffer;
         buffer.Load(log, selection.start, selection.end + 1 / SecondsPerDay, reduction);
         const int rows = static_cast<int>(buffer.Rows().size());
+        const QList<TSampleRow> streamed = buffer.Rows();
         TReportTableModel model;
         FillModel(model, std::move(buffer), log);
         const double ms = Milliseconds(timer);
+        TSampleBuffer byQueries;
+        QElapsedTimer queries;
+        queries.start();
+        byQueries.Load(log, selection.start, selection.end + 1 / SecondsPerDay, reduction,
+                       TSampleBuffer::TMethod::Queries);
+        const double queriesMs = Milliseconds(queries);
+        const QString difference = RowsDifference(streamed, byQueries.Rows());
         const double own = mode < 0 ? anchor : AnchorMs(anchorDb, mode);
         std::printf(
             "%-14s %7lld samples -> %6d rows: %6.0f ms (%.2f x the averages' anchor, %.2f x "
-            "the same select over one table: %.0f ms)\n",
+            "the same select over one table: %.0f ms; through the buffer table %.0f ms)\n"
+            "               same rows as the buffer table and the grouped select: %s\n",
             mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), selection.count, rows,
-            ms, ms / anchor, ms / own, own);
+            ms, ms / anchor, ms / own, own, queriesMs,
+            difference.isEmpty() ? "yes" : qPrintable(QStringLiteral("NO, ") + difference));
+        failures += difference.isEmpty() ? 0 : 1;
     }
 
     TSampleBuffer first;
@@ -124,5 +138,5 @@ int main(int argc, char* argv[]) {
                                   QImage(), NowDateTime());
     std::printf("print of %d rows into a PDF file: %d pages in %.0f ms\n", model.TotalRows(), pages,
                 Milliseconds(printing));
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

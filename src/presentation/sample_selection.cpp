@@ -2,6 +2,7 @@
 
 #include "common/duration_text.h"
 #include "presentation/query_builder.h"
+#include "presentation/sample_reducer.h"
 #include "store/data_paths.h"
 #include "store/db_manager.h"
 #include "store/group_log.h"
@@ -36,46 +37,14 @@ void Attach(SQLite::Database& db, const QString& file, const std::string& alias)
     q.exec();
 }
 
-// Civil date of a day count since 1970-01-01.
-void CivilFromUnixDays(long long days, long long& y, unsigned& m, unsigned& d) {
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(days - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
-}
-
-// The arithmetic of samples_view: F = Sec + (id - T) * R; W = M + trunc(F) written as a
-// date-time followed by ".", then the last three digits of "00" and trunc(F * 1000.0).
 void SampleTimeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     for (int i = 0; i < 5; ++i)
         if (sqlite3_value_type(args[i]) == SQLITE_NULL)
             return sqlite3_result_null(context);
-    const long long minute = sqlite3_value_int64(args[0]);
-    const double seconds =
-        sqlite3_value_double(args[1]) +
-        static_cast<double>(sqlite3_value_int64(args[2]) - sqlite3_value_int64(args[3])) *
-            sqlite3_value_double(args[4]);
-    const long long whole = minute + static_cast<long long>(seconds);
-    long long days = whole / 86400;
-    long long rest = whole % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    long long year = 0;
-    unsigned month = 0, day = 0;
-    CivilFromUnixDays(days, year, month, day);
-    const std::string ms = "00" + std::to_string(static_cast<long long>(seconds * 1000.0));
-    char text[64];
-    const int n = std::snprintf(text, sizeof text, "%04lld-%02u-%02u %02lld:%02lld:%02lld.%s", year,
-                                month, day, rest / 3600, rest / 60 % 60, rest % 60,
-                                ms.substr(ms.size() - 3).c_str());
-    sqlite3_result_text(context, text, n, SQLITE_TRANSIENT);
+    const std::string text = SampleTimeText(
+        sqlite3_value_int64(args[0]), sqlite3_value_double(args[1]), sqlite3_value_int64(args[2]),
+        sqlite3_value_int64(args[3]), sqlite3_value_double(args[4]));
+    sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 qint64 LastIdOf(SQLite::Database& db, const std::string& alias) {
@@ -110,6 +79,128 @@ void PeriodsOfPart(SQLite::Database& db, qint64 firstId, qint64 lastId, double& 
         minPeriod = low;
     if (high > 0 && high > maxPeriod)
         maxPeriod = high;
+}
+
+struct TPeriods {
+    double min = -1;
+    double max = -1;
+};
+
+// The parts of a selection and what is made of them.
+struct TPartWalk {
+    const TGroupLog& log;
+    TIdRange range;
+    int channels;
+    TReduction reduction;
+
+    qint64 Count() const { return range.lastId - range.firstId + 1; }
+
+    // Attaches each part file of the range in turn as "part" with its stretches in temp.segs,
+    // calls visit(bounded) and adds the part's periods; a false from visit ends the walk.
+    template <typename Visit>
+    bool Each(SQLite::Database& db, TPeriods& periods, Visit visit) const {
+        for (int part = range.firstPart; range.found && part <= range.lastPart; ++part) {
+            const QString file = DataPaths::PartDatabase(log.DevLogConfDir(), part);
+            if (!QFileInfo::exists(file))
+                continue;
+            Attach(db, file, "part");
+            db.exec("drop table if exists temp.segs;");
+            db.exec(TQueryBuilder::SegmentsTable());
+            const bool goOn = visit(part == range.firstPart || part == range.lastPart);
+            PeriodsOfPart(db, range.firstId, range.lastId, periods.min, periods.max);
+            db.exec("DETACH DATABASE part;");
+            if (!goOn)
+                return false;
+        }
+        return true;
+    }
+};
+
+std::string IdBounds(const TIdRange& range, bool bounded) {
+    return bounded ? " where id>=" + std::to_string(range.firstId) +
+                         " and id<=" + std::to_string(range.lastId)
+                   : std::string();
+}
+
+// Once the first rows are all taken, a part may still hold a lower id that belongs among them.
+bool PartFollows(SQLite::Database& db, const std::string& bounds, qint64 lastId) {
+    SQLite::Statement q(db, "select min(id) from part.samples" + bounds + ";");
+    return !q.executeStep() || q.getColumn(0).isNull() || q.getColumn(0).getInt64() > lastId;
+}
+
+// The attached part's samples into the reducer, as the buffer insert keeps them: a bounded part
+// only samples with a time, an unbounded one every sample. False when its ids do not follow.
+bool StreamPart(SQLite::Database& db, const TPartWalk& walk, bool bounded,
+                TSampleReducer& reducer) {
+    const std::string bounds = IdBounds(walk.range, bounded);
+    if (reducer.Full())
+        return PartFollows(db, bounds, reducer.LastId());
+    const std::vector<TSampleStretch> stretches = ReadStretches(db);
+    std::string columns;
+    for (int k = 0; k < walk.channels; ++k)
+        columns += ",ch" + std::to_string(k);
+    SQLite::Statement q(db,
+                        "select id" + columns + " from part.samples" + bounds + " order by id;");
+    std::vector<double> values(walk.channels);
+    std::size_t s = 0;
+    while (!reducer.Full() && q.executeStep()) {
+        const qint64 id = q.getColumn(0).getInt64();
+        while (s < stretches.size() && stretches[s].to < id)
+            ++s;
+        const TSampleStretch* stretch =
+            s < stretches.size() && stretches[s].from <= id ? &stretches[s] : nullptr;
+        if (bounded && (stretch == nullptr || !stretch->joinable))
+            continue;
+        for (int k = 0; k < walk.channels; ++k) {
+            const SQLite::Column c = q.getColumn(1 + k);
+            values[k] = c.isNull() ? std::numeric_limits<double>::quiet_NaN() : c.getDouble();
+        }
+        if (!reducer.Add(id, stretch, values.data()))
+            return false;
+    }
+    return true;
+}
+
+// The result set straight from the parts; false when their ids overlap, which only the buffer's
+// "insert or ignore" settles.
+bool LoadInOnePass(SQLite::Database& db, const TPartWalk& walk, TPeriods& periods,
+                   QList<TSampleRow>& rows) {
+    TSampleReducer reducer(walk.channels, walk.reduction,
+                           TQueryBuilder::GroupSize(walk.Count(), walk.reduction.maxMeasShow));
+    if (!walk.Each(db, periods,
+                   [&](bool bounded) { return StreamPart(db, walk, bounded, reducer); }))
+        return false;
+    rows = reducer.TakeRows();
+    return true;
+}
+
+// The result set as the design's queries make it: every part into the buffer table, then the
+// grouped select over it.
+QList<TSampleRow> LoadThroughBuffer(SQLite::Database& db, const TPartWalk& walk,
+                                    TPeriods& periods) {
+    db.exec("drop table if exists samples_buff;");
+    db.exec(TQueryBuilder::BufferTable(walk.channels));
+    walk.Each(db, periods, [&](bool bounded) {
+        db.exec(TQueryBuilder::BufferInsertFromSegments(
+            walk.channels, bounded ? walk.range.firstId : -1, bounded ? walk.range.lastId : -1));
+        return true;
+    });
+    const TReduction& r = walk.reduction;
+    SQLite::Statement q(db, TQueryBuilder::ResultQuery(walk.channels, r.omitSamples, r.maxMeasShow,
+                                                       walk.Count(), r.mode));
+    QList<TSampleRow> rows;
+    while (q.executeStep()) {
+        TSampleRow row;
+        row.id = q.getColumn(0).getInt64();
+        row.sampleTime = ColumnText(q.getColumn(1));
+        row.values.resize(walk.channels);
+        for (int k = 0; k < walk.channels; ++k) {
+            const SQLite::Column c = q.getColumn(2 + k);
+            row.values[k] = c.isNull() ? std::numeric_limits<double>::quiet_NaN() : c.getDouble();
+        }
+        rows << row;
+    }
+    return rows;
 }
 
 } // namespace
@@ -269,7 +360,7 @@ std::pair<TTimeRange, int> ViewSinceLast(int scale, TTimeRange logRange) {
 }
 
 TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
-                              const TReduction& reduction) {
+                              const TReduction& reduction, TMethod method) {
     FRows.clear();
     FLog = &log;
     FChannels = log.Channels.Count();
@@ -281,44 +372,18 @@ TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
         start = parts.First()->StartTime();
     if (end == 0)
         end = parts.Last()->EndTime();
-    const TIdRange range = QueryIdRange(log, start, end);
+    TPartWalk walk{log, QueryIdRange(log, start, end), FChannels, reduction};
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
     RegisterSampleTimeFunction(db);
     // The grouping sorts in memory too, never in a temporary file.
     db.exec("PRAGMA temp_store=MEMORY;");
-    db.exec("drop table if exists samples_buff;");
-    db.exec(TQueryBuilder::BufferTable(FChannels));
-    double minPeriod = -1, maxPeriod = -1;
-    for (int part = range.firstPart; range.found && part <= range.lastPart; ++part) {
-        const QString file = DataPaths::PartDatabase(log.DevLogConfDir(), part);
-        if (!QFileInfo::exists(file))
-            continue;
-        Attach(db, file, "part");
-        const bool bounded = part == range.firstPart || part == range.lastPart;
-        db.exec("drop table if exists temp.segs;");
-        db.exec(TQueryBuilder::SegmentsTable());
-        db.exec(TQueryBuilder::BufferInsertFromSegments(FChannels, bounded ? range.firstId : -1,
-                                                        bounded ? range.lastId : -1));
-        PeriodsOfPart(db, range.firstId, range.lastId, minPeriod, maxPeriod);
-        db.exec("DETACH DATABASE part;");
+    TPeriods periods;
+    if (method != TMethod::OnePass || !LoadInOnePass(db, walk, periods, FRows)) {
+        periods = TPeriods();
+        FRows = LoadThroughBuffer(db, walk, periods);
     }
-    log.SetLogMinPeriodFromData(minPeriod);
-    log.SetLogMaxPeriodFromData(maxPeriod);
-    const qint64 count = range.lastId - range.firstId + 1;
-    SQLite::Statement q(db,
-                        TQueryBuilder::ResultQuery(FChannels, reduction.omitSamples,
-                                                   reduction.maxMeasShow, count, reduction.mode));
-    while (q.executeStep()) {
-        TSampleRow row;
-        row.id = q.getColumn(0).getInt64();
-        row.sampleTime = ColumnText(q.getColumn(1));
-        row.values.resize(FChannels);
-        for (int k = 0; k < FChannels; ++k) {
-            const SQLite::Column c = q.getColumn(2 + k);
-            row.values[k] = c.isNull() ? std::numeric_limits<double>::quiet_NaN() : c.getDouble();
-        }
-        FRows << row;
-    }
+    log.SetLogMinPeriodFromData(periods.min);
+    log.SetLogMaxPeriodFromData(periods.max);
     return FRows.isEmpty() ? 0 : ParseTimeText(FRows.last().sampleTime);
 }
 

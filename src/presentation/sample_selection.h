@@ -67,9 +67,15 @@ struct TSampleRow {
 // or reduced, which the table, the graph and the exports all read.
 class TSampleBuffer {
 public:
+    // OnePass streams the parts once and reduces as it goes; Queries fills the buffer table and
+    // runs the grouped select. Both give the same rows; OnePass falls back to Queries when the
+    // parts' ids overlap.
+    enum class TMethod { OnePass, Queries };
+
     // Loads the range (0 for the log's own start or end) and sets the log's periods from data;
     // returns the time of the last row, 0 without rows.
-    TDateTime Load(TGroupLog& log, TDateTime start, TDateTime end, const TReduction& reduction);
+    TDateTime Load(TGroupLog& log, TDateTime start, TDateTime end, const TReduction& reduction,
+                   TMethod method = TMethod::OnePass);
 
     const QList<TSampleRow>& Rows() const { return FRows; }
     int ChannelCount() const { return FChannels; }

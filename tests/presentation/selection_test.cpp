@@ -8,6 +8,7 @@
 
 #include "fixture_builder.h"
 #include "qt_print.h"
+#include "sample_rows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -186,6 +187,58 @@ TEST_F(SelectionTest, PeriodsFromData) {
     EXPECT_EQ(buffer.Rows().size(), 1);
     EXPECT_EQ(Log->LogMinPeriodFromData(), 2.0);
     EXPECT_EQ(Log->LogMaxPeriodFromData(), 2.0);
+}
+
+// Streaming the parts once gives the rows of the buffer table and the grouped select in every
+// mode: NULLs (whole groups of them too), ties, stretches without a time, raster changes, a gap
+// in the ids, ranges cut inside parts, and parts whose ids overlap.
+TEST_F(SelectionTest, OnePassGivesTheRowsOfTheQueries) {
+    auto values = [](int n, int seed) {
+        QList<double> list;
+        for (int i = 0; i < n; ++i)
+            list << (i * 37 + seed) % 11 - 3.5;
+        return list;
+    };
+    Part(0, 3, values(400, 1), 1.0, Noon, 3);                         // ids 3..402
+    Part(1, 403, values(500, 2), 0.5, Noon + 400 / SecondsPerDay, 3); // ids 403..902
+    Part(2, 903, values(300, 3), 2.0, Noon + 700 / SecondsPerDay, 3); // ids 903..1202
+    const QString dir = Log->DevLogConfDir();
+    Fixture::Exec(DataPaths::PartDatabase(dir, 0),
+                  {QStringLiteral("insert into samples_raster values(200,0.25)"),
+                   QStringLiteral("insert into timestamp values(150,'2012-01-03 12:02:00,500')"),
+                   QStringLiteral("update samples set ch2=NULL where id%5=0 or id between 100 "
+                                  "and 160"),
+                   QStringLiteral("update samples set ch0=NULL where id between 30 and 60")});
+    Fixture::Exec(DataPaths::PartDatabase(dir, 1),
+                  {QStringLiteral("delete from timestamp"),
+                   QStringLiteral("insert into timestamp values(420,'2012-01-03 12:07:00.000')"),
+                   QStringLiteral("delete from samples where id between 600 and 649"),
+                   QStringLiteral("update samples set ch1=NULL where id%3=0")});
+    Fixture::Exec(DataPaths::PartDatabase(dir, 2),
+                  {QStringLiteral("update samples set ch2=NULL where id>1100")});
+    const TTimeRange ranges[] = {{0, 0},
+                                 {Noon + 50 / SecondsPerDay, Noon + 760 / SecondsPerDay},
+                                 {Noon + 410 / SecondsPerDay, Noon + 500 / SecondsPerDay}};
+    auto compare = [&](const TTimeRange& range) {
+        for (const int maxRows : {7, 64, 100000})
+            for (int mode = -1; mode <= 5; ++mode) {
+                const TReduction reduction{mode >= 0, std::max(mode, 0), maxRows};
+                TSampleBuffer streamed, queried;
+                streamed.Load(*Log, range.start, range.end, reduction);
+                queried.Load(*Log, range.start, range.end, reduction,
+                             TSampleBuffer::TMethod::Queries);
+                ASSERT_FALSE(queried.Rows().isEmpty());
+                EXPECT_EQ(RowsDifference(streamed.Rows(), queried.Rows()), QString())
+                    << "mode " << mode << ", at most " << maxRows << " rows, range "
+                    << qPrintable(TimeText(range.start)) << " .. "
+                    << qPrintable(TimeText(range.end));
+            }
+    };
+    for (const TTimeRange& range : ranges)
+        compare(range);
+    // Ids running back into an earlier part are settled by the buffer's "insert or ignore".
+    Part(3, 1150, values(100, 4), 1.0, Noon + 1400 / SecondsPerDay, 3);
+    compare(ranges[0]);
 }
 
 TEST_F(SelectionTest, CsvText) {
