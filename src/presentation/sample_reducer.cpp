@@ -32,8 +32,8 @@ bool HasExtremes(int mode) {
 
 // The arithmetic of samples_view: F = Sec + (id - T) * R; W = M + trunc(F) written as a
 // date-time followed by ".", then the last three digits of "00" and trunc(F * 1000.0).
-std::string SampleTimeText(long long minute, double stampSeconds, long long id, long long stampId,
-                           double raster) {
+std::string StretchTimeText(long long minute, double stampSeconds, long long id, long long stampId,
+                            double raster) {
     const double seconds = stampSeconds + static_cast<double>(id - stampId) * raster;
     const long long whole = minute + static_cast<long long>(seconds);
     long long days = whole / 86400;
@@ -182,8 +182,8 @@ TSampleRow TSampleReducer::BareRow() const {
     row.id = FBareId;
     if (FBareStretch.timed)
         row.sampleTime = QString::fromStdString(
-            SampleTimeText(FBareStretch.minute, FBareStretch.stampSeconds, FBareId,
-                           FBareStretch.stampId, FBareStretch.raster));
+            StretchTimeText(FBareStretch.minute, FBareStretch.stampSeconds, FBareId,
+                            FBareStretch.stampId, FBareStretch.raster));
     row.values = QVector<double>(FBareValues.begin(), FBareValues.end());
     return row;
 }

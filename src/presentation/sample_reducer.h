@@ -11,8 +11,8 @@ class Database;
 
 // The time text of samples_view for one sample: its stretch's minute base, stamp seconds and
 // stamp id, and the raster.
-std::string SampleTimeText(long long minute, double stampSeconds, long long id, long long stampId,
-                           double raster);
+std::string StretchTimeText(long long minute, double stampSeconds, long long id, long long stampId,
+                            double raster);
 
 // One row of temp.segs (TQueryBuilder::SegmentsTable): samples from..to share a stamp and raster.
 struct TSampleStretch {

@@ -41,7 +41,7 @@ void SampleTimeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     for (int i = 0; i < 5; ++i)
         if (sqlite3_value_type(args[i]) == SQLITE_NULL)
             return sqlite3_result_null(context);
-    const std::string text = SampleTimeText(
+    const std::string text = StretchTimeText(
         sqlite3_value_int64(args[0]), sqlite3_value_double(args[1]), sqlite3_value_int64(args[2]),
         sqlite3_value_int64(args[3]), sqlite3_value_double(args[4]));
     sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
