@@ -92,3 +92,30 @@ TColorRef ColorWithLuminance(TColorRef color, int luminance) {
 TColorRef ChangeLuminance(TColorRef color, int step) {
     return ColorWithLuminance(color, ColorToHLS(color).luminance + step);
 }
+
+TColorRef DefaultChartColour(int index) {
+    static const TColorRef colours[] = {RGBColor(255, 0, 0),    RGBColor(0, 128, 0),
+                                        RGBColor(0, 0, 255),    RGBColor(255, 0, 255),
+                                        RGBColor(255, 153, 51), RGBColor(128, 0, 128)};
+    return colours[((index % 6) + 6) % 6];
+}
+
+const TColorRef* ChartPalette() {
+    // Eight columns of five rows: dark shades first, then full, light and pale ones.
+    static const TColorRef colours[ChartPaletteSize] = {
+        RGBColor(0, 0, 0),       RGBColor(153, 51, 0),    RGBColor(51, 51, 0),
+        RGBColor(0, 51, 0),      RGBColor(0, 51, 102),    RGBColor(0, 0, 128),
+        RGBColor(51, 51, 153),   RGBColor(51, 51, 51),    RGBColor(128, 0, 0),
+        RGBColor(255, 102, 0),   RGBColor(128, 128, 0),   RGBColor(0, 128, 0),
+        RGBColor(0, 128, 128),   RGBColor(0, 0, 255),     RGBColor(102, 102, 153),
+        RGBColor(128, 128, 128), RGBColor(255, 0, 0),     RGBColor(255, 153, 0),
+        RGBColor(153, 204, 0),   RGBColor(51, 153, 102),  RGBColor(51, 204, 204),
+        RGBColor(51, 102, 255),  RGBColor(128, 0, 128),   RGBColor(150, 150, 150),
+        RGBColor(255, 0, 255),   RGBColor(255, 204, 0),   RGBColor(255, 255, 0),
+        RGBColor(0, 255, 0),     RGBColor(0, 255, 255),   RGBColor(0, 204, 255),
+        RGBColor(153, 51, 102),  RGBColor(192, 192, 192), RGBColor(255, 153, 204),
+        RGBColor(255, 204, 153), RGBColor(255, 255, 153), RGBColor(204, 255, 204),
+        RGBColor(204, 255, 255), RGBColor(153, 204, 255), RGBColor(204, 153, 255),
+        RGBColor(255, 255, 255)};
+    return colours;
+}

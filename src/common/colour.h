@@ -35,3 +35,9 @@ constexpr int ColorToStored(TColorRef color) {
 constexpr TColorRef ColorFromStored(long long value) {
     return static_cast<TColorRef>(value);
 }
+
+// The automatic colour of the channel at this place: red, green, blue, fuchsia, orange, purple.
+TColorRef DefaultChartColour(int index);
+// The forty colours a chart colour chooser offers, in its order.
+const TColorRef* ChartPalette();
+constexpr int ChartPaletteSize = 40;

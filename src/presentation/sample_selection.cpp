@@ -387,6 +387,12 @@ TDateTime TSampleBuffer::Load(TGroupLog& log, TDateTime start, TDateTime end,
     return FRows.isEmpty() ? 0 : ParseTimeText(FRows.last().sampleTime);
 }
 
+void TSampleBuffer::SetRows(QList<TSampleRow> rows, int channels) {
+    FRows = std::move(rows);
+    FChannels = channels;
+    FLog = nullptr;
+}
+
 namespace TTimeOper {
 
 TDivisions Divisions(int scale) {

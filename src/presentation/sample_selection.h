@@ -77,6 +77,9 @@ public:
     TDateTime Load(TGroupLog& log, TDateTime start, TDateTime end, const TReduction& reduction,
                    TMethod method = TMethod::OnePass);
 
+    // Rows from elsewhere (a reference's samples).
+    void SetRows(QList<TSampleRow> rows, int channels);
+
     const QList<TSampleRow>& Rows() const { return FRows; }
     int ChannelCount() const { return FChannels; }
     const TGroupLog* Log() const { return FLog; }

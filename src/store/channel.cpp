@@ -10,8 +10,6 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Channel", text);
 }
 
-const TColorRef Palette[] = {0x0000FF, 0x008000, 0xFF0000, 0xFF00FF, 0x3399FF, 0x800080};
-
 } // namespace
 
 TCommonChannel::TCommonChannel(int id)
@@ -85,7 +83,7 @@ void TCommonChannel::Assign(const TCommonChannel& s) {
 
 TChannel::TChannel(TChannels* owner)
     : TCommonChannel(-1), FChartMax(HiValue()), FChartMin(LoValue()),
-      FChartColor(Palette[(owner ? owner->Count() : 0) % 6]), FOwner(owner) {}
+      FChartColor(DefaultChartColour(owner ? owner->Count() : 0)), FOwner(owner) {}
 
 QString TChannel::StructPath() const {
     if (!FOwner || !FOwner->Log)

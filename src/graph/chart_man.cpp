@@ -1,0 +1,401 @@
+#include "graph/chart_man.h"
+
+#include "common/duration_text.h"
+#include "common/time_range_text.h"
+#include "presentation/csv_export.h"
+#include "presentation/sample_selection.h"
+#include "presentation/sample_texts.h"
+#include "store/device.h"
+#include "store/graph_log_data.h"
+#include "store/group.h"
+#include "store/group_log.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TGraphForm", text);
+}
+
+// Delphi's Round: halves to the even neighbour.
+int RoundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+TBoxState NextInCycle(TBoxState state, bool grayedAllowed) {
+    switch (state) {
+    case TBoxState::Unchecked:
+        return grayedAllowed ? TBoxState::Grayed : TBoxState::Checked;
+    case TBoxState::Grayed:
+        return TBoxState::Checked;
+    case TBoxState::Checked:
+        break;
+    }
+    return TBoxState::Unchecked;
+}
+
+} // namespace
+
+double PointDistance(TDateTime after, TDateTime before) {
+    const double seconds = (RoundToTenth(after) - RoundToTenth(before)) * SecondsPerDay;
+    return std::nearbyint(seconds * 10) / 10;
+}
+
+double BreakThreshold(double logPeriod, double breakTime, qint64 groupSize) {
+    return (logPeriod + breakTime) * static_cast<double>(std::max<qint64>(groupSize, 1));
+}
+
+QString BreakText(double seconds, QChar decimalSeparator) {
+    const TDurationWords words{QString(), QString(), QStringLiteral("h"), QStringLiteral("m"),
+                               QStringLiteral("s")};
+    return DurationText(seconds, words, {true, false, false, 1, decimalSeparator});
+}
+
+TVisibleRange ZoomIn(TVisibleRange range, std::optional<double> anchor) {
+    if (range.to == range.from)
+        return range;
+    double amount = (range.to - range.from) * 20 / 100.0;
+    if (std::ceil(amount) <= 1)
+        amount = 0;
+    const double a = anchor ? (*anchor - range.from) / (range.to - range.from) : 0.5;
+    return {range.from + RoundHalfEven(amount * a), range.to - RoundHalfEven(amount * (1 - a))};
+}
+
+TVisibleRange ZoomOut(TVisibleRange range, std::optional<double> anchor) {
+    const double width = range.to - range.from;
+    const double c = width * 20 / 100.0;
+    const double amount = std::ceil(c) > 2 ? -c : -2;
+    const double a = anchor && width != 0 ? (*anchor - range.from) / width : 0.5;
+    return {range.from + RoundHalfEven(amount * a), range.to - RoundHalfEven(amount * (1 - a))};
+}
+
+TVisibleRange MoveLeft(TVisibleRange range) {
+    const int step = static_cast<int>(std::ceil((range.to - range.from) * 10 / 100.0));
+    return {range.from - step, range.to - step};
+}
+
+TVisibleRange MoveRight(TVisibleRange range) {
+    const int step = static_cast<int>(std::ceil((range.to - range.from) * 10 / 100.0));
+    return {range.from + step, range.to + step};
+}
+
+TVisibleRange CenteredOn(TVisibleRange range, int rowNumber) {
+    const int width = range.to - range.from;
+    const int from = rowNumber - width / 2 - 1;
+    return {from, from + width};
+}
+
+void TChartMan::SetSampleSource(std::shared_ptr<const TSampleBuffer> samples, qint64 groupSize) {
+    FSamples = std::move(samples);
+    FGroupSize = std::max<qint64>(groupSize, 1);
+}
+
+void TChartMan::SetGraphSource(TGraphLogData* source) {
+    FSource = source;
+}
+
+int TChartMan::ChannelCount() const {
+    return FSource ? FSource->Channels.Count() : 0;
+}
+
+TChannel* TChartMan::SourceChannel(int channel) const {
+    return FSource->Channels.Item(channel);
+}
+
+bool TChartMan::CommonScale() const {
+    return FSource && FSource->CommonScale;
+}
+
+void TChartMan::BuildGraph() {
+    FTimes.clear();
+    FBreaks.clear();
+    const bool changed = !FSource || FSource->SourceChanged() || FChannels.size() != ChannelCount();
+    if (changed)
+        FChannels = QVector<TChannelState>(ChannelCount());
+    FSelectedSeries = FGridSeries == 0 ? 1 : FGridSeries;
+    FHighlighted = false;
+    if (!FSamples || FSamples->Rows().isEmpty() || !FSource) {
+        FVisible = {};
+        return;
+    }
+    const QList<TSampleRow>& rows = FSamples->Rows();
+    FTimes.reserve(rows.size());
+    // A reference's gap threshold is its period alone; a log's grows with the group size.
+    const double threshold = BreakThreshold(FSource->LogPeriod, FSource->BreakTime,
+                                            FSource->CurrentLog ? FGroupSize : 1);
+    const QChar separator = UserDecimalSeparator();
+    TDateTime previous = RoundToTenth(ParseTimeText(rows.first().sampleTime));
+    for (int k = 0; k < rows.size(); ++k) {
+        const TDateTime t = RoundToTenth(ParseTimeText(rows[k].sampleTime));
+        FTimes << t;
+        const double dt = PointDistance(t, previous);
+        if (dt > threshold) {
+            const double excess = dt - threshold;
+            FBreaks << TBreakInfo{t, previous, rows[k].id, k, excess, BreakText(excess, separator)};
+        }
+        previous = t;
+    }
+    RangesFrozen = false;
+    ResetView();
+}
+
+void TChartMan::BuildLegend() {
+    FChannels = QVector<TChannelState>(ChannelCount());
+    FGridSeries = CommonScale() ? 0 : 1;
+    NormaliseBoxes(true);
+    FSelectedSeries = 1;
+    FHighlighted = false;
+}
+
+void TChartMan::Clear() {
+    FSamples.reset();
+    FTimes.clear();
+    FBreaks.clear();
+    FVisible = {};
+    if (FSource)
+        FSource->Clear();
+}
+
+double TChartMan::Value(int channel, int index) const {
+    const QVector<double>& values = FSamples->Rows()[index].values;
+    return channel < values.size() ? values[channel] : std::numeric_limits<double>::quiet_NaN();
+}
+
+QStringList TChartMan::BreakTexts() const {
+    QStringList texts;
+    for (const TBreakInfo& gap : FBreaks)
+        texts << gap.text;
+    return texts;
+}
+
+int TChartMan::BreakAt(int index) const {
+    const auto it =
+        std::lower_bound(FBreaks.begin(), FBreaks.end(), index,
+                         [](const TBreakInfo& gap, int point) { return gap.pointIndex < point; });
+    return it != FBreaks.end() && it->pointIndex == index ? int(it - FBreaks.begin()) : -1;
+}
+
+QString TChartMan::Caption(int channel) const {
+    const TChannel* c = SourceChannel(channel);
+    QString caption = c->Name();
+    if (!c->ValueUnit().isEmpty())
+        caption += QStringLiteral(" [%1]").arg(c->ValueUnit());
+    return caption + QStringLiteral(" (%1)").arg(c->Num() + 1);
+}
+
+TColorRef TChartMan::Colour(int channel) const {
+    return SourceChannel(channel)->ChartColor();
+}
+
+// The colour goes to the source's own channel too, so that the log keeps it.
+void TChartMan::SetChannelColour(int channel, TColorRef colour) {
+    TChannel* own = SourceChannel(channel);
+    own->SetChartColor(colour);
+    if (FSource->CurrentLog)
+        if (TChannel* logChannel = FSource->CurrentLog->Channels.FindByNum(own->Num()))
+            logChannel->SetChartColor(colour);
+}
+
+void TChartMan::ApplyBox(int channel, TBoxState state) {
+    if (!MayBeGrayed() && state == TBoxState::Grayed)
+        state = TBoxState::Checked;
+    TChannelState& c = FChannels[channel];
+    c.box = state;
+    if (state == TBoxState::Unchecked) {
+        c.common = false;
+        c.loaded = QuickHide;
+    } else {
+        c.loaded = true;
+    }
+}
+
+void TChartMan::SetBox(int channel, TBoxState state) {
+    ApplyBox(channel, state);
+}
+
+void TChartMan::SetCommonBox(int channel, bool on) {
+    if (on && !Shown(channel))
+        ApplyBox(channel, MayBeGrayed() ? TBoxState::Grayed : TBoxState::Checked);
+    FChannels[channel].common = on && !CommonScale();
+}
+
+void TChartMan::CycleBoxes() {
+    if (FChannels.isEmpty())
+        return;
+    const TBoxState first = FChannels.first().box;
+    const bool same = std::all_of(FChannels.begin(), FChannels.end(),
+                                  [first](const TChannelState& c) { return c.box == first; });
+    auto any = [this](TBoxState state) {
+        return std::any_of(FChannels.begin(), FChannels.end(),
+                           [state](const TChannelState& c) { return c.box == state; });
+    };
+    const TBoxState next = same                      ? NextInCycle(first, MayBeGrayed())
+                           : any(TBoxState::Checked) ? TBoxState::Checked
+                                                     : TBoxState::Grayed;
+    for (int i = 0; i < FChannels.size(); ++i)
+        ApplyBox(i, next);
+}
+
+void TChartMan::CycleCommonBoxes() {
+    if (FChannels.isEmpty() || CommonScale())
+        return;
+    const bool first = FChannels.first().common;
+    const bool same = std::all_of(FChannels.begin(), FChannels.end(),
+                                  [first](const TChannelState& c) { return c.common == first; });
+    const bool next = same ? !first : true;
+    for (int i = 0; i < FChannels.size(); ++i)
+        SetCommonBox(i, next);
+}
+
+void TChartMan::SetGridSeries(int series) {
+    FGridSeries = CommonScale() ? 0 : std::clamp(series, 1, std::max(ChannelCount(), 1));
+}
+
+// After a new source every channel is shown, only the grid series with its own axis.
+void TChartMan::NormaliseBoxes(bool reset) {
+    for (int i = 0; i < FChannels.size(); ++i) {
+        if (reset && FChannels[i].common)
+            FChannels[i].common = false;
+        const bool hidden = FChannels[i].box == TBoxState::Unchecked;
+        TBoxState state = FChannels[i].box;
+        if (CommonScale()) {
+            if (!hidden || reset)
+                state = TBoxState::Checked;
+        } else if (i + 1 == FGridSeries) {
+            state = TBoxState::Checked;
+        } else if (!hidden || reset) {
+            state = TBoxState::Grayed;
+        }
+        ApplyBox(i, state);
+    }
+}
+
+void TChartMan::SelectSeries(int series, bool highlight) {
+    FSelectedSeries = std::clamp(series, 1, std::max(ChannelCount(), 1));
+    FHighlighted = highlight;
+}
+
+TAxisLook TChartMan::AxisOf(int channel) const {
+    const TChannelState& c = FChannels[channel];
+    const TChannel* source = SourceChannel(channel);
+    TAxisLook look;
+    switch (c.box) {
+    case TBoxState::Unchecked:
+        break;
+    case TBoxState::Checked:
+        look.visible = !CommonScale();
+        look.side = c.common ? TAxisSide::Both : TAxisSide::Left;
+        break;
+    case TBoxState::Grayed:
+        look.visible = c.common;
+        look.side = c.common ? TAxisSide::Right : TAxisSide::Left;
+        break;
+    }
+    if (CommonScale() || c.common) {
+        look.range = TAutoRange::Common;
+    } else if (source->ChartManualRange()) {
+        look.range = TAutoRange::Manual;
+        look.min = source->ChartMin();
+        look.max = source->ChartMax();
+    }
+    if (c.common) {
+        look.tickColour = look.labelColour = RGBColor(0, 0, 0);
+    } else {
+        look.tickColour = source->ChartColor();
+        look.labelColour = ChangeLuminance(source->ChartColor(), -40);
+    }
+    return look;
+}
+
+std::pair<TDateTime, TDateTime> TChartMan::VisibleTimes() const {
+    if (FTimes.isEmpty())
+        return {0, 0};
+    const int last = Points() - 1;
+    return {FTimes[std::clamp(FVisible.from, 0, last)], FTimes[std::clamp(FVisible.to, 0, last)]};
+}
+
+QString TChartMan::Title() const {
+    if (!FSource)
+        return {};
+    if (FTimes.isEmpty())
+        return FSource->GroupName;
+    const auto [first, last] = VisibleTimes();
+    TTimeRangeOptions options;
+    options.tenths = true;
+    options.between = QStringLiteral(" ... ");
+    options.decimalSeparator = UserDecimalSeparator();
+    return QStringLiteral("%1 ( %2 )").arg(FSource->GroupName, TimeRangeText(first, last, options));
+}
+
+QString TChartMan::CursorText(int index) const {
+    QString time;
+    if (index >= 0 && index < Points())
+        time = SampleTimeText(FTimes[index], UserDecimalSeparator());
+    else
+        time = (index < 0 ? QStringLiteral("%1 &gt;") : QStringLiteral("&lt; %1"))
+                   .arg(QLatin1Char('(') + Tr(QT_TRANSLATE_NOOP("TGraphForm", "no data")) +
+                        QLatin1Char(')'));
+    return QStringLiteral("<html><u>%1</u>: <b>%2")
+        .arg(Tr(QT_TRANSLATE_NOOP("TGraphForm", "Time at cursor")), time);
+}
+
+QString TChartMan::PrintTitle() const {
+    if (!FSource)
+        return {};
+    QString title =
+        FSource->CurrentLog ? QStringLiteral("%1 » %2").arg(FSource->DeviceName, Title()) : Title();
+    const QString description = FSource->LogDesc.trimmed();
+    if (!description.isEmpty())
+        title += QStringLiteral(" \"%1\"").arg(FSource->LogDesc);
+    return title;
+}
+
+QStringList TChartMan::PrintLegendTexts() const {
+    QStringList texts;
+    for (int i = 0; i < FChannels.size(); ++i) {
+        if (!Shown(i))
+            continue;
+        QString text = Caption(i);
+        if (FChannels[i].common && !CommonScale())
+            text += QStringLiteral(" / ") + Tr(QT_TRANSLATE_NOOP("TGraphForm", "Yc"));
+        texts << text;
+    }
+    return texts;
+}
+
+QString TChartMan::DefaultPictureName() const {
+    const auto [first, last] = VisibleTimes();
+    if (FSource && FSource->CurrentLog) {
+        const TGroup* group = FSource->CurrentLog->ParentGroup;
+        return DefaultPictureFileName(group->ParentDevice->SerialNo(), group->Num(), first, last);
+    }
+    return DefaultPictureFileName(FSource ? FSource->GroupName : QString(), -1, first, last);
+}
+
+QString TChartMan::BreaksReport() const {
+    const QChar separator = UserDecimalSeparator();
+    const TDurationWords words{QString(), QString(), QStringLiteral("godzin"),
+                               QStringLiteral("minut"), QStringLiteral("sekund")};
+    const TDurationOptions options{true, true, false, 3, separator};
+    QStringList lines;
+    double sum = 0, largest = 0, smallest = 0;
+    for (const TBreakInfo& gap : FBreaks) {
+        lines << QStringLiteral("%1   [dt = %2]")
+                     .arg(SampleTimeText(gap.timeAfter, separator), gap.text);
+        sum += gap.excess;
+        largest = lines.size() == 1 ? gap.excess : std::max(largest, gap.excess);
+        smallest = lines.size() == 1 ? gap.excess : std::min(smallest, gap.excess);
+    }
+    lines << QString(56, QLatin1Char('-'));
+    lines << QStringLiteral("Liczba dziur:  %1").arg(FBreaks.size());
+    if (!FBreaks.isEmpty()) {
+        lines << QStringLiteral("Czas dziur:  %1").arg(DurationText(sum, words, options));
+        lines << QStringLiteral("Maksymalna:  %1").arg(DurationText(largest, words, options));
+        lines << QStringLiteral("Minimalna:  %1").arg(DurationText(smallest, words, options));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
