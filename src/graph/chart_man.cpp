@@ -5,10 +5,7 @@
 #include "presentation/csv_export.h"
 #include "presentation/sample_selection.h"
 #include "presentation/sample_texts.h"
-#include "store/device.h"
 #include "store/graph_log_data.h"
-#include "store/group.h"
-#include "store/group_log.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -191,13 +188,8 @@ TColorRef TChartMan::Colour(int channel) const {
     return SourceChannel(channel)->ChartColor();
 }
 
-// The colour goes to the source's own channel too, so that the log keeps it.
 void TChartMan::SetChannelColour(int channel, TColorRef colour) {
-    TChannel* own = SourceChannel(channel);
-    own->SetChartColor(colour);
-    if (FSource->CurrentLog)
-        if (TChannel* logChannel = FSource->CurrentLog->Channels.FindByNum(own->Num()))
-            logChannel->SetChartColor(colour);
+    SourceChannel(channel)->SetChartColor(colour);
 }
 
 void TChartMan::ApplyBox(int channel, TBoxState state) {
@@ -369,10 +361,8 @@ QStringList TChartMan::PrintLegendTexts() const {
 
 QString TChartMan::DefaultPictureName() const {
     const auto [first, last] = VisibleTimes();
-    if (FSource && FSource->CurrentLog) {
-        const TGroup* group = FSource->CurrentLog->ParentGroup;
-        return DefaultPictureFileName(group->ParentDevice->SerialNo(), group->Num(), first, last);
-    }
+    if (FSource && FSource->CurrentLog)
+        return DefaultPictureFileName(FSource->SerialNo, FSource->GroupNum, first, last);
     return DefaultPictureFileName(FSource ? FSource->GroupName : QString(), -1, first, last);
 }
 

@@ -95,6 +95,7 @@ public:
     // Legend.
     QString Caption(int channel) const;
     TColorRef Colour(int channel) const;
+    // On the graph's copy of the channels; the window hands it on to the source's own channel.
     void SetChannelColour(int channel, TColorRef colour);
     bool CommonScale() const;
     bool MayBeGrayed() const { return !CommonScale(); }

@@ -251,6 +251,11 @@ void TSession::SetChecked(TDevice& device, bool checked) {
     TMainDBManager(FDevices->Folder).SaveDevice(device, false);
 }
 
+void TSession::SetChannelColour(TChannel& channel, TColorRef colour) {
+    channel.SetChartColor(colour);
+    TMainDBManager(FDevices->Folder).SaveChannel(channel);
+}
+
 void TSession::AddEvent(TDateTime time, const QString& text, int category) {
     const bool saved = FEventLog.Add(time, text, category);
     emit EventAdded(FEventLog.Entries().first(), saved);

@@ -116,6 +116,8 @@ public:
     // A log's or an empty device's tick, stored at once.
     void SetChecked(TGroupLog& log, bool checked);
     void SetChecked(TDevice& device, bool checked);
+    // A channel's chart colour, kept in the device's database.
+    void SetChannelColour(TChannel& channel, TColorRef colour);
 
     // Keeps the entry (time 0: now), appends it to the event log file and tells EventAdded.
     void AddEvent(TDateTime time, const QString& text, int category);

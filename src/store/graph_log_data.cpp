@@ -8,6 +8,8 @@ void TGraphLogData::SetLog(TGroupLog* log) {
     const TGroup* group = log->ParentGroup;
     DeviceName = group && group->ParentDevice ? group->ParentDevice->Name() : QString();
     GroupName = group ? group->Name() : QString();
+    SerialNo = group && group->ParentDevice ? group->ParentDevice->SerialNo() : QString();
+    GroupNum = group ? group->Num() : 0;
     CommonScale = log->CommonScale();
     LogDesc = log->LogDesc();
     LogPeriod = log->LogPeriod();
@@ -30,6 +32,8 @@ void TGraphLogData::Clear() {
     CurrentLog = PreviousLog = nullptr;
     CurrentRef = PreviousRef = nullptr;
     DeviceName.clear();
+    SerialNo.clear();
+    GroupNum = 0;
     GroupName.clear();
     LogDesc.clear();
     CommonScale = false;

@@ -17,6 +17,8 @@ public:
     TReference* PreviousRef = nullptr;
     TChannels Channels;
     QString DeviceName;
+    QString SerialNo; // of a log's device, for picture file names
+    int GroupNum = 0;
     QString GroupName;
     QString LogDesc;
     bool CommonScale = false;

@@ -1,5 +1,6 @@
 #include "shell/ui/report_page.h"
 
+#include "graph/ui/graph_form.h"
 #include "presentation/csv_export.h"
 #include "presentation/sample_texts.h"
 #include "presentation/ui/print_banner.h"
@@ -54,7 +55,8 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
       FSelection(new QGroupBox(this)), FSelectionText(new QLabel(FSelection)),
       FGenerate(new QPushButton(tr("Generate"), this)),
       FAutomatically(new QCheckBox(tr("Automatically"), this)), FTabs(new QTabWidget(this)),
-      FGraphTab(CreateTitledPage(QStringLiteral("tsGraph"), tr("Graph"), FTabs)) {
+      FCenterOnSelect(new QCheckBox(tr("Center graph on select"), this)),
+      FGraphTab(CreateGraphTab(session.Settings().SwitchTest)) {
     setObjectName(QStringLiteral("pgReport"));
     FLogsTree->setObjectName(QStringLiteral("tvLogs"));
     FRefsTree->setObjectName(QStringLiteral("tvRefs"));
@@ -80,6 +82,10 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     generateRow->addWidget(FGenerate);
     generateRow->addWidget(FAutomatically);
     generateRow->addStretch();
+    FCenterOnSelect->setObjectName(QStringLiteral("cbCenterGraph"));
+    connect(FCenterOnSelect, &QCheckBox::toggled, this,
+            [this](bool on) { FGraphForm->CenterOnSelect = on; });
+    generateRow->addWidget(FCenterOnSelect);
 
     FTabs->setObjectName(QStringLiteral("pcReports"));
     FTabs->addTab(CreateTableTab(), tr("Table"));
@@ -186,6 +192,8 @@ QWidget* TReportPage::CreateTableTab() {
     FGrid = new QTableView(tab);
     FGrid->setObjectName(QStringLiteral("dbgrReport"));
     FGrid->setModel(FModel);
+    connect(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { FGraphForm->ShowRow(current.row()); });
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
@@ -236,7 +244,8 @@ bool TReportPage::Generate() {
         return false;
     }
     ShowLastRowMarker(*result, reduction);
-    ShowResult(*generated, std::move(*result));
+    FGeneratedLogPath = path;
+    ShowResult(*generated, std::move(*result), reduction);
     return true;
 }
 
@@ -254,7 +263,8 @@ void TReportPage::ShowLastRowMarker(const TSelectionResult& result, const TReduc
     FTimeFilter->ShowLastRow(marker);
 }
 
-void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {
+void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result,
+                             const TReduction& reduction) {
     log.SetLogMinPeriodFromData(result.minPeriodFromData);
     log.SetLogMaxPeriodFromData(result.maxPeriodFromData);
     const TGroup* group = log.ParentGroup;
@@ -262,8 +272,10 @@ void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {
     QList<TCommonChannel> channels;
     for (const TChannel* channel : log.Channels)
         channels << *channel;
-    FModel->SetResult(std::make_shared<TSampleBuffer>(std::move(result.buffer)),
-                      ReportColumnTitles(log), channels);
+    auto samples = std::make_shared<TSampleBuffer>(std::move(result.buffer));
+    FModel->SetResult(samples, ReportColumnTitles(log), channels);
+    // Only a reduced result spaces its points by the group size.
+    FGraphForm->ShowLog(log, samples, reduction.omitSamples ? result.selection.groupSize : 1);
     FGrid->resizeColumnToContents(0);
     FGrid->setColumnWidth(1, std::max(125, FGrid->fontMetrics().horizontalAdvance(
                                                QStringLiteral("0000-00-00 00:00:00.0")) +
@@ -282,7 +294,43 @@ void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result) {
                                                   tr("Log %1").arg(log.GetShortName())));
     FExport->setEnabled(true);
     FPrint->setEnabled(true);
-    ShowTableTab();
+    if (FTabs->currentWidget() != FGraphTab)
+        ShowTableTab();
+}
+
+QWidget* TReportPage::CreateGraphTab(bool testSwitch) {
+    auto* tab = new QWidget(FTabs);
+    tab->setObjectName(QStringLiteral("tsGraph"));
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FGraphForm = new TGraphForm(testSwitch, tab);
+    layout->addWidget(FGraphForm);
+    connect(FGraphForm, &TGraphForm::DockRequested, this, [this, layout] {
+        layout->addWidget(FGraphForm);
+        FGraphForm->show();
+        ShowGraphTab();
+    });
+    connect(FGraphForm, &TGraphForm::RowChosen, this, &TReportPage::ShowGraphRowInTable);
+    connect(FGraphForm, &TGraphForm::TableRequested, this, [this] {
+        ShowTableTab();
+        window()->raise();
+        window()->activateWindow();
+    });
+    connect(FGraphForm, &TGraphForm::ChannelColourChanged, this, &TReportPage::KeepChannelColour);
+    return tab;
+}
+
+void TReportPage::ShowGraphRowInTable(int row) {
+    while (row >= FModel->rowCount() && FModel->canFetchMore(QModelIndex()))
+        FModel->fetchMore(QModelIndex());
+    if (row < FModel->rowCount())
+        FGrid->setCurrentIndex(FModel->index(row, std::max(FGrid->currentIndex().column(), 0)));
+}
+
+void TReportPage::KeepChannelColour(int channelNum, TColorRef colour) {
+    TGroupLog* log = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
+    if (TChannel* channel = log ? log->Channels.FindByNum(channelNum) : nullptr)
+        FSession.SetChannelColour(*channel, colour);
 }
 
 QList<int> TReportPage::GridColumnWidths() const {

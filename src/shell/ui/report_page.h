@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/colour.h"
 #include "common/time_model.h"
 
 #include <QWidget>
@@ -16,6 +17,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDevTreeOperator;
+class TGraphForm;
 class TGroupLog;
 class TReportTableModel;
 class TSession;
@@ -52,6 +54,8 @@ public:
     QPushButton* PrintButton() const { return FPrint; }
     QLabel* ReportLabel() const { return FReportLabel; }
     TTimeFilter* TimeFilter() const { return FTimeFilter; }
+    TGraphForm* GraphForm() const { return FGraphForm; }
+    QCheckBox* CenterOnSelectBox() const { return FCenterOnSelect; }
 
     // "Generate": the current log's samples of the time filter's range, selected on a worker
     // thread behind the please-wait window, into the table. False when no log is focused or the
@@ -86,7 +90,10 @@ private:
     void LogsTreeFocused(QTreeWidgetItem* item);
     // Names the chosen log in the selection panel's caption, with a line about its data.
     void ShowChosenLog(const TGroupLog* log);
-    void ShowResult(TGroupLog& log, TSelectionResult&& result);
+    void ShowResult(TGroupLog& log, TSelectionResult&& result, const struct TReduction& reduction);
+    QWidget* CreateGraphTab(bool testSwitch);
+    void ShowGraphRowInTable(int row);
+    void KeepChannelColour(int channelNum, TColorRef colour);
     void ShowLastRowMarker(const TSelectionResult& result, const struct TReduction& reduction);
     void AskExportFile();
     void AskPrinter();
@@ -98,6 +105,7 @@ private:
     std::unique_ptr<TDevTreeOperator> FLogsTreeOperator;
     QString FCurrentLogPath;
     QString FPreviousLogPath;
+    QString FGeneratedLogPath;
     bool FGenerating = false;
     std::unique_ptr<struct TReportHeading> FHeading;
 
@@ -109,6 +117,8 @@ private:
     QPushButton* FGenerate;
     QCheckBox* FAutomatically;
     QTabWidget* FTabs;
+    QCheckBox* FCenterOnSelect;
+    TGraphForm* FGraphForm = nullptr;
     QWidget* FGraphTab;
     QLabel* FReportLabel = nullptr;
     TTimeFilter* FTimeFilter = nullptr;

@@ -1,4 +1,5 @@
 #include "fixture_builder.h"
+#include "graph/ui/graph_form.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/translations.h"
@@ -23,10 +24,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -42,6 +45,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
+#include <qcustomplot.h>
 
 namespace {
 
@@ -88,6 +92,7 @@ private slots:
     void generateFillsTheTableAndTheCsvFile();
     void timeFilterChoosesTheRangeThatIsGenerated();
     void timeLineDragsTheSelectionAndMarksTheLastRow();
+    void generateFillsTheGraphAndItsPictures();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -706,6 +711,96 @@ void MainFormTest::timeLineDragsTheSelectionAndMarksTheLastRow() {
     QTRY_COMPARE(page->ReportModel()->rowCount(), 4);
     QVERIFY(line->Marker());
     QCOMPARE(TimeText(*line->Marker()), QStringLiteral("2012-01-03 13:36:26.000"));
+}
+
+void MainFormTest::generateFillsTheGraphAndItsPictures() {
+    TReportPage* page = FForm->ReportPage();
+    FForm->resize(1200, 800);
+    FForm->show();
+    page->ShowGraphTab();
+    page->LogsTree()->setCurrentItem(DeviceItem(Serial)->child(0)->child(0));
+    page->GenerateButton()->click();
+    TGraphForm* graph = page->GraphForm();
+    QTRY_COMPARE(graph->Chart().Points(), 10);
+    QCOMPARE(page->Tabs()->currentWidget()->objectName(), QStringLiteral("tsGraph")); // stays
+    QCOMPARE(graph->ChannelGraph(0)->dataCount(), 10);
+    QCOMPARE(graph->ChannelGraph(1)->dataCount(), 10);
+    QVERIFY(graph->Plot()->plotLayout()->elementCount() > 1);
+    QCOMPARE(graph->ChannelBox(0)->checkState(), Qt::Checked); // the grid series
+    QCOMPARE(graph->ChannelBox(1)->checkState(), Qt::PartiallyChecked);
+    QVERIFY(graph->ChannelAxis(0)->visible());
+
+    // The three-state box hides a series, its axis and (without quick hide) its points.
+    graph->ChannelBox(0)->click(); // checked -> unchecked
+    QCOMPARE(graph->Chart().Box(0), TBoxState::Unchecked);
+    QVERIFY(!graph->ChannelGraph(0)->visible());
+    QVERIFY(!graph->ChannelAxis(0)->visible());
+    QCOMPARE(graph->ChannelGraph(0)->dataCount(), 0);
+    graph->YButton()->click(); // they differ and one is greyed: all greyed
+    QCOMPARE(graph->ChannelBox(0)->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(graph->ChannelGraph(0)->dataCount(), 10);
+
+    // Zoom, pan and reset through the tool bar; the title follows the visible points.
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{0, 10}));
+    const QString whole = graph->Chart().Title();
+    graph->Action(QStringLiteral("actZoomIn"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{1, 9}));
+    QCOMPARE(graph->Plot()->xAxis->range().lower, 1.0);
+    QVERIFY(graph->Chart().Title() != whole);
+    graph->Action(QStringLiteral("actMoveRight"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{2, 10}));
+    graph->Action(QStringLiteral("actZoomOut"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{1, 11})); // at least two points wider
+    graph->Action(QStringLiteral("actResetView"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{0, 10}));
+    QCOMPARE(graph->Chart().Title(), whole);
+
+    // Row sync both ways: the table's row moves the cursor; a click on the chart the table.
+    page->ReportModel()->fetchMore(QModelIndex()); // the hidden grid has fetched nothing yet
+    page->ReportGrid()->setCurrentIndex(page->ReportModel()->index(4, 0));
+    QVERIFY(graph->CursorLabel()->text().endsWith(QStringLiteral("2012-01-03 13:36:27.0")));
+    QCustomPlot* plot = graph->Plot();
+    const QPoint at(int(plot->xAxis->coordToPixel(7)), plot->height() / 2);
+    QTest::mouseMove(plot, at);
+    QVERIFY(graph->CursorLabel()->text().endsWith(QStringLiteral("2012-01-03 13:36:30.0")));
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(page->ReportGrid()->currentIndex().row(), 7);
+
+    // Pictures: the clipboard, and PNG, BMP and JPEG files of the chart's size.
+    QApplication::clipboard()->clear();
+    graph->Action(QStringLiteral("actCopy"))->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), plot->size());
+    QVERIFY(!plot->legend->visible()); // the chart looks as before
+    QCOMPARE(graph->Chart().DefaultPictureName(),
+             QStringLiteral("A100 G1 (20120103_133623-133632).png"));
+    for (const QString& name :
+         {QStringLiteral("g.png"), QStringLiteral("g.bmp"), QStringLiteral("g.jpg")}) {
+        const QString path = FDir->filePath(name);
+        QVERIFY(graph->SavePicture(path, PictureTypeOfPath(path)));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QFileInfo(path).suffix() == QLatin1String("jpg")
+                                      ? QByteArray("jpeg")
+                                      : QFileInfo(path).suffix().toLatin1());
+        QCOMPARE(reader.size(), plot->size());
+    }
+    // A failed save says why and leaves no file behind.
+    QString warning;
+    AnswerNextMessageBox(QMessageBox::Ok, &warning);
+    const QString nowhere = FDir->filePath(QStringLiteral("missing/g.png"));
+    QVERIFY(!graph->SavePicture(nowhere, int(TPictureType::Png)));
+    QVERIFY(warning.startsWith(nowhere));
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QString error;
+    QVERIFY(!SaveBitmapAs(QImage(4, 4, QImage::Format_RGB32), 7, FDir->filePath("x.gif"), &error));
+    QCOMPARE(error, QStringLiteral("Unknown file format!"));
+
+    // Printed: one landscape page.
+    const QString pdf = FDir->filePath(QStringLiteral("graph.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        graph->PrintGraph(writer, QImage());
+    }
+    QVERIFY(QFileInfo(pdf).size() > 1000);
 }
 
 QTEST_MAIN(MainFormTest)

@@ -1,0 +1,976 @@
+#include "graph/ui/graph_form.h"
+
+#include "presentation/sample_selection.h"
+#include "presentation/sample_texts.h"
+#include "store/group_log.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+#include <qcustomplot.h>
+
+namespace {
+
+QColor ToQColor(TColorRef colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+const QColor Teal(0, 128, 128);
+
+// X labels: the time of the point at each tick, the time over the date.
+class TPointTimeTicker : public QCPAxisTicker {
+public:
+    explicit TPointTimeTicker(const TChartMan& chart) : FChart(chart) {}
+
+protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+        const int index = static_cast<int>(std::lround(tick));
+        if (index < 0 || index >= FChart.Points() || std::abs(tick - index) > 1e-9)
+            return {};
+        const TDateTime t = FChart.PointTime(index);
+        return SampleTimeText(t, UserDecimalSeparator()).mid(11) + QLatin1Char('\n') +
+               FormatDateTime(QStringLiteral("yyyy-mm-dd"), t);
+    }
+    int getSubTickCount(double) override { return 1; }
+
+private:
+    const TChartMan& FChart;
+};
+
+Qt::CheckState ToCheckState(TBoxState state) {
+    switch (state) {
+    case TBoxState::Checked:
+        return Qt::Checked;
+    case TBoxState::Grayed:
+        return Qt::PartiallyChecked;
+    case TBoxState::Unchecked:
+        break;
+    }
+    return Qt::Unchecked;
+}
+
+QIcon ColourIcon(const QColor& colour) {
+    QPixmap swatch(14, 14);
+    swatch.fill(colour);
+    return QIcon(swatch);
+}
+
+} // namespace
+
+bool SaveBitmapAs(const QImage& image, int type, const QString& path, QString* error) {
+    const char* formats[] = {"BMP", "JPG", "PNG"};
+    if (type < 0 || type > 2) {
+        *error = QCoreApplication::translate("TGraphForm", "Unknown file format!");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!image.save(&file, formats[type], type == 1 ? 100 : -1)) {
+        *error = file.error() != QFileDevice::NoError
+                     ? file.errorString()
+                     : QCoreApplication::translate("TGraphForm", "The picture could not be "
+                                                                 "written.");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+int PictureTypeOfPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return int(TPictureType::Png);
+    if (suffix == QLatin1String("bmp"))
+        return int(TPictureType::Bmp);
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return int(TPictureType::Jpeg);
+    return -1;
+}
+
+// Shows the chart's own legend with the box captions and the printed title, hides the cursor;
+// everything goes back when the guard ends, also on failure.
+class TGraphForm::TPrintLook {
+public:
+    explicit TPrintLook(TGraphForm& form) : FForm(form), FTitle(form.FTitle->text()) {
+        QCustomPlot* plot = form.FPlot;
+        for (int i = 0; i < form.FItems.size(); ++i) {
+            QCPGraph* graph = form.FItems[i].graph;
+            graph->removeFromLegend();
+            if (form.FChart.Shown(i)) {
+                graph->addToLegend();
+                graph->setName(form.FChart.PrintLegendTexts().value(LegendPlace(i)));
+            }
+        }
+        plot->legend->setVisible(true);
+        form.FTitle->setText(form.FChart.PrintTitle());
+        SetCursorVisible(false);
+    }
+    ~TPrintLook() {
+        FForm.FPlot->legend->setVisible(false);
+        FForm.FTitle->setText(FTitle);
+        SetCursorVisible(true);
+        FForm.FPlot->replot();
+    }
+
+private:
+    // The place of a shown channel among the shown ones.
+    int LegendPlace(int channel) const {
+        int place = 0;
+        for (int i = 0; i < channel; ++i)
+            place += FForm.FChart.Shown(i) ? 1 : 0;
+        return place;
+    }
+    void SetCursorVisible(bool visible) {
+        FForm.FCursorLine->setVisible(visible && FForm.FCursorLine->point1->key() >= 0);
+        for (int i = 0; i < FForm.FItems.size(); ++i) {
+            const bool shown =
+                visible && FForm.FChart.Shown(i) && FForm.FCursorLine->point1->key() >= 0;
+            FForm.FItems[i].tracer->setVisible(shown);
+            FForm.FItems[i].value->setVisible(shown);
+        }
+    }
+
+    TGraphForm& FForm;
+    QString FTitle;
+};
+
+TGraphForm::TGraphForm(bool testSwitch, QWidget* parent)
+    : QWidget(parent), FTestSwitch(testSwitch), FPlot(new QCustomPlot(this)) {
+    setObjectName(QStringLiteral("GraphForm"));
+    setWindowTitle(tr("Graph"));
+    FChart.SetGraphSource(&FSource);
+    CreateToolBar();
+    CreateLegendPanel();
+
+    FPlot->setObjectName(QStringLiteral("chart"));
+    FPlot->setNoAntialiasingOnDrag(true);
+    FPlot->plotLayout()->insertRow(0);
+    FTitle = new QCPTextElement(FPlot, QString(), QFont(font().family(), 10, QFont::Bold));
+    FPlot->plotLayout()->addElement(0, 0, FTitle);
+    FPlot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TPointTimeTicker(FChart)));
+    FPlot->xAxis->ticker()->setTickCount(6);
+    FCommonAxis = FPlot->yAxis;
+    FPlot->legend->setVisible(false);
+    FPlot->legend->setBrush(QColor(255, 255, 255, 230));
+    FPlot->setSelectionRectMode(QCP::srmZoom);
+    FCursorLine = new QCPItemStraightLine(FPlot);
+    FCursorLine->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    FCursorLine->point1->setCoords(-1, 0);
+    FCursorLine->point2->setCoords(-1, 1);
+    FCursorLine->setVisible(false);
+    FBreakText = new QCPItemText(FPlot);
+    FBreakText->setColor(Qt::red);
+    FBreakText->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
+    FBreakText->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    FBreakText->setVisible(false);
+    connect(FPlot, &QCustomPlot::mouseMove, this, &TGraphForm::MouseMoved);
+    connect(FPlot, &QCustomPlot::mousePress, this, &TGraphForm::MousePressed);
+    connect(FPlot, &QCustomPlot::mouseRelease, this, &TGraphForm::MouseReleased);
+    connect(FPlot, &QCustomPlot::mouseWheel, this, &TGraphForm::Wheel);
+    connect(FPlot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this](const QCPRange& range) {
+                if (FSyncingRange)
+                    return;
+                FChart.SetVisible({int(std::lround(range.lower)), int(std::lround(range.upper))});
+                RectangleZoomed();
+            });
+
+    FCursorLabel = new QLabel(this);
+    FCursorLabel->setObjectName(QStringLiteral("lblCursorTime"));
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(FPlot, 1);
+    chartRow->addWidget(FLegendPanel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(FToolBar);
+    layout->addLayout(chartRow, 1);
+    layout->addWidget(FCursorLabel);
+    ClearGraph();
+}
+
+TGraphForm::~TGraphForm() = default;
+
+void TGraphForm::CreateToolBar() {
+    FToolBar = new QToolBar(this);
+    FToolBar->setObjectName(QStringLiteral("tbGraph"));
+    FToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto add = [this](const QString& name, const QString& text, auto slot,
+                      const QKeySequence& key = {}) {
+        QAction* action = FToolBar->addAction(text, this, slot);
+        action->setObjectName(name);
+        if (!key.isEmpty()) {
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        return action;
+    };
+    add(QStringLiteral("actResetView"), tr("Reset view"), &TGraphForm::ResetView);
+    add(QStringLiteral("actZoomIn"), tr("Zoom In"), &TGraphForm::ZoomIn, QKeySequence::ZoomIn);
+    add(QStringLiteral("actZoomOut"), tr("Zoom Out"), &TGraphForm::ZoomOut, QKeySequence::ZoomOut);
+    add(QStringLiteral("actMoveLeft"), tr("Move Left"), &TGraphForm::MoveLeft);
+    add(QStringLiteral("actMoveRight"), tr("Move Right"), &TGraphForm::MoveRight);
+    FToolBar->addSeparator();
+    add(QStringLiteral("actPrintGraph"), tr("Print Graph..."), &TGraphForm::AskPrint);
+    add(QStringLiteral("actCopy"), tr("Copy"), &TGraphForm::Copy);
+    add(QStringLiteral("actSaveAs"), tr("Save As..."), &TGraphForm::AskSaveAs);
+    FBreaksAction = add(QStringLiteral("actBreaks"), tr("&Breaks"), &TGraphForm::ShowBreaks);
+    FBreaksAction->setVisible(FTestSwitch);
+    FToolBar->addSeparator();
+
+    auto* options = new QToolButton(FToolBar);
+    options->setObjectName(QStringLiteral("btnGraphOptions"));
+    options->setText(tr("Options"));
+    options->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(options);
+    auto option = [menu](const QString& name, const QString& text, bool on) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(on);
+        return action;
+    };
+    FShowBreaks = option(QStringLiteral("actShowBreaks"), tr("Show breaks"), true);
+    FQuickHide = option(QStringLiteral("actQuickHide"), tr("Quick hide channels"), false);
+    FHighlight = option(QStringLiteral("actHighlight"), tr("Highlight selected channel"), false);
+    FHighlight->setToolTip(tr("Drawing may be slow with much data"));
+    FAutoRightAxis =
+        option(QStringLiteral("actAutoRightAxis"), tr("Auto choose right Y-axis"), false);
+    connect(FShowBreaks, &QAction::toggled, this, [this] {
+        DrawBreaks();
+        FPlot->replot();
+    });
+    connect(FQuickHide, &QAction::toggled, this, [this](bool on) { FChart.QuickHide = on; });
+    connect(FHighlight, &QAction::toggled, this, [this] {
+        ApplyChannelLooks();
+        FPlot->replot();
+    });
+    options->setMenu(menu);
+    FToolBar->addWidget(options);
+
+    FFloat = add(QStringLiteral("actFloat"), tr("Float"), [this] { SetFloating(!IsFloating()); });
+    FStayOnTop = add(QStringLiteral("actStayOnTop"), tr("Stay on top"), [this](bool on) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        show();
+    });
+    FStayOnTop->setCheckable(true);
+    FStayOnTop->setEnabled(false);
+    auto* transparency = new QLabel(tr("Transparency"), FToolBar);
+    FToolBar->addWidget(transparency);
+    FTransparency = new QSlider(Qt::Horizontal, FToolBar);
+    FTransparency->setObjectName(QStringLiteral("tbTransparency"));
+    FTransparency->setRange(0, 30);
+    FTransparency->setValue(30);
+    FTransparency->setMaximumWidth(90);
+    connect(FTransparency, &QSlider::valueChanged, this, [this](int position) {
+        window()->setWindowOpacity((std::lround(position * 150 / 30.0) + 105) / 255.0);
+    });
+    FToolBar->addWidget(FTransparency);
+}
+
+void TGraphForm::CreateLegendPanel() {
+    FLegendPanel = new QWidget(this);
+    FLegendPanel->setObjectName(QStringLiteral("pnlLegend"));
+    FLegendGrid = new QGridLayout(FLegendPanel);
+    FLegendGrid->setContentsMargins(4, 4, 4, 4);
+    FLegendGrid->setVerticalSpacing(1);
+    FYButton = new QToolButton(FLegendPanel);
+    FYButton->setObjectName(QStringLiteral("lblY"));
+    FYButton->setText(QStringLiteral("Y"));
+    FYButton->setAutoRaise(true);
+    FYButton->setToolTip(
+        tr("Main LEFT Y-Axis\r\n(Click to change visibility state for all channels)"));
+    FYcButton = new QToolButton(FLegendPanel);
+    FYcButton->setObjectName(QStringLiteral("lblYc"));
+    FYcButton->setText(tr("Yc"));
+    FYcButton->setAutoRaise(true);
+    connect(FYButton, &QToolButton::clicked, this, [this] {
+        FChart.CycleBoxes();
+        RefreshLegendPanel();
+    });
+    connect(FYcButton, &QToolButton::clicked, this, [this] {
+        FChart.CycleCommonBoxes();
+        RefreshLegendPanel();
+    });
+    FLegendGrid->addWidget(FYButton, 0, 0);
+    FLegendGrid->addWidget(FYcButton, 0, 1);
+}
+
+QCheckBox* TGraphForm::AddLegendRow(int channel) {
+    TChannelRow row;
+    row.box = new QCheckBox(FLegendPanel);
+    row.box->setObjectName(QStringLiteral("chb%1").arg(channel));
+    row.box->setTristate(true);
+    row.common = new QCheckBox(FLegendPanel);
+    row.common->setObjectName(QStringLiteral("chbCom%1").arg(channel));
+    row.colour = new QComboBox(FLegendPanel);
+    row.colour->setObjectName(QStringLiteral("colsel%1").arg(channel));
+    row.colour->setIconSize(QSize(14, 14));
+    row.colour->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row.caption = new QLabel(FLegendPanel);
+    for (QWidget* widget : {static_cast<QWidget*>(row.box), static_cast<QWidget*>(row.common)}) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, channel, widget](const QPoint& at) {
+                    ChannelMenu(channel, widget->mapToGlobal(at));
+                });
+    }
+    connect(row.box, &QCheckBox::clicked, this, [this, channel] { BoxClicked(channel); });
+    connect(row.common, &QCheckBox::clicked, this, [this, channel] { CommonBoxClicked(channel); });
+    connect(row.colour, qOverload<int>(&QComboBox::activated), this,
+            [this, channel](int entry) { ColourPicked(channel, entry); });
+    const int line = channel + 1;
+    FLegendGrid->addWidget(row.box, line, 0);
+    FLegendGrid->addWidget(row.common, line, 1);
+    FLegendGrid->addWidget(row.colour, line, 2);
+    FLegendGrid->addWidget(row.caption, line, 3);
+    FLegendGrid->setRowStretch(line, 0);
+    FLegendGrid->setRowStretch(line + 1, 1);
+    FRows << row;
+    return row.box;
+}
+
+// A new source: one row per channel, the automatic colour first in each selector.
+void TGraphForm::BuildLegendPanel() {
+    const bool common = FChart.CommonScale();
+    while (FRows.size() < FChart.ChannelCount())
+        AddLegendRow(FRows.size());
+    for (int i = 0; i < FRows.size(); ++i) {
+        const TChannelRow& row = FRows[i];
+        const bool used = i < FChart.ChannelCount();
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.box), static_cast<QWidget*>(row.common),
+              static_cast<QWidget*>(row.colour), static_cast<QWidget*>(row.caption)})
+            widget->setVisible(used);
+        if (!used)
+            continue;
+        row.colour->clear();
+        row.colour->addItem(ColourIcon(ToQColor(DefaultChartColour(i))), tr("Automatic"),
+                            QVariant::fromValue(DefaultChartColour(i)));
+        for (int k = 0; k < ChartPaletteSize; ++k)
+            row.colour->addItem(ColourIcon(ToQColor(ChartPalette()[k])), QString(),
+                                QVariant::fromValue(ChartPalette()[k]));
+        row.caption->setText(FChart.Caption(i));
+        row.common->setEnabled(!common);
+    }
+    FYcButton->setEnabled(!common);
+    FYcButton->setToolTip(
+        common ? QString()
+               : tr("Additional RIGHT Yc-Axis with common values\r\n(Click to change visibility "
+                    "state for all channels)"));
+    FAutoRightAxis->setEnabled(!common);
+}
+
+// The boxes, colours and captions from the model, then the chart.
+void TGraphForm::RefreshLegendPanel() {
+    for (int i = 0; i < FChart.ChannelCount() && i < FRows.size(); ++i) {
+        const TChannelRow& row = FRows[i];
+        row.box->setCheckState(ToCheckState(FChart.Box(i)));
+        row.common->setChecked(FChart.CommonBox(i));
+        const int entry = row.colour->findData(QVariant::fromValue(FChart.Colour(i)));
+        row.colour->setCurrentIndex(std::max(entry, 0));
+        QFont font = row.caption->font();
+        font.setUnderline(FChart.GridSeries() == i + 1);
+        font.setBold(FChart.Highlighted() && FChart.SelectedSeries() == i + 1);
+        row.caption->setFont(font);
+    }
+    for (int i = 0; i < FItems.size(); ++i)
+        LoadChannelData(i);
+    ApplyChannelLooks();
+    ApplyRanges();
+    FPlot->replot();
+}
+
+void TGraphForm::ChannelMenu(int channel, const QPoint& at) {
+    QMenu menu(this);
+    QAction* visible = menu.addAction(tr("Visible"));
+    visible->setCheckable(true);
+    visible->setChecked(FChart.Shown(channel));
+    QAction* axis = nullptr;
+    QAction* grid = nullptr;
+    if (!FChart.CommonScale()) {
+        axis = menu.addAction(tr("Y-Axis"));
+        axis->setCheckable(true);
+        axis->setChecked(FChart.Box(channel) == TBoxState::Checked);
+        grid = menu.addAction(tr("Set Grid"));
+        grid->setEnabled(FChart.Shown(channel) && FChart.GridSeries() != channel + 1);
+    }
+    QAction* chosen = menu.exec(at);
+    if (!chosen)
+        return;
+    if (chosen == visible)
+        FChart.SetBox(channel, FChart.Shown(channel) ? TBoxState::Unchecked
+                                                     : (FChart.MayBeGrayed() ? TBoxState::Grayed
+                                                                             : TBoxState::Checked));
+    else if (chosen == axis)
+        FChart.SetBox(channel, axis->isChecked() ? TBoxState::Checked : TBoxState::Grayed);
+    else if (chosen == grid)
+        FChart.SetGridSeries(channel + 1);
+    RefreshLegendPanel();
+}
+
+void TGraphForm::BoxClicked(int channel) {
+    const Qt::CheckState state = FRows[channel].box->checkState();
+    TBoxState box = state == Qt::Checked            ? TBoxState::Checked
+                    : state == Qt::PartiallyChecked ? TBoxState::Grayed
+                                                    : TBoxState::Unchecked;
+    // Without greyed the box goes from checked straight to unchecked.
+    if (box == TBoxState::Grayed && !FChart.MayBeGrayed())
+        box = FChart.Box(channel) == TBoxState::Checked ? TBoxState::Unchecked : TBoxState::Checked;
+    FChart.SetBox(channel, box);
+    RefreshLegendPanel();
+}
+
+void TGraphForm::CommonBoxClicked(int channel) {
+    FChart.SetCommonBox(channel, FRows[channel].common->isChecked());
+    RefreshLegendPanel();
+}
+
+void TGraphForm::ColourPicked(int channel, int entry) {
+    const TColorRef colour = FRows[channel].colour->itemData(entry).value<TColorRef>();
+    FChart.SetChannelColour(channel, colour);
+    RefreshLegendPanel();
+    emit ChannelColourChanged(FSource.Channels.Item(channel)->Num(), colour);
+}
+
+QCheckBox* TGraphForm::ChannelBox(int channel) const {
+    return FRows.value(channel).box;
+}
+QCheckBox* TGraphForm::CommonBox(int channel) const {
+    return FRows.value(channel).common;
+}
+QComboBox* TGraphForm::ColourSelector(int channel) const {
+    return FRows.value(channel).colour;
+}
+QCPGraph* TGraphForm::ChannelGraph(int channel) const {
+    return FItems.value(channel).graph;
+}
+QCPAxis* TGraphForm::ChannelAxis(int channel) const {
+    return FItems.value(channel).left;
+}
+QAction* TGraphForm::Action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+void TGraphForm::ShowLog(TGroupLog& log, std::shared_ptr<const TSampleBuffer> samples,
+                         qint64 groupSize) {
+    FSource.SetLog(&log);
+    FChart.SetSampleSource(std::move(samples), groupSize);
+    RebuildGraph();
+}
+
+void TGraphForm::RebuildGraph() {
+    const bool changed = FSource.SourceChanged() || FRows.size() < FChart.ChannelCount();
+    FChart.BuildGraph();
+    if (changed)
+        FChart.BuildLegend();
+    const bool empty = FChart.IsEmpty();
+    FToolBar->setEnabled(!empty);
+    FLegendPanel->setEnabled(!empty);
+    FPlot->setEnabled(!empty);
+    FLegendPanel->setVisible(FChart.ChannelCount() > 0);
+    FCursorLabel->setVisible(true);
+    if (changed)
+        BuildLegendPanel();
+    CreateChannelItems();
+    DrawBreaks();
+    ShowRange(FChart.Visible());
+    RefreshLegendPanel();
+}
+
+void TGraphForm::ClearGraph() {
+    FChart.Clear();
+    CreateChannelItems();
+    DrawBreaks();
+    FTitle->setText(QString());
+    FLegendPanel->hide();
+    FCursorLabel->hide();
+    FToolBar->setEnabled(false);
+    FPlot->replot();
+}
+
+// One graph per channel on its own left axis, mirrored by a right axis for the common scale.
+void TGraphForm::CreateChannelItems() {
+    for (const TChannelItems& items : FItems) {
+        FPlot->removeItem(items.tracer);
+        FPlot->removeItem(items.value);
+        FPlot->removeGraph(items.graph);
+        FPlot->axisRect()->removeAxis(items.left);
+        FPlot->axisRect()->removeAxis(items.right);
+    }
+    FItems.clear();
+    QList<QCPAxis*> zoomed{FCommonAxis};
+    for (int i = 0; i < FChart.ChannelCount(); ++i) {
+        TChannelItems items;
+        items.left = FPlot->axisRect()->addAxis(QCPAxis::atLeft);
+        items.right = FPlot->axisRect()->addAxis(QCPAxis::atRight);
+        items.left->grid()->setVisible(false);
+        items.right->grid()->setVisible(false);
+        connect(items.left, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), items.right,
+                qOverload<const QCPRange&>(&QCPAxis::setRange));
+        items.graph = FPlot->addGraph(FPlot->xAxis, items.left);
+        items.graph->setAdaptiveSampling(true);
+        items.tracer = new QCPItemTracer(FPlot);
+        items.tracer->setStyle(QCPItemTracer::tsCircle);
+        items.tracer->setSize(7);
+        items.tracer->setVisible(false);
+        items.value = new QCPItemText(FPlot);
+        items.value->position->setParentAnchor(items.tracer->position);
+        items.value->position->setCoords(8, -10);
+        items.value->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        items.value->setPadding(QMargins(3, 1, 3, 1));
+        items.value->setVisible(false);
+        zoomed << items.left;
+        FItems << items;
+    }
+    FPlot->axisRect()->setRangeZoomAxes({FPlot->xAxis}, zoomed);
+    FPlot->axisRect()->setRangeDragAxes({FPlot->xAxis}, zoomed);
+    FCursorLine->setVisible(false);
+    FCursorLine->point1->setCoords(-1, 0);
+    FCursorLine->point2->setCoords(-1, 1);
+}
+
+// A hidden channel's points are freed unless "Quick hide channels" keeps them.
+void TGraphForm::LoadChannelData(int channel) {
+    QCPGraph* graph = FItems[channel].graph;
+    const bool wanted = FChart.PointsLoaded(channel) && !FChart.IsEmpty();
+    const bool held = !graph->data()->isEmpty();
+    if (wanted == held)
+        return;
+    if (!wanted) {
+        graph->data()->clear();
+        return;
+    }
+    QVector<QCPGraphData> points(FChart.Points());
+    for (int k = 0; k < points.size(); ++k)
+        points[k] = QCPGraphData(k, FChart.Value(channel, k));
+    graph->data()->set(points, true);
+}
+
+void TGraphForm::ApplyChannelLooks() {
+    const bool common = FChart.CommonScale();
+    FCommonAxis->setVisible(common && !FItems.isEmpty());
+    FCommonAxis->grid()->setVisible(common);
+    for (int i = 0; i < FItems.size(); ++i) {
+        const TChannelItems& items = FItems[i];
+        const TAxisLook look = FChart.AxisOf(i);
+        const QColor colour = ToQColor(FChart.Colour(i));
+        const bool shown = FChart.Shown(i);
+        const bool bold =
+            FHighlight->isChecked() && FChart.Highlighted() && FChart.SelectedSeries() == i + 1;
+        items.graph->setVisible(shown);
+        items.graph->setPen(QPen(shown ? colour : Qt::transparent, bold ? 2 : 1));
+        items.graph->setValueAxis(common ? FCommonAxis : items.left);
+        items.left->setVisible(look.visible && look.side != TAxisSide::Right);
+        items.right->setVisible(look.visible && look.side != TAxisSide::Left);
+        for (QCPAxis* axis : {items.left, items.right}) {
+            axis->setTickPen(QPen(ToQColor(look.tickColour)));
+            axis->setSubTickPen(QPen(ToQColor(look.tickColour)));
+            axis->setBasePen(QPen(ToQColor(look.tickColour)));
+            axis->setTickLabelColor(ToQColor(look.labelColour));
+        }
+        items.left->grid()->setVisible(!common && FChart.GridSeries() == i + 1);
+        items.tracer->setPen(QPen(colour));
+        items.value->setPen(QPen(colour));
+        items.value->setBrush(
+            QBrush(ToQColor(ColorWithLuminance(FChart.Colour(i), 220)).lighter(105)));
+    }
+}
+
+// Own, common or manual Y ranges over the visible points; a rectangle zoom keeps what it drew.
+void TGraphForm::ApplyRanges() {
+    if (FChart.RangesFrozen || FChart.IsEmpty())
+        return;
+    const QCPRange keys(FChart.Visible().from, FChart.Visible().to);
+    // Extends range (empty while found is false) by a channel's values over the visible points.
+    auto extend = [&](int i, QCPRange& range, bool& found) {
+        bool any = false;
+        const QCPRange r = FItems[i].graph->getValueRange(any, QCP::sdBoth, keys);
+        if (any) {
+            if (found)
+                range.expand(r);
+            else
+                range = r;
+            found = true;
+        }
+    };
+    QCPRange common;
+    bool anyCommon = false;
+    for (int i = 0; i < FItems.size(); ++i)
+        if (FChart.Shown(i) && FChart.AxisOf(i).range == TAutoRange::Common)
+            extend(i, common, anyCommon);
+    auto padded = [](QCPRange range) {
+        const double margin = range.size() > 0 ? range.size() * 0.05 : 1;
+        return QCPRange(range.lower - margin, range.upper + margin);
+    };
+    if (anyCommon)
+        FCommonAxis->setRange(padded(common));
+    for (int i = 0; i < FItems.size(); ++i) {
+        const TAxisLook look = FChart.AxisOf(i);
+        QCPRange own;
+        bool ownFound = false;
+        if (look.range == TAutoRange::Manual)
+            FItems[i].left->setRange(look.min, look.max);
+        else if (look.range == TAutoRange::Common && anyCommon)
+            FItems[i].left->setRange(padded(common));
+        else if (extend(i, own, ownFound); ownFound)
+            FItems[i].left->setRange(padded(own));
+    }
+}
+
+void TGraphForm::DrawBreaks() {
+    for (QCPItemLine* line : FBreakLines)
+        FPlot->removeItem(line);
+    FBreakLines.clear();
+    FHighlightedBreak = -1;
+    FBreakText->setVisible(false);
+    if (!FShowBreaks->isChecked())
+        return;
+    for (const TBreakInfo& gap : FChart.Breaks()) {
+        auto* line = new QCPItemLine(FPlot);
+        line->start->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        line->end->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        line->start->setCoords(gap.pointIndex, 0);
+        line->end->setCoords(gap.pointIndex, 1);
+        line->setPen(QPen(Teal, 1));
+        FBreakLines << line;
+    }
+}
+
+void TGraphForm::HighlightBreak(int index) {
+    const int gap = FShowBreaks->isChecked() ? FChart.BreakAt(index) : -1;
+    if (gap == FHighlightedBreak)
+        return;
+    if (FHighlightedBreak >= 0 && FHighlightedBreak < FBreakLines.size())
+        FBreakLines[FHighlightedBreak]->setPen(QPen(Teal, 1));
+    FHighlightedBreak = gap;
+    FBreakText->setVisible(gap >= 0 && gap < FBreakLines.size());
+    if (!FBreakText->visible())
+        return;
+    FBreakLines[gap]->setPen(QPen(Qt::red, 3));
+    FBreakText->setText(QStringLiteral("[dt = %1]").arg(FChart.Breaks()[gap].text));
+    FBreakText->position->setCoords(index, 0.05);
+}
+
+void TGraphForm::UpdateTitle() {
+    FTitle->setText(FChart.Title());
+}
+
+void TGraphForm::ShowRange(TVisibleRange range) {
+    FChart.SetVisible(range);
+    FSyncingRange = true;
+    FPlot->xAxis->setRange(range.from, std::max(range.to, range.from + 1));
+    FSyncingRange = false;
+    ApplyRanges();
+    UpdateTitle();
+    FPlot->replot();
+}
+
+void TGraphForm::ResetView() {
+    FChart.RangesFrozen = false;
+    FChart.ResetView();
+    ShowRange(FChart.Visible());
+}
+void TGraphForm::ZoomIn() {
+    ShowRange(::ZoomIn(FChart.Visible()));
+}
+void TGraphForm::ZoomOut() {
+    ShowRange(::ZoomOut(FChart.Visible()));
+}
+void TGraphForm::MoveLeft() {
+    ShowRange(::MoveLeft(FChart.Visible()));
+}
+void TGraphForm::MoveRight() {
+    ShowRange(::MoveRight(FChart.Visible()));
+}
+
+// The drag of a rectangle zoomed every axis: the channels keep what it drew.
+void TGraphForm::RectangleZoomed() {
+    FChart.RangesFrozen = true;
+    UpdateTitle();
+}
+
+double TGraphForm::IndexAt(int x) const {
+    return FPlot->xAxis->pixelToCoord(x);
+}
+
+void TGraphForm::MoveCursorTo(int index) {
+    const bool inside = index >= 0 && index < FChart.Points();
+    FCursorLabel->setText(FChart.CursorText(index));
+    FCursorLine->setVisible(inside);
+    FCursorLine->point1->setCoords(index, 0);
+    FCursorLine->point2->setCoords(index, 1);
+    for (int i = 0; i < FItems.size(); ++i) {
+        const bool shown = inside && FChart.Shown(i);
+        FItems[i].tracer->setVisible(shown);
+        FItems[i].value->setVisible(shown);
+        // A tracer follows its graph only while shown: an empty graph would make it complain.
+        FItems[i].tracer->setGraph(shown ? FItems[i].graph : nullptr);
+        if (!shown)
+            continue;
+        FItems[i].tracer->setGraphKey(index);
+        const double value = FChart.Value(i, index);
+        const TChannel* channel = FSource.Channels.Item(i);
+        FItems[i].value->setText(SampleValueText(
+            *channel, std::isnan(value) ? std::nullopt : std::optional<double>(value),
+            UserDecimalSeparator()));
+    }
+    if (inside)
+        HighlightBreak(index);
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TGraphForm::MouseMoved(QMouseEvent* event) {
+    if (FChart.IsEmpty())
+        return;
+    if (!(event->buttons() & Qt::RightButton))
+        FPlot->setFocus();
+    MoveCursorTo(static_cast<int>(std::lround(IndexAt(event->pos().x()))));
+}
+
+void TGraphForm::MousePressed(QMouseEvent* event) {
+    FPressPosition = event->pos();
+}
+
+// A click without moving: near a channel's point it selects that channel, else toggles the
+// highlight; the table follows to the clicked row (or is shown with Ctrl).
+void TGraphForm::MouseReleased(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || event->pos() != FPressPosition || FChart.IsEmpty())
+        return;
+    const int index = static_cast<int>(std::lround(IndexAt(event->pos().x())));
+    const int channel = NearestChannelAt(event->pos(), index);
+    if (channel >= 0) {
+        FChart.SelectSeries(channel + 1, FHighlight->isChecked());
+        FChart.SetGridSeries(channel + 1);
+        FChart.NormaliseBoxes(false);
+    } else {
+        FChart.SelectSeries(FChart.SelectedSeries(),
+                            !FChart.Highlighted() && FHighlight->isChecked());
+    }
+    RefreshLegendPanel();
+    if (index < 0 || index >= FChart.Points())
+        return;
+    if (event->modifiers() & Qt::ControlModifier)
+        emit TableRequested();
+    else
+        emit RowChosen(index);
+}
+
+int TGraphForm::NearestChannelAt(const QPoint& at, int index) const {
+    if (index < 0 || index >= FChart.Points())
+        return -1;
+    int nearest = -1;
+    double best = 4.5;
+    for (int i = 0; i < FItems.size(); ++i) {
+        const double value = FChart.Value(i, index);
+        if (!FChart.Shown(i) || std::isnan(value))
+            continue;
+        const double y = FItems[i].graph->valueAxis()->coordToPixel(value);
+        const double x = FPlot->xAxis->coordToPixel(index);
+        const double distance = std::hypot(x - at.x(), y - at.y());
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+// With Ctrl (or the middle button) the wheel zooms around the cursor, else it pans.
+void TGraphForm::Wheel(QWheelEvent* event) {
+    if (FChart.IsEmpty())
+        return;
+    const bool up = event->angleDelta().y() > 0;
+    if (event->modifiers() & Qt::ControlModifier || event->buttons() & Qt::MiddleButton) {
+        const double anchor = IndexAt(int(event->position().x()));
+        ShowRange(up ? ::ZoomIn(FChart.Visible(), anchor) : ::ZoomOut(FChart.Visible(), anchor));
+    } else {
+        ShowRange(up ? ::MoveLeft(FChart.Visible()) : ::MoveRight(FChart.Visible()));
+    }
+    event->accept();
+}
+
+void TGraphForm::ShowRow(int row) {
+    if (row < 0 || row >= FChart.Points())
+        return;
+    if (CenterOnSelect)
+        ShowRange(CenteredOn(FChart.Visible(), row + 1));
+    MoveCursorTo(row);
+}
+
+QImage TGraphForm::GraphToBitmap(QSize size) {
+    if (!size.isValid())
+        size = FPlot->size();
+    TPrintLook look(*this);
+    return FPlot->toPixmap(size.width(), size.height()).toImage();
+}
+
+void TGraphForm::Copy() {
+    QApplication::clipboard()->setImage(GraphToBitmap());
+}
+
+bool TGraphForm::SavePicture(const QString& path, int type) {
+    QString error;
+    if (SaveBitmapAs(GraphToBitmap(), type, path, &error))
+        return true;
+    QMessageBox::warning(this, QCoreApplication::applicationName(),
+                         QStringLiteral("%1: %2").arg(path, error));
+    return false;
+}
+
+void TGraphForm::AskSaveAs() {
+    if (!FSource.HasSource())
+        return;
+    const QStringList filters{tr("Portable Network Graphics (*.png)"), tr("Bitmap File (*.bmp)"),
+                              tr("JPEG Image File (*.jpg)")};
+    QString filter = filters.first();
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save As..."), QDir::current().filePath(FChart.DefaultPictureName()),
+        filters.join(QStringLiteral(";;")), &filter);
+    if (path.isEmpty())
+        return;
+    // The chosen filter decides the type and the extension.
+    const int chosen = filters.indexOf(filter);
+    const QString extensions[] = {QStringLiteral("png"), QStringLiteral("bmp"),
+                                  QStringLiteral("jpg")};
+    const int types[] = {int(TPictureType::Png), int(TPictureType::Bmp), int(TPictureType::Jpeg)};
+    int type = int(TPictureType::Bmp);
+    if (chosen >= 0) {
+        const QFileInfo info(path);
+        path = info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + extensions[chosen]);
+        type = types[chosen];
+    }
+    if (!SavePicture(path, type) || !QFileInfo::exists(path))
+        return;
+    const auto answer = QMessageBox::question(
+        this, QCoreApplication::applicationName(),
+        tr("File \"%1\" has been saved.").arg(path) + QStringLiteral("\r\n\r\n") +
+            tr("Do you want to open this file with the default program?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TGraphForm::AskPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(FChart.PrintTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintGraph(printer, QImage());
+}
+
+// The banner (turned when wider than high) down the left edge; the chart drawn at 120 dpi and
+// stretched over the rest of the page.
+void TGraphForm::PrintGraph(QPagedPaintDevice& device, const QImage& banner) {
+    device.setPageOrientation(QPageLayout::Landscape);
+    QCPPainter painter(&device);
+    const QRect page(0, 0, device.width(), device.height());
+    const double scale = 120.0 / std::max(device.logicalDpiX(), device.logicalDpiY());
+    int bannerWidth = 0;
+    if (!banner.isNull()) {
+        const QImage upright = banner.width() > banner.height()
+                                   ? banner.transformed(QTransform().rotate(-90))
+                                   : banner;
+        bannerWidth = upright.width() * page.height() / std::max(upright.height(), 1);
+        painter.drawImage(QRect(0, 0, bannerWidth, page.height()), upright);
+    }
+    const int width = std::max(1, int((page.width() - bannerWidth) * scale));
+    const int height = std::max(1, int(page.height() * scale));
+    TPrintLook look(*this);
+    painter.save();
+    painter.translate(bannerWidth, 0);
+    const double fit =
+        std::min((page.width() - bannerWidth) / double(width), page.height() / double(height));
+    painter.scale(fit, fit);
+    FPlot->toPainter(&painter, width, height);
+    painter.restore();
+}
+
+void TGraphForm::ShowBreaks() {
+    if (!FTestSwitch)
+        return;
+    auto* window = new QDialog(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(tr("Breaks"));
+    window->setObjectName(QStringLiteral("BreaksForm"));
+    window->setGeometry(730, 352, 406, 265);
+    auto* text = new QPlainTextEdit(FChart.BreaksReport(), window);
+    text->setReadOnly(true);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    window->show();
+}
+
+void TGraphForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_B && event->modifiers() == Qt::NoModifier && FTestSwitch) {
+        ShowBreaks();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TGraphForm::SetFloating(bool floating) {
+    if (floating == IsFloating())
+        return;
+    if (floating) {
+        setParent(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
+                               Qt::WindowTitleHint);
+        resize(900, 600);
+        show();
+    } else {
+        emit DockRequested();
+    }
+    FFloat->setText(floating ? tr("Dock") : tr("Float"));
+    FStayOnTop->setEnabled(floating);
+}
+
+// Closing the floating window docks it back into the report tabs.
+void TGraphForm::closeEvent(QCloseEvent* event) {
+    if (IsFloating()) {
+        event->ignore();
+        SetFloating(false);
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// A graph window cannot be minimised.
+void TGraphForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isWindow() && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget::changeEvent(event);
+}
