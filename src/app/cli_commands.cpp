@@ -96,6 +96,11 @@ const QList<TCliCommand>& CliCommands() {
         {QStringLiteral("report"),
          QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] --pdf FILE"),
          QStringLiteral("the printed report of a time range, as a PDF file"), RunReportCommand},
+        {QStringLiteral("graph"),
+         QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] --image FILE "
+                        "[--size WxH]"),
+         QStringLiteral("the graph of a time range, as a PNG, BMP or JPEG picture"),
+         RunGraphCommand},
         {QStringLiteral("watch"), QStringLiteral("SERIAL [--interval MS] [--count N]"),
          QStringLiteral("poll a device's current readings and print the table after each"),
          RunWatchCommand},

@@ -55,6 +55,7 @@ int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments);
 int RunDownloadCommand(TCliContext& context, TCliArguments& arguments);
 int RunSelectCommand(TCliContext& context, TCliArguments& arguments);
 int RunReportCommand(TCliContext& context, TCliArguments& arguments);
+int RunGraphCommand(TCliContext& context, TCliArguments& arguments);
 int RunWatchCommand(TCliContext& context, TCliArguments& arguments);
 
 // A rich-text label as plain console text.

@@ -1,20 +1,20 @@
 #include "app/cli_commands.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// Only the report draws text (with the desktop's fonts, but never on a display); the other
-// commands start no graphics at all.
+// Only the report and the graph draw (with the desktop's fonts and the graph window's chart,
+// but never on a display); the other commands start no graphics at all.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "report") == 0) {
+        if (std::strcmp(argv[i], "report") == 0 || std::strcmp(argv[i], "graph") == 0) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
-            return std::make_unique<QGuiApplication>(argc, argv);
+            return std::make_unique<QApplication>(argc, argv);
         }
     return std::make_unique<QCoreApplication>(argc, argv);
 }

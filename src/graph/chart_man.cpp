@@ -109,6 +109,7 @@ bool TChartMan::CommonScale() const {
 
 void TChartMan::BuildGraph() {
     FTimes.clear();
+    FBlockRanges.clear();
     FBreaks.clear();
     const bool changed = !FSource || FSource->SourceChanged() || FChannels.size() != ChannelCount();
     if (changed)
@@ -124,13 +125,15 @@ void TChartMan::BuildGraph() {
     // A reference's gap threshold is its period alone; a log's grows with the group size.
     const double threshold = BreakThreshold(FSource->LogPeriod, FSource->BreakTime,
                                             FSource->CurrentLog ? FGroupSize : 1);
+    // A log that logs on triggers has no period (-1): nothing tells a gap from a pause.
+    const bool findBreaks = FSource->LogPeriod > 0;
     const QChar separator = UserDecimalSeparator();
     TDateTime previous = RoundToTenth(ParseTimeText(rows.first().sampleTime));
     for (int k = 0; k < rows.size(); ++k) {
         const TDateTime t = RoundToTenth(ParseTimeText(rows[k].sampleTime));
         FTimes << t;
         const double dt = PointDistance(t, previous);
-        if (dt > threshold) {
+        if (findBreaks && dt > threshold) {
             const double excess = dt - threshold;
             FBreaks << TBreakInfo{t, previous, rows[k].id, k, excess, BreakText(excess, separator)};
         }
@@ -151,6 +154,7 @@ void TChartMan::BuildLegend() {
 void TChartMan::Clear() {
     FSamples.reset();
     FTimes.clear();
+    FBlockRanges.clear();
     FBreaks.clear();
     FVisible = {};
     if (FSource)
@@ -160,6 +164,50 @@ void TChartMan::Clear() {
 double TChartMan::Value(int channel, int index) const {
     const QVector<double>& values = FSamples->Rows()[index].values;
     return channel < values.size() ? values[channel] : std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
+
+constexpr int BlockSize = 512;
+
+void Widen(double value, double& low, double& high, bool& found) {
+    if (std::isnan(value))
+        return;
+    low = found ? std::min(low, value) : value;
+    high = found ? std::max(high, value) : value;
+    found = true;
+}
+
+} // namespace
+
+bool TChartMan::ValueRange(int channel, int from, int to, double& low, double& high) const {
+    from = std::max(from, 0);
+    to = std::min(to, Points() - 1);
+    if (from > to || !FSamples)
+        return false;
+    if (FBlockRanges.size() != ChannelCount())
+        FBlockRanges = QVector<QVector<std::pair<double, double>>>(ChannelCount());
+    QVector<std::pair<double, double>>& blocks = FBlockRanges[channel];
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (blocks.isEmpty())
+        for (int start = 0; start < Points(); start += BlockSize) {
+            double l = none, h = none;
+            bool any = false;
+            for (int k = start; k < std::min(start + BlockSize, Points()); ++k)
+                Widen(Value(channel, k), l, h, any);
+            blocks << std::pair{l, h};
+        }
+    bool found = false;
+    int k = from;
+    for (; k <= to && k % BlockSize != 0; ++k)
+        Widen(Value(channel, k), low, high, found);
+    for (; k + BlockSize - 1 <= to; k += BlockSize) {
+        Widen(blocks[k / BlockSize].first, low, high, found);
+        Widen(blocks[k / BlockSize].second, low, high, found);
+    }
+    for (; k <= to; ++k)
+        Widen(Value(channel, k), low, high, found);
+    return found;
 }
 
 QStringList TChartMan::BreakTexts() const {

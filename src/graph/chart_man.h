@@ -87,6 +87,9 @@ public:
     TDateTime PointTime(int index) const { return FTimes[index]; }
     // A channel's value at a point; NaN for none.
     double Value(int channel, int index) const;
+    // Smallest and largest value of a channel over the points from..to (clamped to the points);
+    // false when they hold none. Fast on long series: whole blocks are summed up once.
+    bool ValueRange(int channel, int from, int to, double& low, double& high) const;
     const QList<TBreakInfo>& Breaks() const { return FBreaks; }
     QStringList BreakTexts() const;
     // The gap whose first point after it is this index, if any.
@@ -156,6 +159,8 @@ private:
     qint64 FGroupSize = 1;
     TGraphLogData* FSource = nullptr;
     QVector<TDateTime> FTimes;
+    // Per channel, the range of each block of points; made on first use.
+    mutable QVector<QVector<std::pair<double, double>>> FBlockRanges;
     QList<TBreakInfo> FBreaks;
     QVector<TChannelState> FChannels;
     int FGridSeries = 1;

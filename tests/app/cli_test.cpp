@@ -7,8 +7,8 @@
 #include "qt_print.h"
 #include "sim_fixture.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,17 +18,17 @@
 
 namespace {
 
-// Subcommands that wait for threads run an event loop; the report draws text.
+// Subcommands that wait for threads run an event loop; the report and the graph draw.
 class CliEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
-        App = std::make_unique<QGuiApplication>(argc, argv);
+        App = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override { App.reset(); }
-    std::unique_ptr<QGuiApplication> App;
+    std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new CliEnvironment);
 
@@ -332,6 +332,56 @@ TEST_F(CliDataTest, ReportPrintsPagesIntoAPdfFile) {
     const QStringList bannerPages = QString::fromUtf8(again.readAllStandardOutput()).split(u'\f');
     EXPECT_FALSE(bannerPages[0].contains(QStringLiteral("Page 1")));
     EXPECT_TRUE(bannerPages[1].contains(QStringLiteral("Page 2")));
+}
+
+// The graph as a picture of the asked size and type, with the gaps found; wrong options fail
+// with a usage line and write nothing.
+TEST_F(CliDataTest, GraphWritesAPicture) {
+    Fixture::LogSpec log{QStringLiteral("g1_2012_02_01_00_00_00")};
+    log.samplesPerPart = 50;
+    log.parts = 2;
+    Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S2")),
+                          QStringLiteral("S2"), {log});
+    Fixture::RegisterDevice(Data(), QStringLiteral("S2"), QStringLiteral("Pumps"));
+    for (const QString& name : {QStringLiteral("g.png"), QStringLiteral("g.jpg")}) {
+        const QString picture = Dir.filePath(name);
+        const CliRun r =
+            Run({QStringLiteral("graph"), QStringLiteral("S2"), log.name, QStringLiteral("--image"),
+                 picture, QStringLiteral("--size"), QStringLiteral("640x400")});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(
+            r.out.startsWith(QStringLiteral("written %1: 100 points of 2 channels").arg(picture)))
+            << r.out.toStdString();
+        const QImage image(picture);
+        EXPECT_EQ(image.size(), QSize(640, 400));
+        if (name.endsWith(QLatin1String(".jpg")))
+            continue; // a one-pixel line loses its pure colour in JPEG
+        // Not blank: the first series' colour is drawn.
+        bool red = false;
+        for (int x = 0; x < image.width() && !red; ++x)
+            for (int y = 0; y < image.height() && !red; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                red = c.red() > 200 && c.green() < 90 && c.blue() < 90;
+            }
+        EXPECT_TRUE(red);
+    }
+    struct Case {
+        QStringList extra;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("--image"), Dir.filePath(QStringLiteral("g.gif"))}, ".png, .bmp or .jpg"},
+        {{QStringLiteral("--image"), Dir.filePath(QStringLiteral("g.png")),
+          QStringLiteral("--size"), QStringLiteral("big")},
+         "--size takes"},
+        {{}, "--image FILE is needed"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r =
+            Run(QStringList{QStringLiteral("graph"), QStringLiteral("S2"), log.name} + c.extra);
+        EXPECT_EQ(r.code, 2) << c.message;
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("g.gif"))));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "qt_print.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,9 +68,42 @@ TEST_F(ChartTest, GapsBeyondThePeriodAndBreakTime) {
     Build({0, 10, 20.1, 95.6}, 3);
     ASSERT_EQ(Chart.Breaks().size(), 2);
     EXPECT_EQ(Chart.BreakTexts(), (QStringList{QStringLiteral("0.1s"), QStringLiteral("1m 5.5s")}));
-    EXPECT_TRUE(Chart.BreaksReport().endsWith(
-        QStringLiteral("Liczba dziur:  2\nCzas dziur:  1 minut 5.6 sekund\n"
-                       "Maksymalna:  1 minut 5.5 sekund\nMinimalna:  0.1 sekund")));
+    const QString report = Chart.BreaksReport();
+    // Without a logging period (triggered logging) nothing counts as a gap.
+    Source.LogPeriod = -1;
+    Build({0, 10, 20.1, 95.6});
+    EXPECT_TRUE(Chart.Breaks().isEmpty());
+    EXPECT_TRUE(
+        report.endsWith(QStringLiteral("Liczba dziur:  2\nCzas dziur:  1 minut 5.6 sekund\n"
+                                       "Maksymalna:  1 minut 5.5 sekund\nMinimalna:  0.1 sekund")));
+}
+
+// Ranges over blocks of points equal a plain scan, at block edges and with NULLs.
+TEST_F(ChartTest, ValueRangesOverBlocks) {
+    QList<TSampleRow> rows;
+    for (int k = 0; k < 2000; ++k)
+        rows << TSampleRow{k + 1,
+                           TimeText(Noon + k / SecondsPerDay),
+                           {k % 97 == 0 ? std::nan("") : std::sin(k * 0.37) * k, 1.0}};
+    auto samples = std::make_shared<TSampleBuffer>();
+    samples->SetRows(rows, 2);
+    Chart.SetSampleSource(samples, 1);
+    Chart.BuildGraph();
+    for (auto [from, to] : {std::pair{0, 1999}, std::pair{511, 1024}, std::pair{3, 700},
+                            std::pair{-50, 20}, std::pair{1500, 5000}, std::pair{512, 1023}}) {
+        double low = 0, high = 0, scanLow = 1e300, scanHigh = -1e300;
+        ASSERT_TRUE(Chart.ValueRange(0, from, to, low, high));
+        for (int k = std::max(from, 0); k <= std::min(to, 1999); ++k)
+            if (!std::isnan(rows[k].values[0])) {
+                scanLow = std::min(scanLow, rows[k].values[0]);
+                scanHigh = std::max(scanHigh, rows[k].values[0]);
+            }
+        EXPECT_EQ(low, scanLow) << from << ".." << to;
+        EXPECT_EQ(high, scanHigh) << from << ".." << to;
+    }
+    double low = 0, high = 0;
+    EXPECT_FALSE(Chart.ValueRange(0, 97, 97, low, high)); // only a NULL
+    EXPECT_FALSE(Chart.ValueRange(0, 3000, 4000, low, high));
 }
 
 TEST(VisibleRange, ZoomAndPan) {

@@ -612,18 +612,15 @@ void TGraphForm::ApplyChannelLooks() {
 void TGraphForm::ApplyRanges() {
     if (FChart.RangesFrozen || FChart.IsEmpty())
         return;
-    const QCPRange keys(FChart.Visible().from, FChart.Visible().to);
+    const TVisibleRange visible = FChart.Visible();
     // Extends range (empty while found is false) by a channel's values over the visible points.
     auto extend = [&](int i, QCPRange& range, bool& found) {
-        bool any = false;
-        const QCPRange r = FItems[i].graph->getValueRange(any, QCP::sdBoth, keys);
-        if (any) {
-            if (found)
-                range.expand(r);
-            else
-                range = r;
-            found = true;
-        }
+        double low = 0, high = 0;
+        if (!FChart.ValueRange(i, visible.from, visible.to, low, high))
+            return;
+        range = found ? QCPRange(std::min(range.lower, low), std::max(range.upper, high))
+                      : QCPRange(low, high);
+        found = true;
     };
     QCPRange common;
     bool anyCommon = false;
