@@ -1,6 +1,7 @@
 // Opens the main window on a data folder, optionally downloads every networked device through the
 // window as the user would, shows the page and log asked for and saves a picture of the screen.
 // Run it under xvfb-run to picture the real window without a desktop.
+#include "graph/ui/graph_form.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/gui_sinks.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -94,6 +96,9 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("generate"), QStringLiteral("Click \"Generate\" for the focused log.")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Report tab to show: table or graph."),
                       QStringLiteral("tab")});
+    parser.addOption({QStringLiteral("print-graph"),
+                      QStringLiteral("Also print the graph (after --generate) into a PDF file."),
+                      QStringLiteral("file")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("out")))
         parser.showHelp(2);
@@ -125,6 +130,11 @@ int main(int argc, char* argv[]) {
         return Fail(QStringLiteral("no tab %1 (table or graph)").arg(tab));
     WaitFor([] { return false; }, 800); // let the window settle and paint
 
+    if (parser.isSet(QStringLiteral("print-graph"))) {
+        QPdfWriter writer(parser.value(QStringLiteral("print-graph")));
+        TGraphForm* graph = form.ReportPage()->GraphForm();
+        graph->PrintGraph(writer, graph->PrintBanner());
+    }
     const QString out = parser.value(QStringLiteral("out"));
     if (!form.screen()->grabWindow(0).save(out))
         return Fail(QStringLiteral("cannot write %1").arg(out));

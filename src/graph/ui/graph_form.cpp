@@ -293,6 +293,7 @@ void TGraphForm::CreateToolBar() {
     FTransparency->setRange(0, 30);
     FTransparency->setValue(30);
     FTransparency->setMaximumWidth(90);
+    FTransparency->setEnabled(false); // the floating window's own
     connect(FTransparency, &QSlider::valueChanged, this, [this](int position) {
         window()->setWindowOpacity((std::lround(position * 150 / 30.0) + 105) / 255.0);
     });
@@ -340,6 +341,7 @@ QCheckBox* TGraphForm::AddLegendRow(int channel) {
     row.colour->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     row.caption = new QLabel(FLegendPanel);
     for (QWidget* widget : {static_cast<QWidget*>(row.box), static_cast<QWidget*>(row.common)}) {
+        widget->installEventFilter(this);
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this,
                 [this, channel, widget](const QPoint& at) {
@@ -501,6 +503,7 @@ void TGraphForm::RebuildGraph() {
     FPlot->setEnabled(!empty);
     FLegendPanel->setVisible(FChart.ChannelCount() > 0);
     FCursorLabel->setVisible(true);
+    FCursorLabel->setText(FChart.CursorText(0));
     if (changed)
         BuildLegendPanel();
     CreateChannelItems();
@@ -886,14 +889,14 @@ void TGraphForm::AskPrint() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PrintGraph(printer, QImage());
+    PrintGraph(printer, PrintBanner ? PrintBanner() : QImage());
 }
 
-// The banner (turned when wider than high) down the left edge; the chart drawn at 120 dpi and
-// stretched over the rest of the page.
+// The banner (turned when wider than high) down the left edge; the chart over the rest of the
+// page.
 void TGraphForm::PrintGraph(QPagedPaintDevice& device, const QImage& banner) {
     device.setPageOrientation(QPageLayout::Landscape);
-    QCPPainter painter(&device);
+    QPainter painter(&device);
     const QRect page(0, 0, device.width(), device.height());
     const double scale = 120.0 / std::max(device.logicalDpiX(), device.logicalDpiY());
     int bannerWidth = 0;
@@ -906,14 +909,17 @@ void TGraphForm::PrintGraph(QPagedPaintDevice& device, const QImage& banner) {
     }
     const int width = std::max(1, int((page.width() - bannerWidth) * scale));
     const int height = std::max(1, int(page.height() * scale));
-    TPrintLook look(*this);
-    painter.save();
-    painter.translate(bannerWidth, 0);
+    // Laid out at 120 dpi (fonts keep their size against the page) and drawn at three times
+    // that, then stretched over the page right of the banner.
+    QImage chart;
+    {
+        TPrintLook look(*this);
+        chart = FPlot->toPixmap(width, height, 3.0).toImage();
+    }
     const double fit =
         std::min((page.width() - bannerWidth) / double(width), page.height() / double(height));
-    painter.scale(fit, fit);
-    FPlot->toPainter(&painter, width, height);
-    painter.restore();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(bannerWidth, 0, width * fit, height * fit), chart);
 }
 
 void TGraphForm::ShowBreaks() {
@@ -949,10 +955,12 @@ void TGraphForm::SetFloating(bool floating) {
         resize(900, 600);
         show();
     } else {
+        FTransparency->setValue(FTransparency->maximum());
         emit DockRequested();
     }
     FFloat->setText(floating ? tr("Dock") : tr("Float"));
     FStayOnTop->setEnabled(floating);
+    FTransparency->setEnabled(floating);
 }
 
 // Closing the floating window docks it back into the report tabs.
@@ -963,6 +971,22 @@ void TGraphForm::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
+}
+
+// The mouse over a shown channel's box selects the channel; with "Auto choose right Y-axis"
+// its axis takes the grid too.
+bool TGraphForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter)
+        for (int i = 0; i < FRows.size() && i < FChart.ChannelCount(); ++i)
+            if ((watched == FRows[i].box || watched == FRows[i].common) && FChart.Shown(i)) {
+                FChart.SelectSeries(i + 1, FHighlight->isChecked());
+                if (FAutoRightAxis->isChecked() && FAutoRightAxis->isEnabled()) {
+                    FChart.SetGridSeries(i + 1);
+                    FChart.NormaliseBoxes(false);
+                }
+                RefreshLegendPanel();
+            }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A graph window cannot be minimised.

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -76,6 +77,8 @@ public:
     // the view keeps its width around it.
     void ShowRow(int row);
     bool CenterOnSelect = false;
+    // The settings' print banner, read when a graph is printed.
+    std::function<QImage()> PrintBanner;
     QString BreaksReportText() const { return FChart.BreaksReport(); }
     void ShowBreaks();
 
@@ -111,6 +114,7 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
     void keyPressEvent(class QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TChannelRow {

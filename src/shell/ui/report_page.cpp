@@ -304,6 +304,10 @@ QWidget* TReportPage::CreateGraphTab(bool testSwitch) {
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     FGraphForm = new TGraphForm(testSwitch, tab);
+    FGraphForm->PrintBanner = [this] {
+        QString error;
+        return LoadPrintBanner(FSession.Settings().PrintBannerPath, &error);
+    };
     layout->addWidget(FGraphForm);
     connect(FGraphForm, &TGraphForm::DockRequested, this, [this, layout] {
         layout->addWidget(FGraphForm);

@@ -36,6 +36,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -793,6 +794,15 @@ void MainFormTest::generateFillsTheGraphAndItsPictures() {
     QString error;
     QVERIFY(!SaveBitmapAs(QImage(4, 4, QImage::Format_RGB32), 7, FDir->filePath("x.gif"), &error));
     QCOMPARE(error, QStringLiteral("Unknown file format!"));
+
+    // Floating out as a window of its own; closing it docks it back into the Graph tab.
+    graph->Action(QStringLiteral("actFloat"))->trigger();
+    QVERIFY(graph->IsFloating());
+    QVERIFY(graph->findChild<QSlider*>(QStringLiteral("tbTransparency"))->isEnabled());
+    graph->close();
+    QVERIFY(!graph->IsFloating());
+    QCOMPARE(graph->parentWidget()->objectName(), QStringLiteral("tsGraph"));
+    QCOMPARE(page->Tabs()->currentWidget()->objectName(), QStringLiteral("tsGraph"));
 
     // Printed: one landscape page.
     const QString pdf = FDir->filePath(QStringLiteral("graph.pdf"));
