@@ -4,6 +4,8 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -49,7 +51,12 @@ QString PlainText(QString html) {
     return html.remove(tags);
 }
 
-TReduction CliReduction(TCliArguments& arguments, TReduction reduction) {
+TCliRange TakeRange(TCliContext& context, TCliArguments& arguments) {
+    TCliRange range;
+    range.from = arguments.TakeTime(QStringLiteral("--from"));
+    range.to = arguments.TakeTime(QStringLiteral("--to"));
+    TReduction& reduction = range.reduction;
+    reduction = context.Session().DefaultReduction();
     if (const std::optional<QString> omit = arguments.TakeValue(QStringLiteral("--omit"))) {
         reduction.omitSamples = *omit != QLatin1String("off");
         if (reduction.omitSamples)
@@ -57,7 +64,23 @@ TReduction CliReduction(TCliArguments& arguments, TReduction reduction) {
     }
     if (const std::optional<int> max = arguments.TakeInt(QStringLiteral("--max"), 1, 9999999))
         reduction.maxMeasShow = *max;
-    return reduction;
+    return range;
+}
+
+TSelectionResult SelectRange(TCliContext& context, const QStringList& names, const TCliRange& range,
+                             TGroupLog*& log) {
+    TSession& session = context.LoadedSession();
+    log = session.FindLog(names[0], names[1]);
+    if (!log)
+        throw EError(QStringLiteral("no log %1 of device %2").arg(names[1], names[0]));
+    return session.Select(*log, range.from.value_or(0), range.to.value_or(0), range.reduction);
+}
+
+void RequireFolderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw EError(QStringLiteral("%1: the folder %2 does not exist")
+                         .arg(path, QDir::toNativeSeparators(folder)));
 }
 
 TSession& TCliContext::LoadedSession() {

@@ -61,5 +61,17 @@ int RunWatchCommand(TCliContext& context, TCliArguments& arguments);
 // A rich-text label as plain console text.
 QString PlainText(QString html);
 
-// --omit MODE|off and --max N over the reduction of the settings.
-TReduction CliReduction(TCliArguments& arguments, TReduction reduction);
+// The time range of select, report and graph: --from T, --to T, and --omit MODE|off and --max N
+// over the reduction of the settings.
+struct TCliRange {
+    std::optional<TDateTime> from;
+    std::optional<TDateTime> to;
+    TReduction reduction;
+};
+TCliRange TakeRange(TCliContext& context, TCliArguments& arguments);
+// The range of the log named SERIAL LOG, selected as "Generate" does; throws when there is no
+// such log. The log stays in the loaded session.
+TSelectionResult SelectRange(TCliContext& context, const QStringList& names, const TCliRange& range,
+                             TGroupLog*& log);
+// Throws when the folder that is to hold an output file does not exist.
+void RequireFolderOf(const QString& path);

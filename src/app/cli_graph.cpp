@@ -2,7 +2,6 @@
 
 #include "graph/ui/graph_form.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -23,12 +22,9 @@ QSize PictureSize(TCliArguments& arguments) {
 
 // The graph of a time range drawn by the graph window's own chart, off screen, into a picture.
 int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
-    const std::optional<TDateTime> from = arguments.TakeTime(QStringLiteral("--from"));
-    const std::optional<TDateTime> to = arguments.TakeTime(QStringLiteral("--to"));
+    const TCliRange range = TakeRange(context, arguments);
     const std::optional<QString> image = arguments.TakeValue(QStringLiteral("--image"));
     const QSize size = PictureSize(arguments);
-    TSession& session = context.Session();
-    const TReduction reduction = CliReduction(arguments, session.DefaultReduction());
     const QStringList names = arguments.Positionals(2);
     if (!image)
         throw ECliUsage(QStringLiteral("--image FILE is needed"));
@@ -36,17 +32,13 @@ int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
     if (type < 0)
         throw ECliUsage(
             QStringLiteral("%1: the picture is written as .png, .bmp or .jpg").arg(*image));
-    if (!QFileInfo(QFileInfo(*image).absolutePath()).isDir())
-        throw EError(QStringLiteral("%1: the folder %2 does not exist")
-                         .arg(*image, QFileInfo(*image).absolutePath()));
-    context.LoadedSession();
-    TGroupLog* log = session.FindLog(names[0], names[1]);
-    if (!log)
-        throw EError(QStringLiteral("no log %1 of device %2").arg(names[1], names[0]));
-    TSelectionResult result = session.Select(*log, from.value_or(0), to.value_or(0), reduction);
+    RequireFolderOf(*image);
+    TGroupLog* log = nullptr;
+    TSelectionResult result = SelectRange(context, names, range, log);
+    const TReduction& reduction = range.reduction;
     log->SetLogMinPeriodFromData(result.minPeriodFromData);
     log->SetLogMaxPeriodFromData(result.maxPeriodFromData);
-    TGraphForm form(session.Settings().SwitchTest);
+    TGraphForm form(context.Session().Settings().SwitchTest);
     form.resize(size);
     form.ShowLog(*log, std::make_shared<TSampleBuffer>(std::move(result.buffer)),
                  reduction.omitSamples ? result.selection.groupSize : 1);

@@ -5,7 +5,6 @@
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -22,22 +21,14 @@ QList<int> DefaultColumnWidths(int columns) {
 } // namespace
 
 int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
-    const std::optional<TDateTime> from = arguments.TakeTime(QStringLiteral("--from"));
-    const std::optional<TDateTime> to = arguments.TakeTime(QStringLiteral("--to"));
+    const TCliRange range = TakeRange(context, arguments);
     const std::optional<QString> pdf = arguments.TakeValue(QStringLiteral("--pdf"));
-    TSession& session = context.Session();
-    const TReduction reduction = CliReduction(arguments, session.DefaultReduction());
     const QStringList names = arguments.Positionals(2);
     if (!pdf)
         throw ECliUsage(QStringLiteral("--pdf FILE is needed"));
-    if (!QFileInfo(QFileInfo(*pdf).absolutePath()).isDir())
-        throw EError(QStringLiteral("%1: the folder %2 does not exist")
-                         .arg(*pdf, QFileInfo(*pdf).absolutePath()));
-    context.LoadedSession();
-    TGroupLog* log = session.FindLog(names[0], names[1]);
-    if (!log)
-        throw EError(QStringLiteral("no log %1 of device %2").arg(names[1], names[0]));
-    TSelectionResult result = session.Select(*log, from.value_or(0), to.value_or(0), reduction);
+    RequireFolderOf(*pdf);
+    TGroupLog* log = nullptr;
+    TSelectionResult result = SelectRange(context, names, range, log);
     const TReportHeading heading = TReportHeading::Of(*log, result.selection);
     QList<TCommonChannel> channels;
     for (const TChannel* channel : log->Channels)
@@ -52,7 +43,8 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(heading.TaskTitle());
     QString bannerError;
-    const QImage banner = LoadPrintBanner(session.Settings().PrintBannerPath, &bannerError);
+    const QImage banner =
+        LoadPrintBanner(context.Session().Settings().PrintBannerPath, &bannerError);
     if (!bannerError.isEmpty())
         context.err << "quorvel-cli report: " << bannerError << '\n';
     const int pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,

@@ -3,8 +3,6 @@
 #include "presentation/csv_export.h"
 #include "presentation/sample_texts.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -28,23 +26,15 @@ void WriteCsv(const QString& path, const TSelectionResult& result, const TGroupL
 } // namespace
 
 int RunSelectCommand(TCliContext& context, TCliArguments& arguments) {
-    const std::optional<TDateTime> from = arguments.TakeTime(QStringLiteral("--from"));
-    const std::optional<TDateTime> to = arguments.TakeTime(QStringLiteral("--to"));
+    const TCliRange range = TakeRange(context, arguments);
     const std::optional<QString> csv = arguments.TakeValue(QStringLiteral("--csv"));
     const bool raw = arguments.TakeFlag(QStringLiteral("--raw"));
-    TSession& session = context.Session();
-    const TReduction reduction = CliReduction(arguments, session.DefaultReduction());
     const QStringList names = arguments.Positionals(2);
-    if (csv && !QFileInfo(QFileInfo(*csv).absolutePath()).isDir())
-        throw EError(QStringLiteral("%1: the folder %2 does not exist")
-                         .arg(*csv, QDir::toNativeSeparators(QFileInfo(*csv).absolutePath())));
-    context.LoadedSession();
-    TGroupLog* log = session.FindLog(names[0], names[1]);
-    if (!log)
-        throw EError(QStringLiteral("no log %1 of device %2").arg(names[1], names[0]));
-    const TSelectionResult result =
-        session.Select(*log, from.value_or(0), to.value_or(0), reduction);
-    context.out << PlainText(SelectionSummaryText(result.selection, reduction)) << '\n';
+    if (csv)
+        RequireFolderOf(*csv);
+    TGroupLog* log = nullptr;
+    const TSelectionResult result = SelectRange(context, names, range, log);
+    context.out << PlainText(SelectionSummaryText(result.selection, range.reduction)) << '\n';
     if (csv) {
         WriteCsv(*csv, result, *log);
         context.out << "written " << *csv << '\n';

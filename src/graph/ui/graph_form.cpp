@@ -2,6 +2,7 @@
 
 #include "presentation/sample_selection.h"
 #include "presentation/sample_texts.h"
+#include "presentation/ui/saved_file_question.h"
 #include "store/group_log.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -29,7 +29,6 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 #include <qcustomplot.h>
@@ -871,15 +870,8 @@ void TGraphForm::AskSaveAs() {
         path = info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + extensions[chosen]);
         type = types[chosen];
     }
-    if (!SavePicture(path, type) || !QFileInfo::exists(path))
-        return;
-    const auto answer = QMessageBox::question(
-        this, QCoreApplication::applicationName(),
-        tr("File \"%1\" has been saved.").arg(path) + QStringLiteral("\r\n\r\n") +
-            tr("Do you want to open this file with the default program?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (SavePicture(path, type) && QFileInfo::exists(path))
+        OfferToOpenSavedFile(this, path);
 }
 
 void TGraphForm::AskPrint() {

@@ -6,13 +6,13 @@
 #include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
+#include "presentation/ui/saved_file_question.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/please_wait_form.h"
 #include "shell/ui/time_filter.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,7 +23,6 @@
 #include <QPrinter>
 #include <QTableView>
 #include <QThread>
-#include <QUrl>
 #include <QWheelEvent>
 #include <optional>
 
@@ -387,7 +386,7 @@ void TReportPage::AskExportFile() {
                                                       QDir::current().filePath(DefaultCsvName()),
                                                       tr("CSV File (*.csv)"));
     if (!path.isEmpty() && ExportCsv(path))
-        OfferToOpen(path);
+        OfferToOpenSavedFile(this, path);
 }
 
 bool TReportPage::ExportCsv(const QString& path) {
@@ -401,16 +400,6 @@ bool TReportPage::ExportCsv(const QString& path) {
         return false;
     }
     return true;
-}
-
-void TReportPage::OfferToOpen(const QString& path) {
-    const auto answer = QMessageBox::question(
-        this, QCoreApplication::applicationName(),
-        tr("File \"%1\" has been saved.").arg(path) + QStringLiteral("\r\n\r\n") +
-            tr("Do you want to open this file with the default program?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 // New data of the current log's device: the filter shows its new bounds; with "Automatically"

@@ -98,7 +98,6 @@ private:
     void AskExportFile();
     void AskPrinter();
     QList<int> GridColumnWidths() const;
-    void OfferToOpen(const QString& path);
     void DeviceDataUpdated(const QString& serialNo);
 
     TSession& FSession;
