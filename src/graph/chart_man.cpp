@@ -8,6 +8,7 @@
 #include "store/graph_log_data.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -411,7 +412,9 @@ QString TChartMan::DefaultPictureName() const {
     const auto [first, last] = VisibleTimes();
     if (FSource && FSource->CurrentLog)
         return DefaultPictureFileName(FSource->SerialNo, FSource->GroupNum, first, last);
-    return DefaultPictureFileName(FSource ? FSource->GroupName : QString(), -1, first, last);
+    return DefaultPictureFileName(FSource ? QFileInfo(FSource->ReferenceFile).completeBaseName()
+                                          : QString(),
+                                  -1, first, last);
 }
 
 QString TChartMan::BreaksReport() const {

@@ -1,6 +1,7 @@
 #include "store/graph_log_data.h"
 
 #include "store/device.h"
+#include "store/log_reference.h"
 
 void TGraphLogData::SetLog(TGroupLog* log) {
     Channels.CopyFrom(log->Channels, false);
@@ -17,7 +18,25 @@ void TGraphLogData::SetLog(TGroupLog* log) {
     PreviousLog = CurrentLog;
     CurrentLog = log;
     CurrentRef = nullptr;
+    ReferenceFile.clear();
     PreviousRef = nullptr;
+}
+
+void TGraphLogData::SetReference(const TLogReference* reference) {
+    Channels.CopyFrom(reference->settings.channels, false);
+    Channels.Log = nullptr;
+    DeviceName = reference->origin.deviceName;
+    GroupName = reference->settings.name;
+    SerialNo = reference->origin.deviceSerial;
+    GroupNum = reference->origin.groupNum;
+    ReferenceFile = reference->fileName;
+    CommonScale = reference->settings.commonScale;
+    LogDesc = reference->settings.description;
+    // A reference has no break time of its own: twice its largest period counts as a gap.
+    LogPeriod = BreakTime = reference->origin.maxLogPeriod;
+    PreviousLog = CurrentLog = nullptr;
+    PreviousRef = CurrentRef;
+    CurrentRef = reference;
 }
 
 bool TGraphLogData::SourceChanged() const {
@@ -34,6 +53,7 @@ void TGraphLogData::Clear() {
     DeviceName.clear();
     SerialNo.clear();
     GroupNum = 0;
+    ReferenceFile.clear();
     GroupName.clear();
     LogDesc.clear();
     CommonScale = false;
