@@ -110,6 +110,7 @@ bool TChartMan::CommonScale() const {
 
 void TChartMan::BuildGraph() {
     FTimes.clear();
+    FNoteMarks.clear();
     FBlockRanges.clear();
     FBreaks.clear();
     const bool changed = !FSource || FSource->SourceChanged() || FChannels.size() != ChannelCount();
@@ -130,7 +131,17 @@ void TChartMan::BuildGraph() {
     const bool findBreaks = FSource->LogPeriod > 0;
     const QChar separator = UserDecimalSeparator();
     TDateTime previous = RoundToTenth(ParseTimeText(rows.first().sampleTime));
+    int note = 0;
     for (int k = 0; k < rows.size(); ++k) {
+        // Notes are read in step with the samples: those of this row, then past the skipped.
+        for (; note < FNotes.size() && FNotes[note].sampleId <= rows[k].id; ++note) {
+            if (FNotes[note].sampleId < rows[k].id)
+                continue;
+            const int chanId = FNotes[note].chanId;
+            const int channel = chanId < 0 ? -1 : FSource->Channels.IndexOfSrcID(chanId);
+            if (chanId < 0 || channel >= 0)
+                FNoteMarks << TNoteMark{k, channel, FNotes[note]};
+        }
         const TDateTime t = RoundToTenth(ParseTimeText(rows[k].sampleTime));
         FTimes << t;
         const double dt = PointDistance(t, previous);
@@ -154,6 +165,8 @@ void TChartMan::BuildLegend() {
 
 void TChartMan::Clear() {
     FSamples.reset();
+    FNotes.clear();
+    FNoteMarks.clear();
     FTimes.clear();
     FBlockRanges.clear();
     FBreaks.clear();
@@ -209,6 +222,35 @@ bool TChartMan::ValueRange(int channel, int from, int to, double& low, double& h
     for (; k <= to; ++k)
         Widen(Value(channel, k), low, high, found);
     return found;
+}
+
+int TChartMan::NoteMarkAt(int index, int channel) const {
+    for (int i = 0; i < FNoteMarks.size(); ++i)
+        if (FNoteMarks[i].index == index && FNoteMarks[i].channel == channel)
+            return i;
+    return -1;
+}
+
+void TChartMan::PutNoteMark(int index, int channel, const TGraphNote& note) {
+    const int existing = NoteMarkAt(index, channel);
+    if (existing >= 0)
+        FNoteMarks[existing].note = note;
+    else
+        FNoteMarks << TNoteMark{index, channel, note};
+}
+
+void TChartMan::RemoveNoteMark(int index, int channel) {
+    const int existing = NoteMarkAt(index, channel);
+    if (existing >= 0)
+        FNoteMarks.removeAt(existing);
+}
+
+qint64 TChartMan::SampleId(int index) const {
+    return FSamples->Rows()[index].id;
+}
+
+int TChartMan::ChannelSourceId(int channel) const {
+    return channel < 0 ? -1 : SourceChannel(channel)->SrcID();
 }
 
 QStringList TChartMan::BreakTexts() const {

@@ -2,6 +2,7 @@
 
 #include "common/colour.h"
 #include "common/time_model.h"
+#include "graph/notes_db_manager.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,14 @@ struct TBreakInfo {
     int pointIndex = 0;
     double excess = 0; // seconds beyond the threshold
     QString text;
+};
+
+// A note drawn at a point: on a channel's series (its place in the source) or, with -1, on
+// the time series for all channels.
+struct TNoteMark {
+    int index = 0;
+    int channel = -1;
+    TGraphNote note;
 };
 
 // Seconds between two points, each rounded to a tenth, rounded to one decimal (halves to even).
@@ -68,6 +77,18 @@ struct TAxisLook {
 // graph window maps it onto the chart, and quorvel-cli draws it without a display.
 class TChartMan {
 public:
+    // The notes of the source, ordered by sample and channel; drawn by the next BuildGraph.
+    void SetNotes(QList<TGraphNote> notes) { FNotes = std::move(notes); }
+    const QList<TNoteMark>& NoteMarks() const { return FNoteMarks; }
+    // The note drawn at a point on a channel (-1: for all channels); -1 for none.
+    int NoteMarkAt(int index, int channel) const;
+    // After a note was saved or deleted in the notes file.
+    void PutNoteMark(int index, int channel, const TGraphNote& note);
+    void RemoveNoteMark(int index, int channel);
+    qint64 SampleId(int index) const;
+    // The note's channel id: the source id of the channel at that place, -1 for all.
+    int ChannelSourceId(int channel) const;
+
     // Binds the samples of a source; groupSize is that of a reduced log selection, else 1.
     void SetSampleSource(std::shared_ptr<const TSampleBuffer> samples, qint64 groupSize);
     // The channels, names, periods and scale of what is drawn; kept by the caller.
@@ -162,6 +183,8 @@ private:
     // Per channel, the range of each block of points; made on first use.
     mutable QVector<QVector<std::pair<double, double>>> FBlockRanges;
     QList<TBreakInfo> FBreaks;
+    QList<TGraphNote> FNotes;
+    QList<TNoteMark> FNoteMarks;
     QVector<TChannelState> FChannels;
     int FGridSeries = 1;
     int FSelectedSeries = 1;

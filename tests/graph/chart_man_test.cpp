@@ -20,6 +20,7 @@ protected:
     ChartTest() : Log(Dir.path(), nullptr) {
         for (int k = 0; k < 2; ++k) {
             TChannel* channel = Source.Channels.FindOrAddByNum(k);
+            channel->SetID(k);
             channel->SetName(k == 0 ? QStringLiteral("Temp") : QStringLiteral("Valve"));
             channel->SetValueUnit(k == 0 ? QStringLiteral("°C") : QString());
         }
@@ -158,6 +159,28 @@ TEST_F(ChartTest, BoxCyclesAndAxes) {
     EXPECT_EQ(Boxes(), (QList<TBoxState>{TBoxState::Unchecked, TBoxState::Unchecked}));
     Chart.CycleBoxes();
     EXPECT_EQ(Boxes(), (QList<TBoxState>{TBoxState::Checked, TBoxState::Checked}));
+}
+
+// Notes are drawn on the channel of their source id or for all channels; a note of a channel
+// the graph lacks, or of a sample it does not show, is not.
+TEST_F(ChartTest, NotesFollowTheirSamplesAndChannels) {
+    Source.Channels.Item(1)->SetSrcID(7);
+    auto note = [](qint64 sample, int chanId) {
+        TGraphNote n;
+        n.sampleId = sample;
+        n.chanId = chanId;
+        return n;
+    };
+    Chart.SetNotes({note(1, -1), note(2, 7), note(2, 5), note(3, 0), note(9, 0)});
+    Build({0, 1, 2, 3});
+    ASSERT_EQ(Chart.NoteMarks().size(), 3);
+    EXPECT_EQ(Chart.NoteMarkAt(0, -1), 0);
+    EXPECT_EQ(Chart.NoteMarkAt(1, 1), 1); // source id 7 is the second channel
+    EXPECT_EQ(Chart.NoteMarkAt(2, 0), 2);
+    EXPECT_EQ(Chart.NoteMarkAt(2, 1), -1);
+    EXPECT_EQ(Chart.ChannelSourceId(1), 7);
+    Chart.RemoveNoteMark(1, 1);
+    EXPECT_EQ(Chart.NoteMarkAt(1, 1), -1);
 }
 
 TEST_F(ChartTest, Texts) {

@@ -1,8 +1,10 @@
 #include "graph/ui/graph_form.h"
 
+#include "graph/ui/custom_note_form.h"
 #include "presentation/sample_selection.h"
 #include "presentation/sample_texts.h"
 #include "presentation/ui/saved_file_question.h"
+#include "store/data_paths.h"
 #include "store/group_log.h"
 
 #include <QAction>
@@ -198,6 +200,9 @@ TGraphForm::TGraphForm(bool testSwitch, QWidget* parent)
     connect(FPlot, &QCustomPlot::mousePress, this, &TGraphForm::MousePressed);
     connect(FPlot, &QCustomPlot::mouseRelease, this, &TGraphForm::MouseReleased);
     connect(FPlot, &QCustomPlot::mouseWheel, this, &TGraphForm::Wheel);
+    FPlot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FPlot, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowChartMenu(at); });
     connect(FPlot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             [this](const QCPRange& range) {
                 if (FSyncingRange)
@@ -410,6 +415,7 @@ void TGraphForm::RefreshLegendPanel() {
         LoadChannelData(i);
     ApplyChannelLooks();
     ApplyRanges();
+    DrawNotes();
     FPlot->replot();
 }
 
@@ -487,12 +493,17 @@ QAction* TGraphForm::Action(const QString& objectName) const {
 void TGraphForm::ShowLog(TGroupLog& log, std::shared_ptr<const TSampleBuffer> samples,
                          qint64 groupSize) {
     FSource.SetLog(&log);
+    NotesPath = DataPaths::NotesDatabase(log.DevLogConfDir());
     FChart.SetSampleSource(std::move(samples), groupSize);
     RebuildGraph();
 }
 
 void TGraphForm::RebuildGraph() {
     const bool changed = FSource.SourceChanged() || FRows.size() < FChart.ChannelCount();
+    // Viewing makes no notes file; the first note does.
+    FChart.SetNotes(!NotesPath.isEmpty() && QFileInfo::exists(NotesPath)
+                        ? TNotesDBManager(NotesPath).OpenNotes()
+                        : QList<TGraphNote>());
     FChart.BuildGraph();
     if (changed)
         FChart.BuildLegend();
@@ -511,6 +522,185 @@ void TGraphForm::RebuildGraph() {
     RefreshLegendPanel();
 }
 
+const TNoteAppearances& TGraphForm::NoteTypes() const {
+    return Appearances ? *Appearances : FDefaultNoteTypes;
+}
+
+// Every note of a shown channel (or of all channels) as a box in its note type's look, with an
+// arrow to its point unless it is a balloon or a line.
+void TGraphForm::DrawNotes() {
+    RemoveNoteItems();
+    for (const TNoteMark& mark : FChart.NoteMarks()) {
+        const bool all = mark.channel < 0;
+        if (!all && (mark.channel >= FItems.size() || !FChart.Shown(mark.channel) ||
+                     std::isnan(FChart.Value(mark.channel, mark.index))))
+            continue;
+        const TNoteAppearance* look = NoteTypes().FindByID(mark.note.apprId);
+        if (!look)
+            look = NoteTypes().Item(0);
+        TNoteItems items;
+        items.anchor = new QCPItemTracer(FPlot);
+        items.anchor->setStyle(QCPItemTracer::tsNone);
+        if (all) {
+            items.anchor->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+            items.anchor->position->setCoords(mark.index, 0.12);
+        } else {
+            items.anchor->setGraph(FItems[mark.channel].graph);
+            items.anchor->setGraphKey(mark.index);
+        }
+        const bool balloon = look->Shape == 3;
+        const int dx = (balloon ? -6 : 7) + look->OffsetX - (all ? 3 : 0);
+        const int dy =
+            all ? -(balloon ? 4 : 15) - look->OffsetY - 24 : (balloon ? 4 : 15) + look->OffsetY;
+        items.text = new QCPItemText(FPlot);
+        items.text->position->setParentAnchor(items.anchor->position);
+        items.text->position->setCoords(dx, all ? -dy : -dy);
+        items.text->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        items.text->setText(mark.note.text);
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(9 + 3);
+        font.setItalic(all);
+        items.text->setFont(font);
+        items.text->setColor(look->FontColor == clWindowText ? QColor(Qt::black)
+                                                             : ToQColor(look->FontColor));
+        items.text->setPadding(QMargins(4, 2, 4, 2));
+        const QColor line = ToQColor(look->LineColor);
+        items.text->setPen(look->Shape == 4 ? Qt::NoPen : QPen(line, look->BorderW));
+        const TColorRef tint =
+            all ? RGBColor(255, 255, 255) : ColorWithLuminance(FChart.Colour(mark.channel), 220);
+        items.text->setBrush(look->BkColor == clNone ? QBrush(ToQColor(tint))
+                                                     : QBrush(ToQColor(look->BkColor)));
+        if (look->Shape <= 2 || look->Shape == 4) {
+            items.arrow = new QCPItemLine(FPlot);
+            items.arrow->start->setParentAnchor(items.text->bottomLeft);
+            items.arrow->end->setParentAnchor(items.anchor->position);
+            items.arrow->setPen(QPen(line, look->Shape == 4 ? look->BorderW : (all ? 2 : 1)));
+            if (look->Shape <= 2 && !all)
+                items.arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 6, 6));
+        }
+        items.mark = int(&mark - FChart.NoteMarks().data());
+        FNoteItems << items;
+    }
+}
+
+// Before the graphs they hang on go.
+void TGraphForm::RemoveNoteItems() {
+    for (const TNoteItems& items : FNoteItems) {
+        if (items.arrow)
+            FPlot->removeItem(items.arrow);
+        FPlot->removeItem(items.text);
+        FPlot->removeItem(items.anchor);
+    }
+    FNoteItems.clear();
+}
+
+QString TGraphForm::NoteItemText(int item) const {
+    return FNoteItems.value(item).text ? FNoteItems[item].text->text() : QString();
+}
+
+bool TGraphForm::NoteBoxAt(const QPoint& at) const {
+    return NoteItemAt(at) >= 0;
+}
+
+int TGraphForm::NoteItemAt(const QPoint& at) const {
+    for (int i = FNoteItems.size() - 1; i >= 0; --i) {
+        const QRectF box(FNoteItems[i].text->topLeft->pixelPosition(),
+                         FNoteItems[i].text->bottomRight->pixelPosition());
+        if (box.contains(at))
+            return i;
+    }
+    return -1;
+}
+
+int TGraphForm::NoteUnderMouse(const QPoint& at, int index, int& channel) const {
+    channel = NearestChannelAt(at, index);
+    const int item = NoteItemAt(at);
+    if (item >= 0)
+        return FNoteItems[item].mark;
+    return FChart.NoteMarkAt(index, channel);
+}
+
+QAction* TGraphForm::ShowChartMenu(const QPoint& at) {
+    if (FChart.IsEmpty())
+        return nullptr;
+    const int index = static_cast<int>(std::lround(IndexAt(at.x())));
+    int channel = -1;
+    const int mark = NoteUnderMouse(at, index, channel);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("pmChart"));
+    QAction* add = menu.addAction(tr("Add note..."));
+    add->setEnabled(mark < 0 && index >= 0 && index < FChart.Points() && !NotesPath.isEmpty());
+    QAction* edit = menu.addAction(tr("Edit note..."));
+    edit->setEnabled(mark >= 0);
+    QAction* remove = menu.addAction(tr("Delete note"));
+    remove->setEnabled(mark >= 0);
+    menu.addSeparator();
+    QAction* copy = menu.addAction(tr("Copy"));
+    QAction* save = menu.addAction(tr("Save As..."));
+    QAction* chosen = menu.exec(FPlot->mapToGlobal(at));
+    if (chosen == add || chosen == edit)
+        OpenNoteDialog(index, channel, mark);
+    else if (chosen == remove)
+        DeleteNote(mark);
+    else if (chosen == copy)
+        Copy();
+    else if (chosen == save)
+        AskSaveAs();
+    return chosen;
+}
+
+void TGraphForm::OpenNoteDialog(int index, int channel, int mark) {
+    if (NotesPath.isEmpty() || index < 0 || index >= FChart.Points())
+        return;
+    TNotesDBManager notes(NotesPath);
+    TGraphNote note;
+    bool accepted = false;
+    if (mark >= 0) {
+        const TNoteMark found = FChart.NoteMarks()[mark];
+        note = notes.FindNote(found.note.sampleId, found.note.chanId).value_or(found.note);
+        index = found.index;
+        channel = found.channel;
+        TCustomNoteForm dialog(NoteTypes(), note.apprId, note.text, this);
+        accepted = dialog.exec() == QDialog::Accepted;
+        note.apprId = dialog.AppearanceId();
+        note.text = dialog.Text();
+    } else {
+        const TChannel* c = channel >= 0 ? FSource.Channels.Item(channel) : nullptr;
+        TCustomNoteForm dialog(
+            NoteTypes(), SampleTimeText(FChart.PointTime(index), UserDecimalSeparator()),
+            c ? QStringLiteral("%1 (%2)").arg(c->Name()).arg(c->Num() + 1) : QString(),
+            channel >= 0 && FChart.NoteMarkAt(index, channel) >= 0,
+            FChart.NoteMarkAt(index, -1) >= 0, this);
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (dialog.ForAllChannels())
+            channel = -1;
+        note.sampleId = FChart.SampleId(index);
+        note.chanId = FChart.ChannelSourceId(channel);
+        note.apprId = dialog.AppearanceId();
+        note.text = dialog.Text();
+    }
+    if (!accepted)
+        return;
+    note.timeStamp = NowDateTime();
+    note.noteType = 1;
+    note.value = 0;
+    note.textFocused.clear();
+    notes.SaveNote(note);
+    FChart.PutNoteMark(index, channel, note);
+    DrawNotes();
+    FPlot->replot();
+}
+
+void TGraphForm::DeleteNote(int mark) {
+    if (mark < 0 || mark >= FChart.NoteMarks().size() || NotesPath.isEmpty())
+        return;
+    const TNoteMark found = FChart.NoteMarks()[mark];
+    TNotesDBManager(NotesPath).DeleteNote(found.note.sampleId, found.note.chanId);
+    FChart.RemoveNoteMark(found.index, found.channel);
+    DrawNotes();
+    FPlot->replot();
+}
+
 void TGraphForm::ClearGraph() {
     FChart.Clear();
     CreateChannelItems();
@@ -524,6 +714,7 @@ void TGraphForm::ClearGraph() {
 
 // One graph per channel on its own left axis, mirrored by a right axis for the common scale.
 void TGraphForm::CreateChannelItems() {
+    RemoveNoteItems();
     for (const TChannelItems& items : FItems) {
         FPlot->removeItem(items.tracer);
         FPlot->removeItem(items.value);
@@ -768,6 +959,12 @@ void TGraphForm::MouseReleased(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || event->pos() != FPressPosition || FChart.IsEmpty())
         return;
     const int index = static_cast<int>(std::lround(IndexAt(event->pos().x())));
+    if (!(event->modifiers() & Qt::ControlModifier) && NoteBoxAt(event->pos())) {
+        int hit = -1;
+        const int mark = NoteUnderMouse(event->pos(), index, hit);
+        OpenNoteDialog(index, hit, mark);
+        return;
+    }
     const int channel = NearestChannelAt(event->pos(), index);
     if (channel >= 0) {
         FChart.SelectSeries(channel + 1, FHighlight->isChecked());

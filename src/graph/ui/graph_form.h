@@ -2,6 +2,7 @@
 
 #include "graph/chart_man.h"
 #include "store/graph_log_data.h"
+#include "store/note_appearance.h"
 
 #include <QImage>
 #include <QWidget>
@@ -77,6 +78,21 @@ public:
     // the view keeps its width around it.
     void ShowRow(int row);
     bool CenterOnSelect = false;
+    // The notes file of the source (a log's log_settings.db, a reference's own file), and the
+    // settings' note types they are drawn with.
+    QString NotesPath;
+    const TNoteAppearances* Appearances = nullptr;
+    // The chart's menu at a position: "Add note...", "Edit note...", "Delete note", "Copy",
+    // "Save As...". Returns the menu's choice.
+    QAction* ShowChartMenu(const QPoint& at);
+    // The note dialog at a point: edits the note under the mouse, else adds one for the point's
+    // channel (-1: none) or for all channels.
+    void OpenNoteDialog(int index, int channel, int mark);
+    void DeleteNote(int mark);
+    // The note under a position of the chart, -1 for none; channel gets the channel hit.
+    int NoteUnderMouse(const QPoint& at, int index, int& channel) const;
+    int NoteItemCount() const { return FNoteItems.size(); }
+    QString NoteItemText(int item) const;
     // The settings' print banner, read when a graph is printed.
     std::function<QImage()> PrintBanner;
     QString BreaksReportText() const { return FChart.BreaksReport(); }
@@ -130,6 +146,17 @@ private:
         class QCPItemTracer* tracer = nullptr;
         QCPItemText* value = nullptr;
     };
+    struct TNoteItems {
+        class QCPItemTracer* anchor = nullptr;
+        QCPItemText* text = nullptr;
+        QCPItemLine* arrow = nullptr;
+        int mark = -1; // in the chart's note marks
+    };
+    void DrawNotes();
+    void RemoveNoteItems();
+    bool NoteBoxAt(const QPoint& at) const;
+    int NoteItemAt(const QPoint& at) const;
+    const TNoteAppearances& NoteTypes() const;
     void CreateToolBar();
     void CreateLegendPanel();
     QCheckBox* AddLegendRow(int channel);
@@ -165,6 +192,8 @@ private:
     QCPItemStraightLine* FCursorLine = nullptr;
     QList<TChannelItems> FItems;
     QList<QCPItemLine*> FBreakLines;
+    QList<TNoteItems> FNoteItems;
+    TNoteAppearances FDefaultNoteTypes;
     QCPItemText* FBreakText = nullptr;
     int FHighlightedBreak = -1;
     QPoint FPressPosition;

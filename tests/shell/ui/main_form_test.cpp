@@ -1,4 +1,6 @@
 #include "fixture_builder.h"
+#include "graph/notes_db_manager.h"
+#include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
@@ -94,6 +96,7 @@ private slots:
     void timeFilterChoosesTheRangeThatIsGenerated();
     void timeLineDragsTheSelectionAndMarksTheLastRow();
     void generateFillsTheGraphAndItsPictures();
+    void notesAreAddedDrawnAndDeletedOnTheGraph();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -811,6 +814,71 @@ void MainFormTest::generateFillsTheGraphAndItsPictures() {
         graph->PrintGraph(writer, QImage());
     }
     QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+namespace {
+
+// Chooses the named entry of the next popup menu.
+void ChooseInNextMenu(const QString& text) {
+    QTimer::singleShot(20, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return ChooseInNextMenu(text);
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                QVERIFY(action->isEnabled());
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+        QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+    });
+}
+
+} // namespace
+
+// A note added from the chart's menu is stored in the log's log_settings.db and drawn; it can
+// be deleted again from the same menu.
+void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
+    TReportPage* page = FForm->ReportPage();
+    FForm->resize(1200, 800);
+    FForm->show();
+    page->ShowGraphTab();
+    QTreeWidgetItem* logItem = DeviceItem(Serial)->child(0)->child(0);
+    page->LogsTree()->setCurrentItem(logItem);
+    page->GenerateButton()->click();
+    TGraphForm* graph = page->GraphForm();
+    QTRY_COMPARE(graph->Chart().Points(), 10);
+    QCustomPlot* plot = graph->Plot();
+    const QPoint at(int(plot->xAxis->coordToPixel(3)),
+                    int(graph->ChannelAxis(0)->coordToPixel(graph->Chart().Value(0, 3))));
+
+    ChooseInNextMenu(QStringLiteral("Add note..."));
+    QTimer::singleShot(200, [] {
+        auto* dialog = qobject_cast<TCustomNoteForm*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Add note"));
+        QVERIFY(dialog->ChannelChoice()->isChecked()); // the point's channel
+        dialog->TextEdit()->setPlainText(QStringLiteral("Pump on"));
+        dialog->OkButton()->click();
+    });
+    graph->ShowChartMenu(at);
+    QCOMPARE(graph->NoteItemCount(), 1);
+    QCOMPARE(graph->NoteItemText(0), QStringLiteral("Pump on"));
+    const QString notesFile =
+        DataPaths::NotesDatabase(TDevTreeOperator::ItemLog(logItem)->DevLogConfDir());
+    const std::optional<TGraphNote> stored = TNotesDBManager(notesFile).FindNote(4, 0);
+    QVERIFY(stored);
+    QCOMPARE(stored->text, QStringLiteral("Pump on"));
+
+    // Generated again, the note comes back from the file.
+    page->GenerateButton()->click();
+    QTRY_COMPARE(graph->NoteItemCount(), 1);
+    ChooseInNextMenu(QStringLiteral("Delete note"));
+    graph->ShowChartMenu(at);
+    QCOMPARE(graph->NoteItemCount(), 0);
+    QVERIFY(!TNotesDBManager(notesFile).FindNote(4, 0));
 }
 
 QTEST_MAIN(MainFormTest)
