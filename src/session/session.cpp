@@ -6,11 +6,14 @@
 #include "protocol/downloader_list.h"
 #include "protocol/http_client.h"
 #include "protocol/sync_elements.h"
+#include "references/ref_db_manager.h"
 #include "store/data_paths.h"
 #include "store/db_manager.h"
 #include "store/main_db_manager.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -254,6 +257,105 @@ void TSession::SetChecked(TDevice& device, bool checked) {
 void TSession::SetChannelColour(TChannel& channel, TColorRef colour) {
     channel.SetChartColor(colour);
     TMainDBManager(FDevices->Folder).SaveChannel(channel);
+}
+
+void TSession::LoadReferences(bool scan) {
+    const TRefDBManager refs(FSettings.RefsFolder);
+    if (scan)
+        refs.ScanReferenceFolder(true);
+    FReferences = refs.LoadReferenceList();
+    emit ReferencesChanged();
+}
+
+std::shared_ptr<TLogReference> TSession::FindReference(const QString& fileName) const {
+    for (const auto& reference : FReferences)
+        if (reference->fileName == fileName)
+            return reference;
+    return nullptr;
+}
+
+std::shared_ptr<TLogReference> TSession::CreateReference(TGroupLog& log,
+                                                         const TSampleBuffer& samples,
+                                                         const TReferenceRequest& request) {
+    const TRefDBManager refs(FSettings.RefsFolder);
+    TLogReference r;
+    r.creationTime = NowDateTime();
+    // Two references made within a millisecond still get files of their own.
+    while (QFileInfo::exists(refs.FilePath(TLogReference::FileNameFor(r.creationTime))))
+        r.creationTime += 0.001 / SecondsPerDay;
+    r.fileName = TLogReference::FileNameFor(r.creationTime);
+    r.groupSizeFactor = request.groupSize;
+    const TGroup* group = log.ParentGroup;
+    const TDevice* device = group ? group->ParentDevice : nullptr;
+    r.origin.deviceId = device ? device->DevID() : 0;
+    r.origin.deviceSerial = device ? device->SerialNo() : QString();
+    r.origin.deviceName = device ? device->Name() : QString();
+    r.origin.groupNum = group ? group->Num() : 0;
+    r.origin.groupName = group ? group->Name() : QString();
+    r.origin.logName = log.LogName();
+    r.origin.logDesc = log.LogDesc();
+    r.origin.logStructPath = log.StructPath();
+    r.origin.minLogPeriod = log.GetLogMinPeriod() * static_cast<double>(request.groupSize);
+    r.origin.maxLogPeriod = log.GetLogMaxPeriod() * static_cast<double>(request.groupSize);
+    r.settings.name = request.name;
+    r.settings.description = request.description;
+    r.settings.commonScale = log.CommonScale();
+    QList<int> valueIndexes;
+    for (int k = 0; k < log.Channels.Count(); ++k)
+        if (request.channelIds.contains(log.Channels.Item(k)->ID()))
+            valueIndexes << k;
+    // No channel at all leaves no filter: an empty set must not mean every channel.
+    if (!valueIndexes.isEmpty())
+        r.settings.channels.CopyFrom(log.Channels, false, request.channelIds);
+    refs.WriteReference(r, samples, request.first, request.last, valueIndexes,
+                        DataPaths::NotesDatabase(log.DevLogConfDir()));
+    refs.RegisterReference(r.fileName);
+    LoadReferences(false);
+    return FindReference(r.fileName);
+}
+
+bool TSession::ReadReferenceInfo(TLogReference& reference) const {
+    return TRefDBManager(FSettings.RefsFolder).ReadReferenceInfo(reference);
+}
+
+TSampleBuffer TSession::ReferenceSamples(const TLogReference& reference) const {
+    return TRefDBManager(FSettings.RefsFolder).ReadSamples(reference);
+}
+
+QString TSession::ReferenceNotesPath(const TLogReference& reference) const {
+    return TRefDBManager(FSettings.RefsFolder).FilePath(reference.fileName);
+}
+
+bool TSession::EditReference(TLogReference& reference, const QString& name,
+                             const QString& description) {
+    const TRefDBManager refs(FSettings.RefsFolder);
+    bool changed = false;
+    if (name != reference.settings.name) {
+        reference.settings.name = name;
+        refs.WriteReferenceSetting(reference, QStringLiteral("Settings.Name"), name);
+        changed = true;
+    }
+    if (description != reference.settings.description) {
+        reference.settings.description = description;
+        refs.WriteReferenceSetting(reference, QStringLiteral("Settings.Description"), description);
+        changed = true;
+    }
+    if (changed && refs.RegisterReference(reference.fileName))
+        emit ReferencesChanged();
+    return changed;
+}
+
+bool TSession::DeleteReference(const QString& fileName, QString* error) {
+    QFile file(TRefDBManager(FSettings.RefsFolder).FilePath(fileName));
+    if (!file.remove()) {
+        *error = file.errorString();
+        return false;
+    }
+    FReferences.erase(std::remove_if(FReferences.begin(), FReferences.end(),
+                                     [&](const auto& r) { return r->fileName == fileName; }),
+                      FReferences.end());
+    emit ReferencesChanged();
+    return true;
 }
 
 void TSession::AddEvent(TDateTime time, const QString& text, int category) {

@@ -7,8 +7,10 @@
 #include "protocol/download_job.h"
 #include "store/app_settings.h"
 #include "store/device.h"
+#include "store/log_reference.h"
 
 #include <QObject>
+#include <QSet>
 #include <memory>
 #include <optional>
 
@@ -53,6 +55,16 @@ struct TDeviceActionResult {
 
 // One "Generate": the selection of a range of a log and its samples, and the log's periods
 // found in them.
+// What "Create reference" takes from the main graph.
+struct TReferenceRequest {
+    QString name;
+    QString description;
+    QSet<int> channelIds; // of the shown channels
+    int first = 0;        // result rows, from 0
+    int last = -1;
+    qint64 groupSize = 1;
+};
+
 struct TSelectionResult {
     SelectionInfo selection;
     TSampleBuffer buffer;
@@ -120,6 +132,23 @@ public:
     void SetChannelColour(TChannel& channel, TColorRef colour);
 
     // Keeps the entry (time 0: now), appends it to the event log file and tells EventAdded.
+    // References: the index of the references folder, read again (scanning the folder for new
+    // files first with scan).
+    void LoadReferences(bool scan);
+    const TLogReferences& References() const { return FReferences; }
+    std::shared_ptr<TLogReference> FindReference(const QString& fileName) const;
+    // A new reference file from a generated result of the log, with the notes of its samples;
+    // the list is read again and holds it.
+    std::shared_ptr<TLogReference> CreateReference(TGroupLog& log, const TSampleBuffer& samples,
+                                                   const TReferenceRequest& request);
+    bool ReadReferenceInfo(TLogReference& reference) const;
+    TSampleBuffer ReferenceSamples(const TLogReference& reference) const;
+    QString ReferenceNotesPath(const TLogReference& reference) const;
+    // A new name or description: written into the file and the index; false when unchanged.
+    bool EditReference(TLogReference& reference, const QString& name, const QString& description);
+    // Deletes the file; false with the system's reason in error. Its index row stays.
+    bool DeleteReference(const QString& fileName, QString* error);
+
     void AddEvent(TDateTime time, const QString& text, int category);
     // Makes the device the one whose readings are shown, polled whatever its own options say;
     // null when it is not registered.
@@ -128,6 +157,7 @@ public:
 signals:
     // The tree was reloaded: its items are new.
     void DevicesChanged();
+    void ReferencesChanged();
     // saved is false when the event log file could not be written (the entry is kept).
     void EventAdded(const TEventLogEntry& entry, bool saved);
     void DownloadProgress(const QString& serialNo, int percent);
@@ -149,4 +179,5 @@ private:
     std::unique_ptr<TDownloaderList> FDownloaders;
     TCurrMeasDevices FCurrentDevices;
     std::unique_ptr<TCMAskDevicesThr> FPoller;
+    TLogReferences FReferences;
 };

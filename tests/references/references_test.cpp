@@ -1,6 +1,7 @@
 #include "graph/notes_db_manager.h"
 #include "presentation/sample_selection.h"
 #include "references/ref_db_manager.h"
+#include "references/ref_info.h"
 #include "store/sqlite_util.h"
 
 #include "qt_print.h"
@@ -177,6 +178,36 @@ TEST(References, FolderScan) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->fileName, copied);
     EXPECT_FALSE(refs.RegisterReference(first->fileName));
+}
+
+TEST(References, InformationRows) {
+    auto r = Reference(EncodeDateTime(2012, 1, 4, 8, 30, 5, 250));
+    r->id = 12;
+    r->startTime = Noon;
+    r->endTime = Noon + (90061.5 / SecondsPerDay);
+    r->sampleCount = 6;
+    QList<std::pair<QString, QString>> rows = ReferenceInfoRows(*r);
+    ASSERT_EQ(rows.size(), 12);
+    QStringList texts;
+    for (const auto& [label, value] : rows)
+        texts << label + QLatin1Char(' ') + value;
+    EXPECT_EQ(texts, (QStringList{
+                         QStringLiteral("Reference ID: 12"),
+                         QStringLiteral("Filename: ref_20120104083005250.db"),
+                         QStringLiteral("Creation time: 2012-01-04 08:30:05"),
+                         QStringLiteral("Name: Start-up"),
+                         QStringLiteral("Description: Cold start"),
+                         QStringLiteral("Data range: 2012-01-03 12:00:00 ... 01-04 13:01:01"),
+                         QStringLiteral("Data period: 1d 1h 1m 1.5s"),
+                         QStringLiteral("Number of samples: 6"),
+                         QStringLiteral("Sampling periods: Fastest: 1s  /  Slowest: 2.5s"),
+                         QStringLiteral("Source of data: A100 > 1120103/120000"),
+                         QStringLiteral("Common scale: Yes"),
+                         QStringLiteral("Number of channels: 2"),
+                     }));
+    // Periods less than 0.1 s apart are one.
+    r->origin.maxLogPeriod = 1.05;
+    EXPECT_EQ(ReferenceInfoRows(*r)[8].second, QStringLiteral("1s"));
 }
 
 // A reference of no channels holds only the ids and times.
