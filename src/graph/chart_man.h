@@ -95,6 +95,7 @@ public:
     void SetGraphSource(TGraphLogData* source);
     TGraphLogData* GraphSource() const { return FSource; }
     const TSampleBuffer* Samples() const { return FSamples.get(); }
+    qint64 GroupSize() const { return FGroupSize; }
 
     // Times and gaps in one walk over the samples; the view reset to all points. With the same
     // source as before the legend keeps its state, otherwise BuildLegend resets it.

@@ -6,6 +6,7 @@
 #include "presentation/ui/saved_file_question.h"
 #include "store/data_paths.h"
 #include "store/group_log.h"
+#include "store/log_reference.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,6 +250,9 @@ void TGraphForm::CreateToolBar() {
     add(QStringLiteral("actPrintGraph"), tr("Print Graph..."), &TGraphForm::AskPrint);
     add(QStringLiteral("actCopy"), tr("Copy"), &TGraphForm::Copy);
     add(QStringLiteral("actSaveAs"), tr("Save As..."), &TGraphForm::AskSaveAs);
+    FCreateReference = add(QStringLiteral("actCreateReference"), tr("Create reference"),
+                           &TGraphForm::CreateReferenceRequested);
+    FCreateReference->setVisible(false);
     FBreaksAction = add(QStringLiteral("actBreaks"), tr("&Breaks"), &TGraphForm::ShowBreaks);
     FBreaksAction->setVisible(FTestSwitch);
     FToolBar->addSeparator();
@@ -447,15 +451,21 @@ void TGraphForm::ChannelMenu(int channel, const QPoint& at) {
     RefreshLegendPanel();
 }
 
+// A click moves the box on as the legend's boxes always went: unchecked, checked, greyed
+// (where allowed), unchecked.
 void TGraphForm::BoxClicked(int channel) {
-    const Qt::CheckState state = FRows[channel].box->checkState();
-    TBoxState box = state == Qt::Checked            ? TBoxState::Checked
-                    : state == Qt::PartiallyChecked ? TBoxState::Grayed
-                                                    : TBoxState::Unchecked;
-    // Without greyed the box goes from checked straight to unchecked.
-    if (box == TBoxState::Grayed && !FChart.MayBeGrayed())
-        box = FChart.Box(channel) == TBoxState::Checked ? TBoxState::Unchecked : TBoxState::Checked;
-    FChart.SetBox(channel, box);
+    TBoxState next = TBoxState::Unchecked;
+    switch (FChart.Box(channel)) {
+    case TBoxState::Unchecked:
+        next = TBoxState::Checked;
+        break;
+    case TBoxState::Checked:
+        next = FChart.MayBeGrayed() ? TBoxState::Grayed : TBoxState::Unchecked;
+        break;
+    case TBoxState::Grayed:
+        break;
+    }
+    FChart.SetBox(channel, next);
     RefreshLegendPanel();
 }
 
@@ -496,6 +506,20 @@ void TGraphForm::ShowLog(TGroupLog& log, std::shared_ptr<const TSampleBuffer> sa
     NotesPath = DataPaths::NotesDatabase(log.DevLogConfDir());
     FChart.SetSampleSource(std::move(samples), groupSize);
     RebuildGraph();
+}
+
+void TGraphForm::ShowReference(const TLogReference& reference,
+                               std::shared_ptr<const TSampleBuffer> samples,
+                               const QString& notesPath) {
+    FSource.SetReference(&reference);
+    NotesPath = notesPath;
+    setWindowTitle(reference.settings.name);
+    FChart.SetSampleSource(std::move(samples), 1);
+    RebuildGraph();
+}
+
+void TGraphForm::SetMainGraph(bool main) {
+    FCreateReference->setVisible(main);
 }
 
 void TGraphForm::RebuildGraph() {

@@ -51,6 +51,11 @@ public:
 
     // After "Generate": the log and its result set become the source; RebuildGraph.
     void ShowLog(TGroupLog& log, std::shared_ptr<const TSampleBuffer> samples, qint64 groupSize);
+    // A reference and its samples in a graph of its own; the reference outlives the window.
+    void ShowReference(const TLogReference& reference, std::shared_ptr<const TSampleBuffer> samples,
+                       const QString& notesPath);
+    // The main graph offers "Create reference".
+    void SetMainGraph(bool main);
     void RebuildGraph();
     void ClearGraph();
 
@@ -123,6 +128,8 @@ signals:
     void TableRequested();
     // The floating window was closed: the report page takes it back.
     void DockRequested();
+    // "Create reference" was clicked.
+    void CreateReferenceRequested();
     // A colour picked in the legend, for the source's own channel of this number.
     void ChannelColourChanged(int channelNum, TColorRef colour);
 
@@ -210,6 +217,7 @@ private:
     QAction* FHighlight = nullptr;
     QAction* FAutoRightAxis = nullptr;
     QAction* FBreaksAction = nullptr;
+    QAction* FCreateReference = nullptr;
     QAction* FFloat = nullptr;
     QAction* FStayOnTop = nullptr;
 };

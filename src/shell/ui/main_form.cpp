@@ -261,9 +261,9 @@ void TMainForm::RebuildDeviceTrees() {
     FSettingsTreeOperator->Fill(Devices());
 }
 
-// The reference list itself comes with the references; until then the tree stays empty.
-void TMainForm::RefreshReferenceList(bool /*reload*/) {
-    FReportPage->RefsTree()->clear();
+// With reload the references folder is scanned for files copied in since.
+void TMainForm::RefreshReferenceList(bool reload) {
+    FSession.LoadReferences(reload);
 }
 
 void TMainForm::ShowEventLogEntry(const TEventLogEntry& entry, bool saved) {

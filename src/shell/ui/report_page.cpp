@@ -7,20 +7,25 @@
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 #include "presentation/ui/saved_file_question.h"
+#include "references/ui/edit_reference_form.h"
+#include "references/ui/ref_log_info_dialog.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/please_wait_form.h"
 #include "shell/ui/time_filter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTabBar>
 #include <QTableView>
 #include <QThread>
 #include <QWheelEvent>
@@ -60,6 +65,13 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     FLogsTree->setObjectName(QStringLiteral("tvLogs"));
     FRefsTree->setObjectName(QStringLiteral("tvRefs"));
     FRefsTree->setHeaderHidden(true);
+    FRefsTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FRefsTree, &QTreeWidget::customContextMenuRequested, this,
+            &TReportPage::ReferencesTreeMenu);
+    connect(FRefsTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        ShowReference(item->data(0, Qt::UserRole).toString());
+    });
+    connect(&FSession, &TSession::ReferencesChanged, this, &TReportPage::RebuildReferencesTree);
     FTrees->addWidget(FLogsTree);
     FTrees->addWidget(FRefsTree);
 
@@ -89,6 +101,15 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     FTabs->setObjectName(QStringLiteral("pcReports"));
     FTabs->addTab(CreateTableTab(), tr("Table"));
     FTabs->addTab(FGraphTab, tr("Graph"));
+    // Only reference graphs close; the table and the main graph stay.
+    FTabs->setTabsClosable(true);
+    for (int i = 0; i < 2; ++i)
+        FTabs->tabBar()->setTabButton(i, QTabBar::RightSide, nullptr);
+    connect(FTabs, &QTabWidget::tabCloseRequested, this, [this](int index) {
+        for (const auto& [file, open] : FRefGraphs)
+            if (FTabs->widget(index) == open.first)
+                return CloseReferenceGraph(file);
+    });
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
@@ -303,6 +324,9 @@ QWidget* TReportPage::CreateGraphTab(bool testSwitch) {
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     FGraphForm = new TGraphForm(testSwitch, tab);
+    FGraphForm->SetMainGraph(true);
+    FGraphForm->Appearances = &FSession.Settings().NoteAppearances;
+    connect(FGraphForm, &TGraphForm::CreateReferenceRequested, this, &TReportPage::CreateReference);
     FGraphForm->PrintBanner = [this] {
         QString error;
         return LoadPrintBanner(FSession.Settings().PrintBannerPath, &error);
@@ -413,6 +437,181 @@ void TReportPage::DeviceDataUpdated(const QString& serialNo) {
         FTimeFilter->MoveToEnd();
         Generate();
     }
+}
+
+void TReportPage::RebuildReferencesTree() {
+    const QString current = FRefsTree->currentItem()
+                                ? FRefsTree->currentItem()->data(0, Qt::UserRole).toString()
+                                : QString();
+    FRefsTree->clear();
+    for (const auto& reference : FSession.References()) {
+        auto* item = new QTreeWidgetItem(FRefsTree, {reference->settings.name});
+        item->setData(0, Qt::UserRole, reference->fileName);
+        item->setToolTip(
+            0, QStringLiteral("%1\n%2").arg(reference->settings.description, reference->fileName));
+        if (reference->fileName == current)
+            FRefsTree->setCurrentItem(item);
+    }
+}
+
+void TReportPage::ReferencesTreeMenu(const QPoint& at) {
+    QTreeWidgetItem* item = FRefsTree->itemAt(at);
+    if (!item)
+        return;
+    const QString file = item->data(0, Qt::UserRole).toString();
+    QMenu menu(this);
+    QAction* show = menu.addAction(tr("Show"));
+    QAction* edit = menu.addAction(tr("Edit..."));
+    QAction* remove = menu.addAction(tr("Delete"));
+    QAction* information = menu.addAction(tr("Information"));
+    QAction* chosen = menu.exec(FRefsTree->viewport()->mapToGlobal(at));
+    if (chosen == show)
+        ShowReference(file);
+    else if (chosen == edit)
+        EditReference(file);
+    else if (chosen == remove)
+        DeleteReference(file);
+    else if (chosen == information)
+        ShowReferenceInformation(file);
+}
+
+// The reference with its file's settings, channels and sample count read.
+std::shared_ptr<TLogReference> TReportPage::DetailedReference(const QString& fileName) {
+    std::shared_ptr<TLogReference> reference = FSession.FindReference(fileName);
+    if (reference && reference->sampleCount < 0 && !FSession.ReadReferenceInfo(*reference))
+        return nullptr;
+    return reference;
+}
+
+TGraphForm* TReportPage::ReferenceGraph(const QString& fileName) const {
+    const auto open = FRefGraphs.find(fileName);
+    return open == FRefGraphs.end() ? nullptr : open->second.first;
+}
+
+TGraphForm* TReportPage::ShowReference(const QString& fileName) {
+    if (TGraphForm* open = ReferenceGraph(fileName)) {
+        FTabs->setCurrentWidget(open);
+        return open;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TGraphForm* graph = nullptr;
+    try {
+        if (std::shared_ptr<TLogReference> reference = DetailedReference(fileName)) {
+            auto samples = std::make_shared<TSampleBuffer>(FSession.ReferenceSamples(*reference));
+            graph = new TGraphForm(FSession.Settings().SwitchTest, FTabs);
+            graph->Appearances = &FSession.Settings().NoteAppearances;
+            graph->ShowReference(*reference, samples, FSession.ReferenceNotesPath(*reference));
+            FRefGraphs[fileName] = {graph, reference};
+            FTabs->addTab(graph, reference->settings.name);
+            FTabs->setCurrentWidget(graph);
+        }
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    QApplication::restoreOverrideCursor();
+    return graph;
+}
+
+void TReportPage::CloseReferenceGraph(const QString& fileName) {
+    const auto open = FRefGraphs.find(fileName);
+    if (open == FRefGraphs.end())
+        return;
+    TGraphForm* graph = open->second.first;
+    FTabs->removeTab(FTabs->indexOf(graph));
+    delete graph;
+    FRefGraphs.erase(open);
+}
+
+bool TReportPage::CreateReference() {
+    const TGroupLog* log =
+        TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
+    const TSampleBuffer* samples = FModel->Buffer();
+    if (!log || !samples || FGraphForm->Chart().IsEmpty())
+        return false;
+    const TDateTime now = NowDateTime();
+    TEditReferenceForm dialog(
+        true,
+        QStringLiteral("Ref %1").arg(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), now)),
+        QString(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const TChartMan& chart = FGraphForm->Chart();
+    TReferenceRequest request;
+    request.name = dialog.Name();
+    request.description = dialog.Description();
+    for (int i = 0; i < chart.ChannelCount(); ++i)
+        if (chart.Shown(i))
+            request.channelIds << FGraphForm->Source().Channels.Item(i)->ID();
+    request.first = dialog.FromCurrentView() ? std::max(chart.Visible().from, 0) : 0;
+    request.last = dialog.FromCurrentView() ? std::min(chart.Visible().to, chart.Points() - 1)
+                                            : chart.Points() - 1;
+    request.groupSize = chart.GroupSize();
+    auto* wait = new TPleaseWaitForm(window());
+    wait->show();
+    window()->setEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::shared_ptr<TLogReference> created;
+    QString error;
+    try {
+        created = FSession.CreateReference(*const_cast<TGroupLog*>(log), *samples, request);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    window()->setEnabled(true);
+    wait->close();
+    if (!created) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             error.isEmpty() ? tr("The reference could not be created.") : error);
+        return false;
+    }
+    if (dialog.ShowAfterCreation())
+        ShowReference(created->fileName);
+    return true;
+}
+
+void TReportPage::EditReference(const QString& fileName) {
+    std::shared_ptr<TLogReference> reference = FSession.FindReference(fileName);
+    if (!reference)
+        return;
+    TEditReferenceForm dialog(false, reference->settings.name, reference->settings.description,
+                              this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        FSession.EditReference(*reference, dialog.Name(), dialog.Description());
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             QString::fromUtf8(e.what()));
+    }
+}
+
+void TReportPage::DeleteReference(const QString& fileName) {
+    const auto answer =
+        QMessageBox::question(this, QCoreApplication::applicationName(),
+                              tr("Are you sure you want to delete the selected reference?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    // Its graph goes first: the window reads the file it shows.
+    CloseReferenceGraph(fileName);
+    QCoreApplication::processEvents();
+    QString error;
+    if (!FSession.DeleteReference(fileName, &error)) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        tr("Unable to delete \"%1\" file.").arg(fileName) +
+                            QStringLiteral("\n\r\n\r\"%1\"").arg(error),
+                        QMessageBox::Ok, this);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    }
+}
+
+void TReportPage::ShowReferenceInformation(const QString& fileName) {
+    if (std::shared_ptr<TLogReference> reference = DetailedReference(fileName))
+        TRefLogInfoDialog(*reference, this).exec();
 }
 
 void TReportPage::ShowLogsTree() {

@@ -4,6 +4,7 @@
 #include "common/time_model.h"
 
 #include <QWidget>
+#include <map>
 #include <memory>
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TDevTreeOperator;
 class TGraphForm;
+class TLogReference;
 class TGroupLog;
 class TReportTableModel;
 class TSession;
@@ -70,6 +72,17 @@ public:
     // returns the number of pages.
     int PrintOn(QPagedPaintDevice& device);
 
+    // References: the tree from the session's list, each shown in a graph tab of its own.
+    void RebuildReferencesTree();
+    TGraphForm* ShowReference(const QString& fileName);
+    TGraphForm* ReferenceGraph(const QString& fileName) const;
+    // "Create reference" of the main graph: the dialog, then the file; false when cancelled or
+    // failed (said in a message box).
+    bool CreateReference();
+    void EditReference(const QString& fileName);
+    void DeleteReference(const QString& fileName);
+    void ShowReferenceInformation(const QString& fileName);
+
     void ShowLogsTree();
     void ShowReferencesTree();
     bool ShowsLogsTree() const;
@@ -94,6 +107,9 @@ private:
     QWidget* CreateGraphTab(bool testSwitch);
     void ShowGraphRowInTable(int row);
     void KeepChannelColour(int channelNum, TColorRef colour);
+    void ReferencesTreeMenu(const QPoint& at);
+    void CloseReferenceGraph(const QString& fileName);
+    std::shared_ptr<TLogReference> DetailedReference(const QString& fileName);
     void ShowLastRowMarker(const TSelectionResult& result, const struct TReduction& reduction);
     void AskExportFile();
     void AskPrinter();
@@ -119,6 +135,8 @@ private:
     QCheckBox* FCenterOnSelect;
     TGraphForm* FGraphForm = nullptr;
     QWidget* FGraphTab;
+    // The open reference graphs, with the references they show kept alive.
+    std::map<QString, std::pair<TGraphForm*, std::shared_ptr<TLogReference>>> FRefGraphs;
     QLabel* FReportLabel = nullptr;
     TTimeFilter* FTimeFilter = nullptr;
     QTableView* FGrid = nullptr;

@@ -9,6 +9,7 @@
 #include "presentation/ui/report_table_model.h"
 #include "protocol/downloader_list.h"
 #include "recording_sink.h"
+#include "references/ui/edit_reference_form.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/event_log_panel.h"
@@ -97,6 +98,7 @@ private slots:
     void timeLineDragsTheSelectionAndMarksTheLastRow();
     void generateFillsTheGraphAndItsPictures();
     void notesAreAddedDrawnAndDeletedOnTheGraph();
+    void referenceIsCreatedShownAndDeleted();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -735,7 +737,11 @@ void MainFormTest::generateFillsTheGraphAndItsPictures() {
     QVERIFY(graph->ChannelAxis(0)->visible());
 
     // The three-state box hides a series, its axis and (without quick hide) its points.
-    graph->ChannelBox(0)->click(); // checked -> unchecked
+    graph->ChannelBox(0)->click(); // checked -> greyed: shown without its axis
+    QCOMPARE(graph->Chart().Box(0), TBoxState::Grayed);
+    QVERIFY(graph->ChannelGraph(0)->visible());
+    QVERIFY(!graph->ChannelAxis(0)->visible());
+    graph->ChannelBox(0)->click(); // greyed -> unchecked
     QCOMPARE(graph->Chart().Box(0), TBoxState::Unchecked);
     QVERIFY(!graph->ChannelGraph(0)->visible());
     QVERIFY(!graph->ChannelAxis(0)->visible());
@@ -879,6 +885,58 @@ void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
     graph->ShowChartMenu(at);
     QCOMPARE(graph->NoteItemCount(), 0);
     QVERIFY(!TNotesDBManager(notesFile).FindNote(4, 0));
+}
+
+// "Create reference" from the current view of the main graph, with one channel hidden; the new
+// reference opens in a tab of its own, again from the references tree, and deleting it closes
+// that tab first.
+void MainFormTest::referenceIsCreatedShownAndDeleted() {
+    TReportPage* page = FForm->ReportPage();
+    FForm->resize(1200, 800);
+    FForm->show();
+    page->ShowGraphTab();
+    page->LogsTree()->setCurrentItem(DeviceItem(Serial)->child(0)->child(0));
+    page->GenerateButton()->click();
+    TGraphForm* graph = page->GraphForm();
+    QTRY_COMPARE(graph->Chart().Points(), 10);
+    graph->ChannelBox(1)->click(); // greyed -> unchecked: hidden
+    QCOMPARE(graph->Chart().Box(1), TBoxState::Unchecked);
+    graph->Action(QStringLiteral("actZoomIn"))->trigger(); // points 1 .. 9
+    QTimer::singleShot(50, [] {
+        auto* dialog = qobject_cast<TEditReferenceForm*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QVERIFY(dialog->NameEdit()->text().startsWith(QStringLiteral("Ref ")));
+        dialog->NameEdit()->setText(QStringLiteral("Morning"));
+        dialog->ShowAfterCreationBox()->setChecked(true);
+        dialog->OkButton()->click();
+    });
+    graph->Action(QStringLiteral("actCreateReference"))->trigger();
+
+    QCOMPARE(FSession->References().size(), size_t(1));
+    const QString file = FSession->References().front()->fileName;
+    const QString path = FSession->ReferenceNotesPath(*FSession->References().front());
+    QCOMPARE(page->RefsTree()->topLevelItemCount(), 1);
+    QCOMPARE(page->RefsTree()->topLevelItem(0)->text(0), QStringLiteral("Morning"));
+    TGraphForm* shown = page->ReferenceGraph(file);
+    QVERIFY(shown);
+    QCOMPARE(page->Tabs()->currentWidget(), shown);
+    QCOMPARE(page->Tabs()->tabText(page->Tabs()->currentIndex()), QStringLiteral("Morning"));
+    QCOMPARE(shown->Chart().Points(), 9);
+    QCOMPARE(shown->Chart().ChannelCount(), 1);
+    QVERIFY(shown->Chart().Title().startsWith(QStringLiteral("Morning ( 2012-01-03 13:36:24.0")));
+
+    // Closed, and opened again by a double click in the references tree.
+    emit page->Tabs()->tabCloseRequested(page->Tabs()->indexOf(shown));
+    QVERIFY(!page->ReferenceGraph(file));
+    emit page->RefsTree()->itemDoubleClicked(page->RefsTree()->topLevelItem(0), 0);
+    QVERIFY(page->ReferenceGraph(file));
+
+    AnswerNextMessageBox(QMessageBox::Yes, nullptr);
+    page->DeleteReference(file);
+    QVERIFY(!page->ReferenceGraph(file));
+    QCOMPARE(page->Tabs()->count(), 2);
+    QCOMPARE(page->RefsTree()->topLevelItemCount(), 0);
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(MainFormTest)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+class QTreeWidget;
+class TLogReference;
+
+// "Reference information": one row of label and value each.
+class TRefLogInfoDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TRefLogInfoDialog(const TLogReference& reference, QWidget* parent = nullptr);
+    QTreeWidget* Rows() const { return FRows; }
+
+private:
+    QTreeWidget* FRows;
+};
