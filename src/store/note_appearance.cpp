@@ -144,3 +144,8 @@ void TNoteAppearances::Write(SQLite::Database& db) const {
     }
     transaction.commit();
 }
+
+void TNoteAppearances::RemoveAt(int index) {
+    if (index > 0 && index < Count())
+        FItems.erase(FItems.begin() + index);
+}

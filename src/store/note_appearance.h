@@ -50,6 +50,8 @@ public:
     int MaxID() const;
     TNoteAppearance* InsertSorted(std::unique_ptr<TNoteAppearance> item);
     void Append(std::unique_ptr<TNoteAppearance> item) { FItems.push_back(std::move(item)); }
+    // Any style but the default one.
+    void RemoveAt(int index);
     void RetranslateDefault();
 
     // NoteAppearances of main.db.

@@ -1,10 +1,12 @@
 #include "graph/ui/custom_note_form.h"
 
+#include "graph/ui/note_appear_editor_form.h"
 #include "store/note_appearance.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +27,7 @@ TCustomNoteForm::TCustomNoteForm(const TNoteAppearances& appearances, const QStr
     FForChannel->setEnabled(!channelText.isEmpty() && !channelTaken);
     FForAll->setEnabled(!allTaken);
     (FForChannel->isEnabled() ? FForChannel : FForAll)->setChecked(true);
-    Build(appearances, 0);
+    Build(0);
     FOk->setText(tr("Add"));
     FOk->setEnabled(FForChannel->isEnabled() || FForAll->isEnabled());
 }
@@ -34,27 +36,32 @@ TCustomNoteForm::TCustomNoteForm(const TNoteAppearances& appearances, int apprId
                                  const QString& text, QWidget* parent)
     : QDialog(parent), FAppearances(appearances) {
     setWindowTitle(tr("Edit note"));
-    Build(appearances, apprId);
+    Build(apprId);
     FText->setPlainText(text);
     FText->selectAll();
     FOk->setText(tr("OK"));
 }
 
-void TCustomNoteForm::Build(const TNoteAppearances& appearances, int apprId) {
+void TCustomNoteForm::Build(int apprId) {
     setObjectName(QStringLiteral("CustomNoteForm"));
     FType = new QComboBox(this);
     FType->setObjectName(QStringLiteral("cbNoteType"));
-    for (int i = 0; i < appearances.Count(); ++i)
-        FType->addItem(appearances.Item(i)->Name, appearances.Item(i)->ID);
-    FType->setCurrentIndex(std::max(appearances.IndexOfID(apprId), 0));
+    FillTypes(apprId);
+    FEditTypes = new QPushButton(tr("Edit..."), this);
+    FEditTypes->setObjectName(QStringLiteral("btnEditTypes"));
+    FEditTypes->setVisible(false);
+    connect(FEditTypes, &QPushButton::clicked, this, &TCustomNoteForm::EditTypes);
     FText = new QPlainTextEdit(this);
     FText->setObjectName(QStringLiteral("memNoteText"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     FOk = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(FType, 1);
+    typeRow->addWidget(FEditTypes);
     auto* form = new QFormLayout;
-    form->addRow(tr("Note type"), FType);
+    form->addRow(tr("Note type"), typeRow);
     auto* layout = new QVBoxLayout(this);
     if (FTarget) {
         layout->addWidget(FTarget);
@@ -66,6 +73,28 @@ void TCustomNoteForm::Build(const TNoteAppearances& appearances, int apprId) {
     layout->addWidget(buttons);
     resize(380, 260);
     FText->setFocus();
+}
+
+void TCustomNoteForm::FillTypes(int apprId) {
+    FType->clear();
+    for (int i = 0; i < FAppearances.Count(); ++i)
+        FType->addItem(FAppearances.Item(i)->Name, FAppearances.Item(i)->ID);
+    FType->setCurrentIndex(std::max(FAppearances.IndexOfID(apprId), 0));
+}
+
+void TCustomNoteForm::SetNoteTypesSaver(std::function<void(const TNoteAppearances&)> save) {
+    FSaveTypes = std::move(save);
+    FEditTypes->setVisible(bool(FSaveTypes));
+}
+
+// The chosen type stays chosen when it survives the editor; the first one otherwise.
+void TCustomNoteForm::EditTypes() {
+    TNoteAppearEditorForm editor(FAppearances, this);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const int chosen = AppearanceId();
+    FSaveTypes(editor.Edited());
+    FillTypes(chosen);
 }
 
 int TCustomNoteForm::AppearanceId() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -23,6 +24,9 @@ public:
     TCustomNoteForm(const TNoteAppearances& appearances, int apprId, const QString& text,
                     QWidget* parent = nullptr);
 
+    // "Edit..." opens the note types editor and hands its result to this, when set.
+    void SetNoteTypesSaver(std::function<void(const TNoteAppearances&)> save);
+
     int AppearanceId() const;
     QString Text() const;
     bool ForAllChannels() const;
@@ -32,7 +36,9 @@ public:
     QPushButton* OkButton() const { return FOk; }
 
 private:
-    void Build(const TNoteAppearances& appearances, int apprId);
+    void Build(int apprId);
+    void FillTypes(int apprId);
+    void EditTypes();
 
     const TNoteAppearances& FAppearances;
     QComboBox* FType = nullptr;
@@ -40,5 +46,7 @@ private:
     QRadioButton* FForChannel = nullptr;
     QRadioButton* FForAll = nullptr;
     QPushButton* FOk = nullptr;
+    QPushButton* FEditTypes = nullptr;
+    std::function<void(const TNoteAppearances&)> FSaveTypes;
     QLabel* FTarget = nullptr;
 };

@@ -618,6 +618,11 @@ void TGraphForm::RemoveNoteItems() {
     FNoteItems.clear();
 }
 
+void TGraphForm::RedrawNotes() {
+    DrawNotes();
+    FPlot->replot();
+}
+
 QString TGraphForm::NoteItemText(int item) const {
     return FNoteItems.value(item).text ? FNoteItems[item].text->text() : QString();
 }
@@ -685,6 +690,8 @@ void TGraphForm::OpenNoteDialog(int index, int channel, int mark) {
         index = found.index;
         channel = found.channel;
         TCustomNoteForm dialog(NoteTypes(), note.apprId, note.text, this);
+        if (SaveNoteTypes)
+            dialog.SetNoteTypesSaver(SaveNoteTypes);
         accepted = dialog.exec() == QDialog::Accepted;
         note.apprId = dialog.AppearanceId();
         note.text = dialog.Text();
@@ -695,6 +702,8 @@ void TGraphForm::OpenNoteDialog(int index, int channel, int mark) {
             c ? QStringLiteral("%1 (%2)").arg(c->Name()).arg(c->Num() + 1) : QString(),
             channel >= 0 && FChart.NoteMarkAt(index, channel) >= 0,
             FChart.NoteMarkAt(index, -1) >= 0, this);
+        if (SaveNoteTypes)
+            dialog.SetNoteTypesSaver(SaveNoteTypes);
         accepted = dialog.exec() == QDialog::Accepted;
         if (dialog.ForAllChannels())
             channel = -1;

@@ -87,6 +87,10 @@ public:
     // settings' note types they are drawn with.
     QString NotesPath;
     const TNoteAppearances* Appearances = nullptr;
+    // Takes over note types edited from the note dialog ("Edit..." is offered when set).
+    std::function<void(const TNoteAppearances&)> SaveNoteTypes;
+    // After the note types changed.
+    void RedrawNotes();
     // The chart's menu at a position: "Add note...", "Edit note...", "Delete note", "Copy",
     // "Save As...". Returns the menu's choice.
     QAction* ShowChartMenu(const QPoint& at);

@@ -325,7 +325,7 @@ QWidget* TReportPage::CreateGraphTab(bool testSwitch) {
     layout->setContentsMargins(0, 0, 0, 0);
     FGraphForm = new TGraphForm(testSwitch, tab);
     FGraphForm->SetMainGraph(true);
-    FGraphForm->Appearances = &FSession.Settings().NoteAppearances;
+    AttachNoteTypes(*FGraphForm);
     connect(FGraphForm, &TGraphForm::CreateReferenceRequested, this, &TReportPage::CreateReference);
     FGraphForm->PrintBanner = [this] {
         QString error;
@@ -439,6 +439,18 @@ void TReportPage::DeviceDataUpdated(const QString& serialNo) {
     }
 }
 
+// The settings' note types; edited ones are stored and every graph draws its notes anew.
+void TReportPage::AttachNoteTypes(TGraphForm& graph) {
+    graph.Appearances = &FSession.Settings().NoteAppearances;
+    graph.SaveNoteTypes = [this](const TNoteAppearances& edited) {
+        FSession.Settings().NoteAppearances.SyncFrom(edited);
+        FSession.Settings().WriteNoteAppearances();
+        FGraphForm->RedrawNotes();
+        for (const auto& [file, open] : FRefGraphs)
+            open.first->RedrawNotes();
+    };
+}
+
 void TReportPage::RebuildReferencesTree() {
     const QString current = FRefsTree->currentItem()
                                 ? FRefsTree->currentItem()->data(0, Qt::UserRole).toString()
@@ -499,7 +511,7 @@ TGraphForm* TReportPage::ShowReference(const QString& fileName) {
         if (std::shared_ptr<TLogReference> reference = DetailedReference(fileName)) {
             auto samples = std::make_shared<TSampleBuffer>(FSession.ReferenceSamples(*reference));
             graph = new TGraphForm(FSession.Settings().SwitchTest, FTabs);
-            graph->Appearances = &FSession.Settings().NoteAppearances;
+            AttachNoteTypes(*graph);
             graph->ShowReference(*reference, samples, FSession.ReferenceNotesPath(*reference));
             FRefGraphs[fileName] = {graph, reference};
             FTabs->addTab(graph, reference->settings.name);

@@ -108,6 +108,7 @@ private:
     void ShowGraphRowInTable(int row);
     void KeepChannelColour(int channelNum, TColorRef colour);
     void ReferencesTreeMenu(const QPoint& at);
+    void AttachNoteTypes(TGraphForm& graph);
     void CloseReferenceGraph(const QString& fileName);
     std::shared_ptr<TLogReference> DetailedReference(const QString& fileName);
     void ShowLastRowMarker(const TSelectionResult& result, const struct TReduction& reduction);

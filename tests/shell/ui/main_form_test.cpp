@@ -2,6 +2,7 @@
 #include "graph/notes_db_manager.h"
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
+#include "graph/ui/note_appear_editor_form.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/translations.h"
@@ -28,12 +29,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -866,6 +869,20 @@ void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Add note"));
         QVERIFY(dialog->ChannelChoice()->isChecked()); // the point's channel
+        // "Edit..." adds a note type in the editor; the dialog offers it at once.
+        QTimer::singleShot(100, [] {
+            auto* editor = qobject_cast<TNoteAppearEditorForm*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            QVERIFY(!editor->RemoveButton()->isEnabled()); // the default type stays
+            editor->AddButton()->click();
+            QCOMPARE(editor->List()->currentItem()->text(), QStringLiteral("1: Note type 1"));
+            editor->NameEdit()->setText(QStringLiteral("Warning"));
+            editor->accept();
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("btnEditTypes"))->click();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("cbNoteType"));
+        QCOMPARE(types->count(), 2);
+        types->setCurrentIndex(1);
         dialog->TextEdit()->setPlainText(QStringLiteral("Pump on"));
         dialog->OkButton()->click();
     });
@@ -877,6 +894,8 @@ void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
     const std::optional<TGraphNote> stored = TNotesDBManager(notesFile).FindNote(4, 0);
     QVERIFY(stored);
     QCOMPARE(stored->text, QStringLiteral("Pump on"));
+    QCOMPARE(stored->apprId, 1);
+    QCOMPARE(FSession->Settings().NoteAppearances.FindByID(1)->Name, QStringLiteral("Warning"));
 
     // Generated again, the note comes back from the file.
     page->GenerateButton()->click();
