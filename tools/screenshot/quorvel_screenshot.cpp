@@ -2,6 +2,7 @@
 // window as the user would, shows the page and log asked for and saves a picture of the screen.
 // Run it under xvfb-run to picture the real window without a desktop.
 #include "graph/ui/graph_form.h"
+#include "presentation/ui/report_table_model.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/gui_sinks.h"
@@ -9,6 +10,7 @@
 #include "shell/ui/report_page.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QPdfWriter>
@@ -96,6 +98,13 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("generate"), QStringLiteral("Click \"Generate\" for the focused log.")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Report tab to show: table or graph."),
                       QStringLiteral("tab")});
+    parser.addOption({QStringLiteral("hide-channel"),
+                      QStringLiteral("After --generate, hide this channel (from 0) of the graph."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("reference"),
+                      QStringLiteral("After --generate, save the whole result as a reference of "
+                                     "this name and show it in its graph tab."),
+                      QStringLiteral("name")});
     parser.addOption({QStringLiteral("print-graph"),
                       QStringLiteral("Also print the graph (after --generate) into a PDF file."),
                       QStringLiteral("file")});
@@ -121,6 +130,31 @@ int main(int argc, char* argv[]) {
         return Fail(QStringLiteral("no page %1").arg(parser.value(QStringLiteral("page"))));
     if (parser.isSet(QStringLiteral("generate")))
         form.ReportPage()->GenerateButton()->click();
+    if (parser.isSet(QStringLiteral("hide-channel"))) {
+        // Clicked as a user would until the box is clear.
+        TGraphForm* graph = form.ReportPage()->GraphForm();
+        const int channel = parser.value(QStringLiteral("hide-channel")).toInt();
+        for (int clicks = 0; graph->ChannelBox(channel) && clicks < 3 &&
+                             graph->Chart().Box(channel) != TBoxState::Unchecked;
+             ++clicks)
+            graph->ChannelBox(channel)->click();
+    }
+    if (parser.isSet(QStringLiteral("reference"))) {
+        TReportPage* page = form.ReportPage();
+        TReferenceRequest request;
+        request.name = parser.value(QStringLiteral("reference"));
+        request.last = page->GraphForm()->Chart().Points() - 1;
+        const TChartMan& chart = page->GraphForm()->Chart();
+        for (int i = 0; i < chart.ChannelCount(); ++i)
+            if (chart.Shown(i))
+                request.channelIds << page->GraphForm()->Source().Channels.Item(i)->ID();
+        TGroupLog* log = page->CurrentLog();
+        if (!log || !page->ReportModel()->Buffer())
+            return Fail(QStringLiteral("--reference needs --generate"));
+        const auto created = session.CreateReference(*log, *page->ReportModel()->Buffer(), request);
+        ShowPage(form, QStringLiteral("btnRepRefs_Report"));
+        page->ShowReference(created->fileName);
+    }
     const QString tab = parser.value(QStringLiteral("tab"));
     if (tab == QLatin1String("table"))
         form.ReportPage()->ShowTableTab();
