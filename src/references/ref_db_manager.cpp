@@ -7,6 +7,7 @@
 #include "presentation/sample_texts.h"
 #include "schema/refs_schema.h"
 #include "store/data_paths.h"
+#include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
 #include <QDir>
@@ -80,21 +81,7 @@ void WriteChannels(SQLite::Database& db, const TChannels& channels) {
     for (const TChannel* c : channels) {
         q.reset();
         q.bind(":ID", c->SrcID());
-        q.bind(":Num", c->Num());
-        q.bind(":Name", Utf8(c->Name()));
-        q.bind(":Mode", c->Mode());
-        q.bind(":Unit", Utf8(c->ValueUnit()));
-        q.bind(":Format", c->Format());
-        q.bind(":LabelON", Utf8(c->LabelON()));
-        q.bind(":LabelOFF", Utf8(c->LabelOFF()));
-        q.bind(":Expression", Utf8(c->Expression()));
-        q.bind(":Precision", Utf8(c->Precision()));
-        q.bind(":HiValue", c->HiValue());
-        q.bind(":LoValue", c->LoValue());
-        q.bind(":ChartManRng", c->ChartManualRange() ? 1 : 0);
-        q.bind(":ChartMax", c->ChartMax());
-        q.bind(":ChartMin", c->ChartMin());
-        q.bind(":ChartColor", ColorToStored(c->ChartColor()));
+        BindChannelSettings(q, *c);
         q.exec();
     }
 }
@@ -116,25 +103,6 @@ void WriteSamples(SQLite::Database& db, const TSampleBuffer& samples, int first,
         }
         q.exec();
     }
-}
-
-void ReadChannel(SQLite::Statement& q, TChannel& c) {
-    c.SetSrcID(q.getColumn("ID").getInt());
-    c.SetNum(q.getColumn("Num").getInt());
-    c.SetName(ColumnText(q.getColumn("Name")));
-    c.SetMode(q.getColumn("Mode").getInt());
-    c.SetValueUnit(ColumnText(q.getColumn("Unit")));
-    c.SetFormat(q.getColumn("Format").getInt());
-    c.SetLabelON(ColumnText(q.getColumn("LabelON")));
-    c.SetLabelOFF(ColumnText(q.getColumn("LabelOFF")));
-    c.SetExpression(ColumnText(q.getColumn("Expression")));
-    c.SetPrecision(ColumnText(q.getColumn("Precision")));
-    c.SetHiValue(q.getColumn("HiValue").getDouble());
-    c.SetLoValue(q.getColumn("LoValue").getDouble());
-    c.SetChartManualRange(q.getColumn("ChartManRng").getInt() != 0);
-    c.SetChartMax(q.getColumn("ChartMax").getDouble());
-    c.SetChartMin(q.getColumn("ChartMin").getDouble());
-    c.SetChartColor(ColorFromStored(q.getColumn("ChartColor").getInt64()));
 }
 
 void ReadSetting(TLogReference& r, const QString& name, const QString& value) {
@@ -309,7 +277,8 @@ bool TRefDBManager::ReadReferenceInfo(TLogReference& reference) const {
     while (q.executeStep()) {
         TChannel* channel = channels.Add(std::make_unique<TChannel>(&channels));
         channel->SetID(channels.Count() - 1);
-        ReadChannel(q, *channel);
+        channel->SetSrcID(q.getColumn("ID").getInt());
+        ReadChannelSettings(q, *channel);
     }
     return true;
 }

@@ -280,17 +280,27 @@ void TMainDBManager::SaveLog(const TGroupLog& log, bool recursive) {
     q.exec();
 }
 
-void TMainDBManager::SaveChannel(const TChannel& channel) {
-    TGroupLog* log = ChannelLog(channel);
-    if (!log || !LogHasDevice(*log))
-        return;
-    SaveLog(*log, false);
-    SQLite::Statement q(*FDb, "replace into Channels values(" + ChannelKey() + "," + LogKey() +
-                                  ",:Num,:Name,:Mode,:Unit,:Format,:LabelON,:LabelOFF,:"
-                                  "Expression,:Precision,:HiValue,:LoValue,:ChartManRng,:"
-                                  "ChartMax,:ChartMin,:ChartColor);");
-    BindLogKey(q, *log);
-    q.bind(":KeyChNum", channel.Num());
+void ReadChannelSettings(SQLite::Statement& row, TChannel& channel) {
+    SQLite::Statement& q = row;
+    channel.SetNum(q.getColumn("Num").getInt());
+    channel.SetName(ColumnText(q.getColumn("Name")));
+    channel.SetMode(q.getColumn("Mode").getInt());
+    channel.SetValueUnit(ColumnText(q.getColumn("Unit")));
+    channel.SetFormat(q.getColumn("Format").getInt());
+    channel.SetLabelON(ColumnText(q.getColumn("LabelON")));
+    channel.SetLabelOFF(ColumnText(q.getColumn("LabelOFF")));
+    channel.SetExpression(ColumnText(q.getColumn("Expression")));
+    channel.SetPrecision(ColumnText(q.getColumn("Precision")));
+    channel.SetHiValue(q.getColumn("HiValue").getDouble());
+    channel.SetLoValue(q.getColumn("LoValue").getDouble());
+    channel.SetChartManualRange(q.getColumn("ChartManRng").getInt() != 0);
+    channel.SetChartMax(q.getColumn("ChartMax").getDouble());
+    channel.SetChartMin(q.getColumn("ChartMin").getDouble());
+    channel.SetChartColor(ColorFromStored(q.getColumn("ChartColor").getInt64()));
+}
+
+void BindChannelSettings(SQLite::Statement& statement, const TChannel& channel) {
+    SQLite::Statement& q = statement;
     q.bind(":Num", channel.Num());
     q.bind(":Name", Utf8(channel.Name()));
     q.bind(":Mode", channel.Mode());
@@ -306,6 +316,20 @@ void TMainDBManager::SaveChannel(const TChannel& channel) {
     q.bind(":ChartMax", channel.ChartMax());
     q.bind(":ChartMin", channel.ChartMin());
     q.bind(":ChartColor", ColorToStored(channel.ChartColor()));
+}
+
+void TMainDBManager::SaveChannel(const TChannel& channel) {
+    TGroupLog* log = ChannelLog(channel);
+    if (!log || !LogHasDevice(*log))
+        return;
+    SaveLog(*log, false);
+    SQLite::Statement q(*FDb, "replace into Channels values(" + ChannelKey() + "," + LogKey() +
+                                  ",:Num,:Name,:Mode,:Unit,:Format,:LabelON,:LabelOFF,:"
+                                  "Expression,:Precision,:HiValue,:LoValue,:ChartManRng,:"
+                                  "ChartMax,:ChartMin,:ChartColor);");
+    BindLogKey(q, *log);
+    q.bind(":KeyChNum", channel.Num());
+    BindChannelSettings(q, channel);
     q.exec();
 }
 
@@ -366,21 +390,7 @@ void TMainDBManager::LoadChannel(TChannel& channel) {
     q.bind(":KeyChNum", channel.Num());
     if (!q.executeStep())
         return;
-    channel.SetNum(q.getColumn("Num").getInt());
-    channel.SetName(ColumnText(q.getColumn("Name")));
-    channel.SetMode(q.getColumn("Mode").getInt());
-    channel.SetValueUnit(ColumnText(q.getColumn("Unit")));
-    channel.SetFormat(q.getColumn("Format").getInt());
-    channel.SetLabelON(ColumnText(q.getColumn("LabelON")));
-    channel.SetLabelOFF(ColumnText(q.getColumn("LabelOFF")));
-    channel.SetExpression(ColumnText(q.getColumn("Expression")));
-    channel.SetPrecision(ColumnText(q.getColumn("Precision")));
-    channel.SetHiValue(q.getColumn("HiValue").getDouble());
-    channel.SetLoValue(q.getColumn("LoValue").getDouble());
-    channel.SetChartManualRange(q.getColumn("ChartManRng").getInt() != 0);
-    channel.SetChartMax(q.getColumn("ChartMax").getDouble());
-    channel.SetChartMin(q.getColumn("ChartMin").getDouble());
-    channel.SetChartColor(ColorFromStored(q.getColumn("ChartColor").getInt64()));
+    ReadChannelSettings(q, channel);
 }
 
 QList<TAppletItem> TMainDBManager::LoadApplets() {

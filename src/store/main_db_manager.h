@@ -7,7 +7,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 class TChannel;
 class TCommonDevice;
 class TDevice;
@@ -62,3 +63,8 @@ private:
 
     std::unique_ptr<SQLite::Database> FDb;
 };
+
+// The settings columns of a Channels row (Num to ChartColor), as the main database and the
+// reference files keep them: read into a channel, or bound as :Num ... :ChartColor.
+void ReadChannelSettings(SQLite::Statement& row, TChannel& channel);
+void BindChannelSettings(SQLite::Statement& statement, const TChannel& channel);

@@ -109,6 +109,8 @@ private:
     QString RegisterSimDevice(const TSimFaults& faults, const TSimConfig& config = SmallConfig());
     static TSimConfig SmallConfig();
     void WaitForDownloads();
+    // The first log generated with the Graph tab in sight; its graph holds the 10 samples.
+    TGraphForm* GenerateOnGraphTab();
     std::unique_ptr<TSession>
     OpenSession(const QStringList& arguments = {},
                 const QString& eventLog = QStringLiteral("EventLogU.txt"));
@@ -722,7 +724,7 @@ void MainFormTest::timeLineDragsTheSelectionAndMarksTheLastRow() {
     QCOMPARE(TimeText(*line->Marker()), QStringLiteral("2012-01-03 13:36:26.000"));
 }
 
-void MainFormTest::generateFillsTheGraphAndItsPictures() {
+TGraphForm* MainFormTest::GenerateOnGraphTab() {
     TReportPage* page = FForm->ReportPage();
     FForm->resize(1200, 800);
     FForm->show();
@@ -730,7 +732,15 @@ void MainFormTest::generateFillsTheGraphAndItsPictures() {
     page->LogsTree()->setCurrentItem(DeviceItem(Serial)->child(0)->child(0));
     page->GenerateButton()->click();
     TGraphForm* graph = page->GraphForm();
-    QTRY_COMPARE(graph->Chart().Points(), 10);
+    if (!QTest::qWaitFor([graph] { return graph->Chart().Points() == 10; }))
+        return nullptr;
+    return graph;
+}
+
+void MainFormTest::generateFillsTheGraphAndItsPictures() {
+    TReportPage* page = FForm->ReportPage();
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
     QCOMPARE(page->Tabs()->currentWidget()->objectName(), QStringLiteral("tsGraph")); // stays
     QCOMPARE(graph->ChannelGraph(0)->dataCount(), 10);
     QCOMPARE(graph->ChannelGraph(1)->dataCount(), 10);
@@ -851,14 +861,9 @@ void ChooseInNextMenu(const QString& text) {
 // be deleted again from the same menu.
 void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
     TReportPage* page = FForm->ReportPage();
-    FForm->resize(1200, 800);
-    FForm->show();
-    page->ShowGraphTab();
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
     QTreeWidgetItem* logItem = DeviceItem(Serial)->child(0)->child(0);
-    page->LogsTree()->setCurrentItem(logItem);
-    page->GenerateButton()->click();
-    TGraphForm* graph = page->GraphForm();
-    QTRY_COMPARE(graph->Chart().Points(), 10);
     QCustomPlot* plot = graph->Plot();
     const QPoint at(int(plot->xAxis->coordToPixel(3)),
                     int(graph->ChannelAxis(0)->coordToPixel(graph->Chart().Value(0, 3))));
@@ -911,13 +916,8 @@ void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
 // that tab first.
 void MainFormTest::referenceIsCreatedShownAndDeleted() {
     TReportPage* page = FForm->ReportPage();
-    FForm->resize(1200, 800);
-    FForm->show();
-    page->ShowGraphTab();
-    page->LogsTree()->setCurrentItem(DeviceItem(Serial)->child(0)->child(0));
-    page->GenerateButton()->click();
-    TGraphForm* graph = page->GraphForm();
-    QTRY_COMPARE(graph->Chart().Points(), 10);
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
     graph->ChannelBox(1)->click(); // greyed -> unchecked: hidden
     QCOMPARE(graph->Chart().Box(1), TBoxState::Unchecked);
     graph->Action(QStringLiteral("actZoomIn"))->trigger(); // points 1 .. 9
