@@ -22,7 +22,7 @@ TEST(PlanEvaluator, ValidationPositions) {
         {"0 0 9 * * * * 1", 15},  // a number in an eighth field
         {"0 0 9 * * * 3001", 16}, // a year beyond 3000
         {"0 0 9 0 * * *", 7},     // days start at 1
-        {"0 0 9 * * * a", 13},    // a letter
+        {"0 0 9 * * * a", 12},    // the space before a letter
         {"0  0 9 * * * *", 2},    // a space needs a value on both sides
         {"0 0 9-* * * * *", 6},   // "-" between digits only
         {"0 0 9 ** * * *", 7},    // "*" stands alone
