@@ -1,7 +1,11 @@
+#include "plans/auto_download_list.h"
 #include "plans/plan_evaluator.h"
 
 #include "qt_print.h"
 
+#include <QCoreApplication>
+#include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +94,58 @@ TEST(PlanEvaluator, StepsRangesListsAndEnds) {
     EXPECT_FALSE(plan.NextAfter(EncodeDateTime(2024, 1, 1)));
     EXPECT_EQ(NextRunText(QStringLiteral("0 0 0 30 2 * *"), EncodeDateTime(2024, 1, 1)), QString());
     EXPECT_EQ(NextRunText(QString()), QString());
+}
+
+} // namespace
+
+namespace {
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "plans_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// An every-second plan fires on the whole second; a paused event drops its firings.
+TEST(AutoDownloadList, FiresOnTimeAndDropsWhilePaused) {
+    App();
+    TAutoDownloadList list;
+    QList<double> lateness;
+    list.OnFire = [&](const QString& name) {
+        EXPECT_EQ(name, QStringLiteral("S1"));
+        const double seconds = NowDateTime() * SecondsPerDay;
+        lateness << (seconds - std::floor(seconds));
+    };
+    list.SetEvent(QStringLiteral("S1"), QStringLiteral("* * * * * * *"), true);
+    QTest::qWait(1500);
+    EXPECT_TRUE(lateness.isEmpty());
+    EXPECT_TRUE(list.NextTime(QStringLiteral("S1")));
+    list.Resume(QStringLiteral("S1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lateness.size() >= 2; }, 3500));
+    for (double late : lateness)
+        EXPECT_LT(late, 0.06); // within about 50 ms of its time
+    list.RemoveEvent(QStringLiteral("S1"));
+    EXPECT_FALSE(list.Has(QStringLiteral("S1")));
+}
+
+// A wall clock set forward recomputes every next time; a plan without future time stops.
+TEST(AutoDownloadList, ClockJumpRecomputes) {
+    App();
+    double offset = 0;
+    TAutoDownloadList list;
+    list.Clock = [&offset] { return NowDateTime() + offset; };
+    list.SetEvent(QStringLiteral("S1"), QStringLiteral("0 0 12 * * * *"), false);
+    const std::optional<TDateTime> before = list.NextTime(QStringLiteral("S1"));
+    ASSERT_TRUE(before);
+    offset = 3; // three days on
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return list.NextTime(QStringLiteral("S1")) != before; }, 2500));
+    EXPECT_GT(*list.NextTime(QStringLiteral("S1")), *before + 2);
+    list.SetEvent(QStringLiteral("S2"), QStringLiteral("0 0 12 * * * 2020"), false);
+    EXPECT_FALSE(list.NextTime(QStringLiteral("S2")));
+    EXPECT_EQ(list.Names(), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
 }
 
 } // namespace
