@@ -76,6 +76,15 @@ TSelectionResult SelectRange(TCliContext& context, const QStringList& names, con
     return session.Select(*log, range.from.value_or(0), range.to.value_or(0), range.reduction);
 }
 
+void PrintEvents(TCliContext& context, QObject& loop) {
+    QObject::connect(
+        &context.Session(), &TSession::EventAdded, &loop, [&context](const TEventLogEntry& entry) {
+            context.out << SecondsText(entry.time) << '\t' << EventCategoryCaption(entry.category)
+                        << '\t' << entry.description << '\n';
+            context.out.flush();
+        });
+}
+
 void RequireFolderOf(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir())
@@ -107,7 +116,8 @@ const QList<TCliCommand>& CliCommands() {
          QStringLiteral("identity of a controller"), RunInfoCommand},
         {QStringLiteral("logs"), QStringLiteral("HOST[:PORT]"),
          QStringLiteral("list of logs of a controller"), RunLogsCommand},
-        {QStringLiteral("add-device"), QStringLiteral("HOST PORT [--name NAME] [--domain]"),
+        {QStringLiteral("add-device"),
+         QStringLiteral("HOST PORT [--name NAME] [--domain] [--plan PLAN]"),
          QStringLiteral("register a controller at an address"), RunAddDeviceCommand},
         {QStringLiteral("download"), QStringLiteral("SERIAL [--log NAME]... [--planned]"),
          QStringLiteral("download what is new from a registered controller"), RunDownloadCommand},
@@ -124,6 +134,13 @@ const QList<TCliCommand>& CliCommands() {
                         "[--size WxH]"),
          QStringLiteral("the graph of a time range, as a PNG, BMP or JPEG picture"),
          RunGraphCommand},
+        {QStringLiteral("plan"),
+         QStringLiteral("validate PLAN | next PLAN [--after TIME] [--count N]"),
+         QStringLiteral("check a download plan (0 or the failing position), or its next times"),
+         RunPlanCommand},
+        {QStringLiteral("schedule"), QStringLiteral("[--for SECONDS]"),
+         QStringLiteral("run the devices' planned downloads as they fall due, until stopped"),
+         RunScheduleCommand},
         {QStringLiteral("watch"), QStringLiteral("SERIAL [--interval MS] [--count N]"),
          QStringLiteral("poll a device's current readings and print the table after each"),
          RunWatchCommand},

@@ -57,6 +57,8 @@ int RunSelectCommand(TCliContext& context, TCliArguments& arguments);
 int RunReportCommand(TCliContext& context, TCliArguments& arguments);
 int RunGraphCommand(TCliContext& context, TCliArguments& arguments);
 int RunWatchCommand(TCliContext& context, TCliArguments& arguments);
+int RunPlanCommand(TCliContext& context, TCliArguments& arguments);
+int RunScheduleCommand(TCliContext& context, TCliArguments& arguments);
 
 // A rich-text label as plain console text.
 QString PlainText(QString html);
@@ -73,5 +75,7 @@ TCliRange TakeRange(TCliContext& context, TCliArguments& arguments);
 // such log. The log stays in the loaded session.
 TSelectionResult SelectRange(TCliContext& context, const QStringList& names, const TCliRange& range,
                              TGroupLog*& log);
+// The session's event log entries, printed as they come while the loop runs.
+void PrintEvents(TCliContext& context, QObject& loop);
 // Throws when the folder that is to hold an output file does not exist.
 void RequireFolderOf(const QString& path);

@@ -1,5 +1,6 @@
 #include "app/cli_commands.h"
 
+#include "plans/plan_evaluator.h"
 #include "protocol/device_info.h"
 #include "protocol/plain_logs.h"
 
@@ -42,12 +43,19 @@ int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments) {
     TDeviceAddress address;
     address.domain = arguments.TakeFlag(QStringLiteral("--domain"));
     const QString name = arguments.TakeValue(QStringLiteral("--name")).value_or(QString());
+    const std::optional<QString> plan = arguments.TakeValue(QStringLiteral("--plan"));
     const QStringList words = arguments.Positionals(2);
+    if (plan && TPlanEvaluator::Validate(*plan) != 0)
+        throw ECliUsage(QStringLiteral("the plan \"%1\" is wrong at character %2")
+                            .arg(*plan)
+                            .arg(TPlanEvaluator::Validate(*plan)));
     address.host = words[0];
     address.port = TCliArguments::ParseInt(QStringLiteral("port"), words[1], 1, 65535);
     if (address.host.trimmed().isEmpty())
         throw ECliUsage(QStringLiteral("the host \"%1\" is empty").arg(address.host));
-    const TDevice& device = context.Session().RegisterDevice(address, name);
+    TDevice& device = context.Session().RegisterDevice(address, name);
+    if (plan)
+        context.Session().SetDevicePlan(device, true, *plan);
     context.out << device.SerialNo() << '\t' << device.Name() << '\n';
     return 0;
 }

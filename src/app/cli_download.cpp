@@ -18,11 +18,7 @@ int RunDownloadCommand(TCliContext& context, TCliArguments& arguments) {
 
     QEventLoop loop;
     bool succeeded = false;
-    QObject::connect(&session, &TSession::EventAdded, &loop, [&](const TEventLogEntry& entry) {
-        context.out << SecondsText(entry.time) << '\t' << EventCategoryCaption(entry.category)
-                    << '\t' << entry.description << '\n';
-        context.out.flush();
-    });
+    PrintEvents(context, loop);
     QObject::connect(&session, &TSession::DownloadProgress, &loop,
                      [&](const QString&, int percent) {
                          context.out << "progress " << percent << "%\n";

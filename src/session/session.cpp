@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/message_sink.h"
+#include "plans/auto_download_list.h"
 #include "protocol/device_actions.h"
 #include "protocol/downloader_list.h"
 #include "protocol/http_client.h"
@@ -93,6 +94,7 @@ TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
 }
 
 TSession::~TSession() {
+    FPlans.reset();
     FPoller.reset();
     FDownloaders.reset();
 }
@@ -126,7 +128,19 @@ TCMAskDevicesThr& TSession::Poller() {
 
 bool TSession::LoadDevices(TStoredSettings stored) {
     const bool loaded = FDevices->Load(stored, &FMessages);
+    // Events come back paused for the loaded devices and are resumed once the tree is armed.
+    if (FPlans) {
+        for (const QString& serial : FPlans->Names())
+            if (!FDevices->FindBySerial(serial))
+                FPlans->RemoveEvent(serial);
+        for (const TDevice* device : *FDevices)
+            UpdateAutoDownload(*device);
+    }
     FDevices->ArmAllPlans();
+    if (FPlans)
+        for (const TDevice* device : *FDevices)
+            if (FPlans->Has(device->SerialNo()))
+                FPlans->Resume(device->SerialNo());
     if (FPoller)
         FPoller->SyncDevices(*FDevices);
     emit DevicesChanged();
@@ -257,6 +271,43 @@ void TSession::SetChecked(TDevice& device, bool checked) {
 void TSession::SetChannelColour(TChannel& channel, TColorRef colour) {
     channel.SetChartColor(colour);
     TMainDBManager(FDevices->Folder).SaveChannel(channel);
+}
+
+void TSession::StartPlans() {
+    if (FPlans)
+        return;
+    FPlans = std::make_unique<TAutoDownloadList>();
+    FPlans->OnFire = [this](const QString& serialNo) { OnPlannedDownload(serialNo); };
+    for (const TDevice* device : *FDevices)
+        UpdateAutoDownload(*device);
+}
+
+void TSession::UpdateAutoDownload(const TDevice& device) {
+    if (!FPlans || device.SerialNo().isEmpty())
+        return;
+    if (device.Checked() && device.NetSrvAct() && device.NetAutoLDL())
+        FPlans->SetEvent(device.SerialNo(), device.NetDLPlan(), !device.PlanArmed());
+    else
+        FPlans->RemoveEvent(device.SerialNo());
+}
+
+void TSession::SetDevicePlan(TDevice& device, bool automatic, const QString& plan) {
+    if (const int position = TPlanEvaluator::Validate(plan))
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The plan \"%1\" is wrong at character %2."))
+                         .arg(plan)
+                         .arg(position));
+    device.SetNetAutoLDL(automatic);
+    device.SetNetDLPlan(plan);
+    TMainDBManager(FDevices->Folder).SaveDevice(device, false);
+    UpdateAutoDownload(device);
+}
+
+bool TSession::OnPlannedDownload(const QString& serialNo) {
+    const TDevice* device = FindDevice(serialNo);
+    if (!device || !device->NetSrvAct() || !device->NetAutoLDL() ||
+        FDownloaders->IsDownloading(serialNo))
+        return false;
+    return Download(serialNo, TLogChoice::PlannedLogs()).Succeeded();
 }
 
 void TSession::LoadReferences(bool scan) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class TAutoDownloadList;
 class TDownloaderList;
 class TMessageSink;
 class TSyncElements;
@@ -132,6 +133,20 @@ public:
     void SetChannelColour(TChannel& channel, TColorRef colour);
 
     // Keeps the entry (time 0: now), appends it to the event log file and tells EventAdded.
+    // Automatic downloading: from now on every active device with its network service and
+    // automatic downloading on has an event on its plan, kept in line at every tree load; a
+    // firing starts the device's planned download unless it downloads already. The program and
+    // "quorvel-cli schedule" start it; other commands never download by themselves.
+    void StartPlans();
+    TAutoDownloadList* Plans() const { return FPlans.get(); }
+    // Brings the device's event in line with its settings.
+    void UpdateAutoDownload(const TDevice& device);
+    // Automatic downloading of a device on or off with its plan, stored; throws EError naming the
+    // failing position of an invalid plan.
+    void SetDevicePlan(TDevice& device, bool automatic, const QString& plan);
+    // A firing of the device's plan: the quiet planned download; false when none started.
+    bool OnPlannedDownload(const QString& serialNo);
+
     // References: the index of the references folder, read again (scanning the folder for new
     // files first with scan).
     void LoadReferences(bool scan);
@@ -180,4 +195,5 @@ private:
     TCurrMeasDevices FCurrentDevices;
     std::unique_ptr<TCMAskDevicesThr> FPoller;
     TLogReferences FReferences;
+    std::unique_ptr<TAutoDownloadList> FPlans;
 };

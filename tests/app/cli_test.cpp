@@ -334,6 +334,56 @@ TEST_F(CliDataTest, ReportPrintsPagesIntoAPdfFile) {
     EXPECT_TRUE(bannerPages[1].contains(QStringLiteral("Page 2")));
 }
 
+TEST(Cli, PlanValidateAndNext) {
+    const CliRun valid = RunCliCaptured({QStringLiteral("plan"), QStringLiteral("validate"),
+                                         QStringLiteral("0 0 6-14/2 * * 1-5 *")});
+    EXPECT_EQ(valid.code, 0);
+    EXPECT_EQ(valid.out, QStringLiteral("0\n"));
+    const CliRun wrong = RunCliCaptured(
+        {QStringLiteral("plan"), QStringLiteral("validate"), QStringLiteral("0 0 25 * * * *")});
+    EXPECT_EQ(wrong.code, 1);
+    EXPECT_EQ(wrong.out, QStringLiteral("6\n"));
+    const CliRun next = RunCliCaptured(
+        {QStringLiteral("plan"), QStringLiteral("next"), QStringLiteral("0 0 6-14/2 * * 1-5 *"),
+         QStringLiteral("--after"), QStringLiteral("2024-03-01 13:00:00"),
+         QStringLiteral("--count"), QStringLiteral("3")});
+    ASSERT_EQ(next.code, 0) << next.err.toStdString();
+    EXPECT_EQ(next.out, QStringLiteral("2024-03-01 14:00:00\n2024-03-04 06:00:00\n"
+                                       "2024-03-04 08:00:00\n"));
+    const CliRun past = RunCliCaptured(
+        {QStringLiteral("plan"), QStringLiteral("next"), QStringLiteral("0 0 12 * * * 2020")});
+    EXPECT_EQ(past.out, QStringLiteral("none\n"));
+}
+
+// A device registered with an every-two-seconds plan downloads by itself under "schedule", and
+// only once at a time; a wrong plan is refused when the device is added.
+TEST_F(CliDataTest, ScheduleRunsPlannedDownloads) {
+    Serve({}, TwoRunningLogs());
+    const CliRun refused =
+        Run({QStringLiteral("add-device"), QStringLiteral("127.0.0.1"), QString::number(Port),
+             QStringLiteral("--plan"), QStringLiteral("0 0 25 * * * *")});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("wrong at character 6")));
+    const CliRun added =
+        Run({QStringLiteral("add-device"), QStringLiteral("127.0.0.1"), QString::number(Port),
+             QStringLiteral("--plan"), QStringLiteral("*/2 * * * * * *")});
+    ASSERT_EQ(added.code, 0) << added.err.toStdString();
+    const QString placeholder = added.out.section(u'\t', 0, 0);
+
+    const CliRun schedule =
+        Run({QStringLiteral("schedule"), QStringLiteral("--for"), QStringLiteral("6")});
+    ASSERT_EQ(schedule.code, 0) << schedule.err.toStdString();
+    EXPECT_TRUE(schedule.out.startsWith(placeholder + QStringLiteral("\t*/2 * * * * * *\t")))
+        << schedule.out.toStdString();
+    EXPECT_TRUE(
+        schedule.out.contains(QStringLiteral("[SIM0001] Data downloading has been completed.")))
+        << schedule.out.toStdString();
+    // As a plan downloads: the newest running log of the group.
+    const CliRun tree = Run({QStringLiteral("tree")});
+    EXPECT_EQ(tree.out.section(QStringLiteral("SIM0001"), 1).count(QStringLiteral("    Log ")), 1)
+        << tree.out.toStdString();
+}
+
 // The graph as a picture of the asked size and type, with the gaps found; wrong options fail
 // with a usage line and write nothing.
 TEST_F(CliDataTest, GraphWritesAPicture) {

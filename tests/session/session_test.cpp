@@ -1,3 +1,4 @@
+#include "plans/auto_download_list.h"
 #include "protocol/downloader_list.h"
 #include "session/session.h"
 #include "store/data_paths.h"
@@ -123,6 +124,39 @@ TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
     EXPECT_EQ(session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).outcome,
               TDeviceActionResult::AlreadyDownloading);
     ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }));
+}
+
+// The plans follow the devices' settings at every load: an active device with automatic
+// downloading has an armed event, one switched off loses it; a firing while the device
+// downloads starts nothing.
+TEST_F(SessionTest, PlansFollowTheDevicesAndWaitForARunningDownload) {
+    TSimFaults faults;
+    faults.blackhole = true; // the download stays running
+    Serve(faults);
+    auto session = Open();
+    RegisterStandIn(*session);
+    ASSERT_TRUE(session->LoadDevices());
+    session->StartPlans();
+    TDevice* device = session->FindDevice(QStringLiteral("SIM0001"));
+    device->SetChecked(true);
+    session->SetDevicePlan(*device, true, QStringLiteral("0 0 12 * * 5 *"));
+    EXPECT_THROW(session->SetDevicePlan(*device, true, QStringLiteral("0 0 25 * * * *")), EError);
+    ASSERT_TRUE(session->LoadDevices());
+    TAutoDownloadList& plans = *session->Plans();
+    ASSERT_TRUE(plans.Has(QStringLiteral("SIM0001")));
+    EXPECT_FALSE(plans.IsPaused(QStringLiteral("SIM0001"))); // armed with the tree
+    EXPECT_EQ(
+        FormatDateTime(QStringLiteral("hh:nn:ss"), *plans.NextTime(QStringLiteral("SIM0001"))),
+        QStringLiteral("12:00:00"));
+
+    EXPECT_TRUE(session->OnPlannedDownload(QStringLiteral("SIM0001")));
+    EXPECT_TRUE(session->Downloaders().IsDownloading(QStringLiteral("SIM0001")));
+    EXPECT_FALSE(session->OnPlannedDownload(QStringLiteral("SIM0001")));
+    EXPECT_EQ(session->Downloaders().Count(), 1);
+
+    device = session->FindDevice(QStringLiteral("SIM0001"));
+    session->SetDevicePlan(*device, false, device->NetDLPlan());
+    EXPECT_FALSE(plans.Has(QStringLiteral("SIM0001")));
 }
 
 // A controller that never answers must not keep the program alive after its window is gone.

@@ -245,6 +245,8 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (FShownOnce)
         return;
     FShownOnce = true;
+    // Plans are armed by the tree load that follows, not before the window is up.
+    FSession.StartPlans();
     RefreshDeviceLists();
     RefreshReferenceList(true);
     emit FirstShown();

@@ -3,6 +3,7 @@
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
+#include "plans/auto_download_list.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/translations.h"
@@ -102,6 +103,7 @@ private slots:
     void generateFillsTheGraphAndItsPictures();
     void notesAreAddedDrawnAndDeletedOnTheGraph();
     void referenceIsCreatedShownAndDeleted();
+    void aPlannedDeviceDownloadsByItself();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -956,6 +958,22 @@ void MainFormTest::referenceIsCreatedShownAndDeleted() {
     QCOMPARE(page->Tabs()->count(), 2);
     QCOMPARE(page->RefsTree()->topLevelItemCount(), 0);
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// With the window up, a device whose plan falls due every two seconds downloads by itself.
+void MainFormTest::aPlannedDeviceDownloadsByItself() {
+    FForm->show();
+    const QString placeholder = RegisterSimDevice({}, SmallConfig());
+    TDevice* device = FForm->Devices().FindBySerial(placeholder);
+    device->SetChecked(true);
+    QSignalSpy finished(FSession.get(), &TSession::DownloadFinished);
+    FSession->SetDevicePlan(*device, true, QStringLiteral("*/2 * * * * * *"));
+    FForm->RefreshDeviceLists();
+    QVERIFY(FSession->Plans()->Has(placeholder));
+    QVERIFY(finished.wait(8000));
+    QCOMPARE(finished.first().at(0).toString(), FSimDevice->Config().serial);
+    QVERIFY(finished.first().at(1).toBool());
+    WaitForDownloads();
 }
 
 QTEST_MAIN(MainFormTest)
