@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -22,19 +24,56 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Session", text);
 }
 
+} // namespace
+
+// Holds a job at a hand-over while the abort question is open.
+class TPauseGate {
+public:
+    void Set(bool paused) {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FPaused = paused;
+        }
+        FChanged.notify_all();
+    }
+    void WaitWhilePaused() {
+        std::unique_lock<std::mutex> lock(FMutex);
+        FChanged.wait(lock, [this] { return !FPaused; });
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    bool FPaused = false;
+};
+
+namespace {
+
+TDownloadReport Of(TDownloadReport::TKind kind) {
+    TDownloadReport report;
+    report.kind = kind;
+    return report;
+}
+
 // A job's reports, posted to the session's thread without waiting; the session outlives its
-// jobs, and posts that arrive after it are dropped with it.
+// jobs, and posts that arrive after it are dropped with it. The job may be held at the
+// hand-overs between its requests while the abort question is open.
 class TSessionDownloadSink : public TDownloadSink {
 public:
-    TSessionDownloadSink(TSession* session, QString serialNo)
-        : FSession(session), FSerialNo(std::move(serialNo)) {}
+    TSessionDownloadSink(TSession* session, QString serialNo, std::shared_ptr<TPauseGate> gate)
+        : FSession(session), FSerialNo(std::move(serialNo)), FGate(std::move(gate)) {}
     void Event(TDateTime time, int category, const QString& text) override {
+        FGate->WaitWhilePaused();
         TSession* session = FSession;
         Post([session, time, category, text] { session->AddEvent(time, text, category); });
     }
-    void Completed() override {}
-    void Failed() override {}
+    void Completed() override { Report(Of(TDownloadReport::Completed)); }
+    void Failed() override { Report(Of(TDownloadReport::Failed)); }
     void Progress(int log, int logs, int parts, int part) override {
+        FGate->WaitWhilePaused();
+        TDownloadReport report = Of(TDownloadReport::Progress);
+        report.log = log, report.logs = logs, report.parts = parts, report.part = part;
+        Report(report);
         const int percent = DownloadPercent(log, logs, parts, part);
         if (percent == FPercent)
             return;
@@ -44,14 +83,53 @@ public:
             emit session->DownloadProgress(serial, percent);
         });
     }
+    void Task(const QString& text, const QString& fileText) override {
+        FGate->WaitWhilePaused();
+        TDownloadReport report = Of(TDownloadReport::Task);
+        report.text = text, report.file = fileText;
+        Report(report);
+    }
+    void BusyTask(const QString& text) override {
+        FGate->WaitWhilePaused();
+        TDownloadReport report = Of(TDownloadReport::BusyTask);
+        report.text = text;
+        Report(report);
+    }
+    void TransferStarted(qint64 announced) override {
+        TDownloadReport report = Of(TDownloadReport::TransferStarted);
+        report.bytes = announced;
+        Report(report);
+    }
+    void TransferProgress(qint64 received, qint64 elapsedMs) override {
+        TDownloadReport report = Of(TDownloadReport::TransferProgress);
+        report.bytes = received, report.elapsedMs = elapsedMs;
+        Report(report);
+    }
+    void TransferEnded(qint64 received) override {
+        TDownloadReport report = Of(TDownloadReport::TransferEnded);
+        report.bytes = received;
+        Report(report);
+    }
+    void ConversionProgress(const QString& file, double percent) override {
+        TDownloadReport report = Of(TDownloadReport::Conversion);
+        report.file = file, report.percent = percent;
+        Report(report);
+    }
 
 private:
+    void Report(const TDownloadReport& report) {
+        TSession* session = FSession;
+        Post([session, serial = FSerialNo, report] {
+            emit session->DownloadReported(serial, report);
+        });
+    }
     template <class F> void Post(F call) {
         QMetaObject::invokeMethod(FSession, std::move(call), Qt::QueuedConnection);
     }
 
     TSession* FSession;
     QString FSerialNo;
+    std::shared_ptr<TPauseGate> FGate;
     int FPercent = -1;
 };
 
@@ -85,10 +163,13 @@ TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
     FDownloaders = std::make_unique<TDownloaderList>(
         *FDevices, DownloadOptions(),
         [this](const TDevice& device) {
-            return std::make_unique<TSessionDownloadSink>(this, device.SerialNo());
+            auto gate = std::make_shared<TPauseGate>();
+            FPauseGates[device.SerialNo()] = gate;
+            return std::make_unique<TSessionDownloadSink>(this, device.SerialNo(), gate);
         },
         &FMessages);
     FDownloaders->OnJobEnded = [this](const QString& serialNo, bool succeeded) {
+        FPauseGates.erase(serialNo);
         emit DownloadFinished(serialNo, succeeded);
     };
 }
@@ -271,6 +352,17 @@ void TSession::SetChecked(TDevice& device, bool checked) {
 void TSession::SetChannelColour(TChannel& channel, TColorRef colour) {
     channel.SetChartColor(colour);
     TMainDBManager(FDevices->Folder).SaveChannel(channel);
+}
+
+void TSession::PauseDownload(const QString& serialNo, bool paused) {
+    if (const auto gate = FPauseGates.find(serialNo); gate != FPauseGates.end())
+        gate->second->Set(paused);
+}
+
+void TSession::AbortDownload(const QString& serialNo) {
+    if (TDownloadThr* job = FDownloaders->Job(serialNo))
+        job->SetAbort(true);
+    PauseDownload(serialNo, false);
 }
 
 void TSession::StartPlans() {

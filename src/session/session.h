@@ -11,10 +11,12 @@
 
 #include <QObject>
 #include <QSet>
+#include <map>
 #include <memory>
 #include <optional>
 
 class TAutoDownloadList;
+class TPauseGate;
 class TDownloaderList;
 class TMessageSink;
 class TSyncElements;
@@ -64,6 +66,28 @@ struct TReferenceRequest {
     int first = 0;        // result rows, from 0
     int last = -1;
     qint64 groupSize = 1;
+};
+
+// What a running download shows its window, on the session's thread.
+struct TDownloadReport {
+    enum TKind {
+        Progress,         // log of logs, part of parts
+        Task,             // text and file text
+        BusyTask,         // text
+        TransferStarted,  // bytes announced
+        TransferProgress, // bytes so far, elapsed
+        TransferEnded,    // bytes so far
+        Conversion,       // file text and percent
+        Completed,
+        Failed,
+    };
+    TKind kind = Progress;
+    int log = 0, logs = 0, parts = 0, part = 0;
+    QString text;
+    QString file;
+    qint64 bytes = 0;
+    qint64 elapsedMs = 0;
+    double percent = 0;
 };
 
 struct TSelectionResult {
@@ -133,6 +157,12 @@ public:
     void SetChannelColour(TChannel& channel, TColorRef colour);
 
     // Keeps the entry (time 0: now), appends it to the event log file and tells EventAdded.
+    // The abort question: while paused, the device's job waits at its next hand-over to the
+    // window (never inside a transfer or while it holds the host gate).
+    void PauseDownload(const QString& serialNo, bool paused);
+    // The job stops at its next abort test; a paused job goes on to reach it.
+    void AbortDownload(const QString& serialNo);
+
     // Automatic downloading: from now on every active device with its network service and
     // automatic downloading on has an event on its plan, kept in line at every tree load; a
     // firing starts the device's planned download unless it downloads already. The program and
@@ -176,6 +206,7 @@ signals:
     // saved is false when the event log file could not be written (the entry is kept).
     void EventAdded(const TEventLogEntry& entry, bool saved);
     void DownloadProgress(const QString& serialNo, int percent);
+    void DownloadReported(const QString& serialNo, const TDownloadReport& report);
     // After the device's branch of the tree was reloaded.
     void DownloadFinished(const QString& serialNo, bool succeeded);
     // A request for the current readings of the watched device succeeded.
@@ -196,4 +227,5 @@ private:
     std::unique_ptr<TCMAskDevicesThr> FPoller;
     TLogReferences FReferences;
     std::unique_ptr<TAutoDownloadList> FPlans;
+    std::map<QString, std::shared_ptr<TPauseGate>> FPauseGates;
 };

@@ -4,6 +4,7 @@
 #include "protocol/downloader_list.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
+#include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/report_page.h"
 
@@ -12,9 +13,11 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -106,15 +109,15 @@ void TMainForm::ConnectSession() {
             [this](const QString& serial, int percent) {
                 statusBar()->showMessage(
                     tr("%1: downloading %2%").arg(DeviceName(serial)).arg(percent));
+                ShowTreeProgress(serial, percent);
             });
-    // The session has reloaded the device by then; its trees only need rebuilding.
-    connect(&FSession, &TSession::DownloadFinished, this,
-            [this](const QString& serial, bool succeeded) {
-                const QString text =
-                    succeeded ? tr("%1: Download Completed!") : tr("%1: Download Failed!");
-                statusBar()->showMessage(text.arg(DeviceName(serial)));
-                RebuildDeviceTrees();
+    connect(&FSession, &TSession::DownloadReported, this,
+            [this](const QString& serial, const TDownloadReport& report) {
+                DownloadWindow(serial)->Apply(report);
+                if (!FDownloadPercents.count(serial))
+                    ShowTreeProgress(serial, 0);
             });
+    connect(&FSession, &TSession::DownloadFinished, this, &TMainForm::DownloadEnded);
 }
 
 TDevices& TMainForm::Devices() const {
@@ -261,6 +264,82 @@ void TMainForm::RefreshDeviceLists() {
 void TMainForm::RebuildDeviceTrees() {
     FReportPage->RebuildLogsTree();
     FSettingsTreeOperator->Fill(Devices());
+    // The rebuilt rows get their downloads' bars back.
+    const std::map<QString, int> running = FDownloadPercents;
+    for (const auto& [serial, percent] : running)
+        ShowTreeProgress(serial, percent);
+}
+
+TDownloadForm* TMainForm::DownloadWindow(const QString& serialNo) {
+    QPointer<TDownloadForm>& form = FDownloadForms[serialNo];
+    if (!form) {
+        const TDevice* device = Devices().FindBySerial(serialNo);
+        const QString address =
+            device ? QStringLiteral("%1:%2").arg(device->GetHost()).arg(device->NetPort())
+                   : QString();
+        form = new TDownloadForm(FSession, serialNo, DeviceName(serialNo), address, this);
+    }
+    return form;
+}
+
+QProgressBar* TMainForm::TreeProgressBar(const QString& serialNo) const {
+    QTreeWidget* tree = FReportPage->LogsTree();
+    QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(serialNo);
+    return item ? qobject_cast<QProgressBar*>(tree->itemWidget(item, 1)) : nullptr;
+}
+
+// The bar in the device row's second column; a click on it shows or hides the window.
+void TMainForm::ShowTreeProgress(const QString& serialNo, int percent) {
+    FDownloadPercents[serialNo] = percent;
+    QTreeWidget* tree = FReportPage->LogsTree();
+    QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(serialNo);
+    if (!item)
+        return;
+    if (tree->columnCount() < 2) {
+        tree->setColumnCount(2);
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        tree->setColumnWidth(1, 90);
+    }
+    QProgressBar* bar = TreeProgressBar(serialNo);
+    if (!bar) {
+        bar = new QProgressBar;
+        bar->setRange(0, 100);
+        bar->setMaximumHeight(tree->fontMetrics().height() + 4);
+        // FFC140 read as a Windows colour: red 40, green C1, blue FF.
+        bar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: #40C1FF; }"));
+        bar->setProperty("serialNo", serialNo);
+        bar->installEventFilter(this);
+        tree->setItemWidget(item, 1, bar);
+    }
+    bar->setValue(percent);
+}
+
+// The trees are rebuilt (the session has reloaded the device); a hidden window goes, a shown
+// one keeps the result until it is closed.
+void TMainForm::DownloadEnded(const QString& serialNo, bool succeeded) {
+    const QString text = succeeded ? tr("%1: Download Completed!") : tr("%1: Download Failed!");
+    statusBar()->showMessage(text.arg(DeviceName(serialNo)));
+    FDownloadPercents.erase(serialNo);
+    if (const auto form = FDownloadForms.find(serialNo); form != FDownloadForms.end()) {
+        if (form->second && !form->second->isVisible())
+            form->second->deleteLater();
+        FDownloadForms.erase(form);
+    }
+    RebuildDeviceTrees();
+    if (FDownloadPercents.empty())
+        FReportPage->LogsTree()->setColumnCount(1);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && watched->property("serialNo").isValid()) {
+        const QString serial = watched->property("serialNo").toString();
+        if (const auto form = FDownloadForms.find(serial);
+            form != FDownloadForms.end() && form->second)
+            form->second->setVisible(!form->second->isVisible());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // With reload the references folder is scanned for files copied in since.
@@ -343,6 +422,8 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
     if (result.Succeeded()) {
         if (action == daDeviceInfo)
             ShowDeviceInfo(*result.info);
+        else if (!quiet)
+            DownloadWindow(result.serialNo)->show();
         return;
     }
     if (quiet)

@@ -4,6 +4,8 @@
 #include "common/time_model.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -14,6 +16,8 @@ class TDevTreeOperator;
 class TDevice;
 class TDevices;
 class TEventLogPanel;
+class QProgressBar;
+class TDownloadForm;
 class TReportPage;
 class TSession;
 class TWebDeviceInfo;
@@ -48,6 +52,10 @@ public:
     TReportPage* ReportPage() const { return FReportPage; }
     QTreeWidget* DeviceSettingsTree() const;
     TEventLogPanel* EventLogPanel() const { return FEventLogPanel; }
+    // The window of the device's running download, made hidden on first use.
+    TDownloadForm* DownloadWindow(const QString& serialNo);
+    // The progress bar in the device's row of the logs tree while it downloads.
+    QProgressBar* TreeProgressBar(const QString& serialNo) const;
 
 signals:
     // The window was shown for the first time and has loaded its trees.
@@ -70,6 +78,9 @@ private:
     void ShowInDeviceSettings(const QString& itemPath);
     void ShowDeviceInfo(const TWebDeviceInfo& info);
     bool AskToCloseWhileDownloading();
+    void ShowTreeProgress(const QString& serialNo, int percent);
+    void DownloadEnded(const QString& serialNo, bool succeeded);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TSession& FSession;
     std::unique_ptr<TDevTreeOperator> FSettingsTreeOperator;
@@ -80,4 +91,6 @@ private:
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
     bool FShownOnce = false;
+    std::map<QString, QPointer<TDownloadForm>> FDownloadForms;
+    std::map<QString, int> FDownloadPercents;
 };

@@ -14,6 +14,7 @@
 #include "references/ui/edit_reference_form.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
+#include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/please_wait_form.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -104,6 +106,7 @@ private slots:
     void notesAreAddedDrawnAndDeletedOnTheGraph();
     void referenceIsCreatedShownAndDeleted();
     void aPlannedDeviceDownloadsByItself();
+    void downloadWindowFollowsTheJobAndAborts();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -974,6 +977,48 @@ void MainFormTest::aPlannedDeviceDownloadsByItself() {
     QCOMPARE(finished.first().at(0).toString(), FSimDevice->Config().serial);
     QVERIFY(finished.first().at(1).toBool());
     WaitForDownloads();
+}
+
+// The user's download shows its window: device, counters, task; the tree's bar shows or hides
+// it; "Abort" asks first, the job stops and the databases stay as they were.
+void MainFormTest::downloadWindowFollowsTheJobAndAborts() {
+    FForm->show();
+    TSimFaults slow;
+    slow.bytesPerSecond = 20000;
+    const QString placeholder = RegisterSimDevice(slow, SmallConfig());
+    QSignalSpy finished(FSession.get(), &TSession::DownloadFinished);
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, false);
+    const QString serial = FSimDevice->Config().serial;
+    TDownloadForm* window = FForm->DownloadWindow(serial);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle().endsWith(QStringLiteral("Data downloading from Stand-in")),
+             true);
+    QTRY_VERIFY(window->CounterLabel()->text().contains(QStringLiteral("<u>Log</u>: 1/")));
+    QTRY_VERIFY(FForm->TreeProgressBar(serial));
+    QProgressBar* bar = FForm->TreeProgressBar(serial);
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton);
+    QVERIFY(window->isVisible());
+
+    QString question;
+    AnswerNextMessageBox(QMessageBox::Yes, &question);
+    window->AbortButton()->click();
+    QCOMPARE(question, QStringLiteral("Are you sure you want to abort this operation?"));
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().at(1).toBool(), false);
+    QVERIFY(window->TaskLabel()->text().contains(QStringLiteral("Download Failed!")));
+    QCOMPARE(window->AbortButton()->text(), QStringLiteral("Close"));
+    QVERIFY(!FForm->TreeProgressBar(serial));
+    QTreeWidget* list = FForm->EventLogPanel()->List();
+    bool unchanged = false;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        unchanged = unchanged || list->topLevelItem(i)->text(2).contains(
+                                     QStringLiteral("Databases have not been modified."));
+    QVERIFY(unchanged);
+    QPointer<TDownloadForm> closing(window);
+    window->AbortButton()->click(); // "Close" frees the ended job's window
+    QTRY_VERIFY(closing.isNull());
 }
 
 QTEST_MAIN(MainFormTest)
