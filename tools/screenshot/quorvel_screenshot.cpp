@@ -98,6 +98,9 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("generate"), QStringLiteral("Click \"Generate\" for the focused log.")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Report tab to show: table or graph."),
                       QStringLiteral("tab")});
+    parser.addOption({QStringLiteral("show-download"),
+                      QStringLiteral("Start the first networked device's download with its window "
+                                     "and take the picture while it runs.")});
     parser.addOption({QStringLiteral("hide-channel"),
                       QStringLiteral("After --generate, hide this channel (from 0) of the graph."),
                       QStringLiteral("n")});
@@ -123,6 +126,14 @@ int main(int argc, char* argv[]) {
     WaitFor([&form] { return form.isVisible(); }, 5000);
     if (parser.isSet(QStringLiteral("download")))
         DownloadAll(form);
+    if (parser.isSet(QStringLiteral("show-download"))) {
+        for (TDevice* device : form.Devices())
+            if (device->NetSrvAct()) {
+                form.StartDeviceAction(*device, daDownload, false);
+                break;
+            }
+        WaitFor([] { return false; }, 2500);
+    }
     if (!FocusLog(form, parser.value(QStringLiteral("log"))))
         return Fail(QStringLiteral("no log %1").arg(parser.value(QStringLiteral("log"))));
     if (parser.isSet(QStringLiteral("page")) &&

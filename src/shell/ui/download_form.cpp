@@ -110,7 +110,8 @@ void TDownloadForm::Apply(const TDownloadReport& r) {
         ShowProgress(r.log, r.logs, r.parts, r.part);
         break;
     case TDownloadReport::Task:
-        ShowFileTask(r.text, r.file);
+        // A file alone keeps the task it belongs to.
+        ShowFileTask(r.text.isEmpty() && !FBar->isHidden() ? FTask->text() : r.text, r.file);
         break;
     case TDownloadReport::BusyTask:
         ShowTask(r.text);

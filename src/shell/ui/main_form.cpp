@@ -282,6 +282,12 @@ TDownloadForm* TMainForm::DownloadWindow(const QString& serialNo) {
     return form;
 }
 
+void TMainForm::ShowCentred(QWidget& window) {
+    window.move(geometry().center() - window.rect().center());
+    window.show();
+    window.raise();
+}
+
 QProgressBar* TMainForm::TreeProgressBar(const QString& serialNo) const {
     QTreeWidget* tree = FReportPage->LogsTree();
     QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(serialNo);
@@ -423,7 +429,7 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
         if (action == daDeviceInfo)
             ShowDeviceInfo(*result.info);
         else if (!quiet)
-            DownloadWindow(result.serialNo)->show();
+            ShowCentred(*DownloadWindow(result.serialNo));
         return;
     }
     if (quiet)

@@ -79,6 +79,7 @@ private:
     void ShowDeviceInfo(const TWebDeviceInfo& info);
     bool AskToCloseWhileDownloading();
     void ShowTreeProgress(const QString& serialNo, int percent);
+    void ShowCentred(QWidget& window);
     void DownloadEnded(const QString& serialNo, bool succeeded);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
