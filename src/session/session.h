@@ -148,6 +148,11 @@ public:
     TDeviceActionResult ReadDeviceInfo(const QString& serialNo);
     // Checks the identity when the device never answered, then starts a download job.
     TDeviceActionResult Download(const QString& serialNo, const TLogChoice& choice);
+    // The identity check that a download makes first, alone: the user's download asks for the
+    // logs between the two.
+    TDeviceActionResult CheckDevice(const QString& serialNo) {
+        return CheckIdentity(serialNo, false);
+    }
     // Marks the device deleted in main.db and reloads the tree.
     void RemoveDevice(const QString& serialNo);
     // A log's or an empty device's tick, stored at once.

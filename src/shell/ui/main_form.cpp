@@ -2,10 +2,12 @@
 
 #include "platform/system_info.h"
 #include "protocol/downloader_list.h"
+#include "protocol/plain_logs.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
+#include "shell/ui/logs_import_form.h"
 #include "shell/ui/report_page.h"
 
 #include <QAction>
@@ -282,6 +284,21 @@ TDownloadForm* TMainForm::DownloadWindow(const QString& serialNo) {
     return form;
 }
 
+std::optional<QStringList> TMainForm::ChooseLogs(const QString& serialNo) {
+    const TDevice* device = Devices().FindBySerial(serialNo);
+    if (!device)
+        return std::nullopt;
+    TWebDevicePlainLogs logs(device, FSession.UserAgent());
+    TLogsImportForm chooser(logs, this);
+    chooser.Load();
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const std::optional<QStringList> names = logs.ChosenLogNames(true);
+    if (!names || names->isEmpty())
+        return std::nullopt;
+    return names;
+}
+
 void TMainForm::ShowCentred(QWidget& window) {
     window.move(geometry().center() - window.rect().center());
     window.show();
@@ -420,10 +437,25 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
     if (!device.NetSrvAct())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Every log the controller lists until the user can choose them in the log choice window.
-    const TDeviceActionResult result =
-        action == daDeviceInfo ? FSession.ReadDeviceInfo(device.SerialNo())
-                               : FSession.Download(device.SerialNo(), TLogChoice::EveryListedLog());
+    TDeviceActionResult result;
+    if (action == daDeviceInfo) {
+        result = FSession.ReadDeviceInfo(device.SerialNo());
+    } else if (quiet) {
+        result = FSession.Download(device.SerialNo(), TLogChoice::EveryListedLog());
+    } else {
+        // The user's download: the identity first, then the logs the user chooses.
+        result = FSession.CheckDevice(device.SerialNo());
+        if (result.Succeeded() && FSession.Downloaders().IsDownloading(result.serialNo))
+            result.outcome = TDeviceActionResult::AlreadyDownloading;
+        if (result.Succeeded()) {
+            QApplication::restoreOverrideCursor();
+            const std::optional<QStringList> chosen = ChooseLogs(result.serialNo);
+            if (!chosen)
+                return;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            result = FSession.Download(result.serialNo, TLogChoice::NamedLogs(*chosen));
+        }
+    }
     QApplication::restoreOverrideCursor();
     if (result.Succeeded()) {
         if (action == daDeviceInfo)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -80,6 +81,8 @@ private:
     bool AskToCloseWhileDownloading();
     void ShowTreeProgress(const QString& serialNo, int percent);
     void ShowCentred(QWidget& window);
+    // "Choice of logs to import" for the device; none when cancelled or nothing was chosen.
+    std::optional<QStringList> ChooseLogs(const QString& serialNo);
     void DownloadEnded(const QString& serialNo, bool succeeded);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

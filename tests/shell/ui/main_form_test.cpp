@@ -16,6 +16,7 @@
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
+#include "shell/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/please_wait_form.h"
 #include "shell/ui/program_start.h"
@@ -987,7 +988,23 @@ void MainFormTest::downloadWindowFollowsTheJobAndAborts() {
     slow.bytesPerSecond = 20000;
     const QString placeholder = RegisterSimDevice(slow, SmallConfig());
     QSignalSpy finished(FSession.get(), &TSession::DownloadFinished);
+    // The log choice first: every log of a new device is new and ticked.
+    int listed = 0;
+    QTimer::singleShot(50, [&listed] {
+        auto* chooser = qobject_cast<TLogsImportForm*>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        listed = chooser->SelectedCount();
+        QVERIFY(listed > 0);
+        QCOMPARE(chooser->SelectedLabel()->text(),
+                 QStringLiteral("<html>Selected logs: %1").arg(listed));
+        chooser->UncheckAllButton()->click();
+        QCOMPARE(chooser->SelectedLabel()->text(), QStringLiteral("<html>Selected logs: 0"));
+        chooser->SuggestButton()->click();
+        QCOMPARE(chooser->SelectedCount(), listed);
+        chooser->OkButton()->click();
+    });
     FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, false);
+    QVERIFY(listed > 0);
     const QString serial = FSimDevice->Config().serial;
     TDownloadForm* window = FForm->DownloadWindow(serial);
     QVERIFY(window->isVisible());
