@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/gui_sinks.h"
+#include "shell/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/report_page.h"
 
@@ -16,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -101,6 +103,9 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("show-download"),
                       QStringLiteral("Start the first networked device's download with its window "
                                      "and take the picture while it runs.")});
+    parser.addOption({QStringLiteral("choice-out"),
+                      QStringLiteral("With --show-download: also picture the log choice window."),
+                      QStringLiteral("file")});
     parser.addOption({QStringLiteral("hide-channel"),
                       QStringLiteral("After --generate, hide this channel (from 0) of the graph."),
                       QStringLiteral("n")});
@@ -127,6 +132,20 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("download")))
         DownloadAll(form);
     if (parser.isSet(QStringLiteral("show-download"))) {
+        // The log choice comes first: pictured when asked, then confirmed as it stands.
+        const QString choiceOut = parser.value(QStringLiteral("choice-out"));
+        std::function<void()> confirmChoice;
+        confirmChoice = [&form, choiceOut, &confirmChoice] {
+            auto* chooser = qobject_cast<TLogsImportForm*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return QTimer::singleShot(100, confirmChoice);
+            QTimer::singleShot(500, [&form, chooser, choiceOut] {
+                if (!choiceOut.isEmpty())
+                    form.screen()->grabWindow(0).save(choiceOut);
+                chooser->OkButton()->click();
+            });
+        };
+        QTimer::singleShot(100, confirmChoice);
         for (TDevice* device : form.Devices())
             if (device->NetSrvAct()) {
                 form.StartDeviceAction(*device, daDownload, false);

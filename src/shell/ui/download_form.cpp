@@ -87,7 +87,7 @@ void TDownloadForm::ShowProgress(int log, int logs, int parts, int part) {
     QString text = QStringLiteral("<html><b>(%1 %)</b>&nbsp;&nbsp;&nbsp;<u>%2</u>: %3/%4")
                        .arg(FPercent)
                        .arg(tr("Log"))
-                       .arg(log)
+                       .arg(std::min(log, logs)) // the end is reported as one log past the last
                        .arg(logs);
     if (part >= 0)
         text += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<u>%1</u>: %2/%3")
