@@ -437,14 +437,19 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
     if (!device.NetSrvAct())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString asked = device.SerialNo(); // the device may be reloaded by the identity check
     TDeviceActionResult result;
     if (action == daDeviceInfo) {
-        result = FSession.ReadDeviceInfo(device.SerialNo());
+        result = FSession.ReadDeviceInfo(asked);
     } else if (quiet) {
-        result = FSession.Download(device.SerialNo(), TLogChoice::EveryListedLog());
+        result = FSession.Download(asked, TLogChoice::EveryListedLog());
     } else {
         // The user's download: the identity first, then the logs the user chooses.
-        result = FSession.CheckDevice(device.SerialNo());
+        result = FSession.CheckDevice(asked);
+        // The controller turned out to be another registered device: the user goes on with it.
+        if (result.serialNo != asked)
+            if (QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(result.serialNo))
+                FReportPage->LogsTree()->setCurrentItem(item);
         if (result.Succeeded() && FSession.Downloaders().IsDownloading(result.serialNo))
             result.outcome = TDeviceActionResult::AlreadyDownloading;
         if (result.Succeeded()) {
