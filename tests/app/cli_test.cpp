@@ -371,7 +371,7 @@ TEST_F(CliDataTest, ScheduleRunsPlannedDownloads) {
     const QString placeholder = added.out.section(u'\t', 0, 0);
 
     const CliRun schedule =
-        Run({QStringLiteral("schedule"), QStringLiteral("--for"), QStringLiteral("6")});
+        Run({QStringLiteral("schedule"), QStringLiteral("--for"), QStringLiteral("10")});
     ASSERT_EQ(schedule.code, 0) << schedule.err.toStdString();
     EXPECT_TRUE(schedule.out.startsWith(placeholder + QStringLiteral("\t*/2 * * * * * *\t")))
         << schedule.out.toStdString();

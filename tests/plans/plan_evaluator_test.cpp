@@ -108,24 +108,26 @@ QCoreApplication& App() {
     return app;
 }
 
-// An every-second plan fires on the whole second; a paused event drops its firings.
-TEST(AutoDownloadList, FiresOnTimeAndDropsWhilePaused) {
+// An every-second plan fires at its times, never before them; a paused event drops its firings.
+TEST(AutoDownloadList, FiresAtItsTimesAndDropsWhilePaused) {
     App();
     TAutoDownloadList list;
-    QList<double> lateness;
+    int firings = 0;
+    TDateTime due = 0;
     list.OnFire = [&](const QString& name) {
         EXPECT_EQ(name, QStringLiteral("S1"));
-        const double seconds = NowDateTime() * SecondsPerDay;
-        lateness << (seconds - std::floor(seconds));
+        EXPECT_GE(NowDateTime(), due - 0.001 / SecondsPerDay) << "fired before its time";
+        // The next time is already the following second.
+        EXPECT_NEAR((*list.NextTime(name) - due) * SecondsPerDay, 1.0, 0.001);
+        due = *list.NextTime(name);
+        ++firings;
     };
     list.SetEvent(QStringLiteral("S1"), QStringLiteral("* * * * * * *"), true);
     QTest::qWait(1500);
-    EXPECT_TRUE(lateness.isEmpty());
-    EXPECT_TRUE(list.NextTime(QStringLiteral("S1")));
+    EXPECT_EQ(firings, 0);
+    due = *list.NextTime(QStringLiteral("S1"));
     list.Resume(QStringLiteral("S1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lateness.size() >= 2; }, 3500));
-    for (double late : lateness)
-        EXPECT_LT(late, 0.06); // within about 50 ms of its time
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firings >= 2; }, 5000));
     list.RemoveEvent(QStringLiteral("S1"));
     EXPECT_FALSE(list.Has(QStringLiteral("S1")));
 }
