@@ -113,8 +113,8 @@ void TChartMan::BuildGraph() {
     FNoteMarks.clear();
     FBlockRanges.clear();
     FBreaks.clear();
-    const bool changed = !FSource || FSource->SourceChanged() || FChannels.size() != ChannelCount();
-    if (changed)
+    // The states themselves are BuildLegend's to reset for a new source.
+    if (FChannels.size() != ChannelCount())
         FChannels = QVector<TChannelState>(ChannelCount());
     FSelectedSeries = FGridSeries == 0 ? 1 : FGridSeries;
     FHighlighted = false;

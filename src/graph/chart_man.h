@@ -93,7 +93,6 @@ public:
     void SetSampleSource(std::shared_ptr<const TSampleBuffer> samples, qint64 groupSize);
     // The channels, names, periods and scale of what is drawn; kept by the caller.
     void SetGraphSource(TGraphLogData* source);
-    TGraphLogData* GraphSource() const { return FSource; }
     const TSampleBuffer* Samples() const { return FSamples.get(); }
     qint64 GroupSize() const { return FGroupSize; }
 

@@ -75,22 +75,14 @@ void TNotesDBManager::DeleteNote(qint64 sampleId, int chanId) {
 bool TNotesDBManager::MergeNotesFrom(const QString& sourcePath) {
     if (!QFileInfo::exists(sourcePath))
         return false;
-    SQLite::Statement attach(*FDb, "ATTACH DATABASE ?1 AS src");
-    attach.bind(1, Utf8(sourcePath));
-    attach.exec();
-    try {
-        FDb->exec(
-            "REPLACE INTO GraphNotes\r\nSELECT "
-            "ExID,SampleID,ChanID,TimeStamp,NoteType,NoteApprID,Value,TextFocused,Text FROM\r\n"
-            "(SELECT * FROM src.GraphNotes LEFT JOIN\r\n(SELECT ID AS ExID,SampleID AS SID,ChanID "
-            "AS CHID FROM GraphNotes) AS m\r\nON (src.GraphNotes.SampleID=m.SID AND "
-            "src.GraphNotes.ChanID=m.CHID))\r\nWHERE ChanID IN (SELECT ID FROM Channels UNION "
-            "SELECT -1) AND\r\nSampleID BETWEEN (SELECT id from Samples ORDER BY id ASC LIMIT 1) "
-            "AND (SELECT id from Samples ORDER BY id DESC LIMIT 1);");
-    } catch (...) {
-        FDb->exec("DETACH DATABASE src");
-        throw;
-    }
-    FDb->exec("DETACH DATABASE src");
+    const TAttachedSource source(*FDb, sourcePath);
+    FDb->exec(
+        "REPLACE INTO GraphNotes\r\nSELECT "
+        "ExID,SampleID,ChanID,TimeStamp,NoteType,NoteApprID,Value,TextFocused,Text FROM\r\n"
+        "(SELECT * FROM src.GraphNotes LEFT JOIN\r\n(SELECT ID AS ExID,SampleID AS SID,ChanID "
+        "AS CHID FROM GraphNotes) AS m\r\nON (src.GraphNotes.SampleID=m.SID AND "
+        "src.GraphNotes.ChanID=m.CHID))\r\nWHERE ChanID IN (SELECT ID FROM Channels UNION "
+        "SELECT -1) AND\r\nSampleID BETWEEN (SELECT id from Samples ORDER BY id ASC LIMIT 1) "
+        "AND (SELECT id from Samples ORDER BY id DESC LIMIT 1);");
     return true;
 }

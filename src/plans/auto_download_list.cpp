@@ -35,17 +35,12 @@ void TAutoDownloadList::SetEvent(const QString& name, const QString& plan, bool 
     event.paused = paused;
     if (!event.next || event.plan.Plan() != before) {
         event.next = event.plan.NextAfter(Clock());
-        Arm(name, event);
+        Arm(event);
     }
 }
 
 void TAutoDownloadList::RemoveEvent(const QString& name) {
     FEvents.erase(name);
-}
-
-void TAutoDownloadList::Resume(const QString& name) {
-    if (const auto it = FEvents.find(name); it != FEvents.end())
-        it->second->paused = false;
 }
 
 bool TAutoDownloadList::IsPaused(const QString& name) const {
@@ -68,12 +63,12 @@ QStringList TAutoDownloadList::Names() const {
 void TAutoDownloadList::RecomputeAll() {
     for (auto& [name, event] : FEvents) {
         event->next = event->plan.NextAfter(Clock());
-        Arm(name, *event);
+        Arm(*event);
     }
 }
 
 // Waits for the next time, or a minute at most: the clock is looked at again then.
-void TAutoDownloadList::Arm(const QString&, TEvent& event) {
+void TAutoDownloadList::Arm(TEvent& event) {
     event.timer.stop();
     if (!event.next)
         return;
@@ -89,13 +84,13 @@ void TAutoDownloadList::Wake(const QString& name) {
     TEvent& event = *it->second;
     const TDateTime now = Clock();
     if (*event.next - now > 0.5 / (SecondsPerDay * 1000)) {
-        Arm(name, event);
+        Arm(event);
         return;
     }
     const TDateTime due = *event.next;
     // Times missed while the program slept are not caught up: the next one lies after now.
     event.next = event.plan.NextAfter(std::max(due, now));
-    Arm(name, event);
+    Arm(event);
     if (!event.paused && OnFire)
         OnFire(name);
 }

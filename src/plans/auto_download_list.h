@@ -27,7 +27,6 @@ public:
     // when it does not run, and pauses or resumes it.
     void SetEvent(const QString& name, const QString& plan, bool paused);
     void RemoveEvent(const QString& name);
-    void Resume(const QString& name);
     bool Has(const QString& name) const { return FEvents.count(name) > 0; }
     bool IsPaused(const QString& name) const;
     // The next firing time; none when the event does not run (no future time).
@@ -43,7 +42,7 @@ private:
         bool paused = false;
         QTimer timer;
     };
-    void Arm(const QString& name, TEvent& event);
+    void Arm(TEvent& event);
     void Wake(const QString& name);
     void WatchClock();
 

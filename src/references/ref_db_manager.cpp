@@ -192,26 +192,18 @@ bool TRefDBManager::RegisterReference(const QString& fileName) const {
     if (!QFileInfo::exists(path))
         return false;
     auto db = OpenIndex(FFolder);
-    SQLite::Statement attach(*db, "ATTACH DATABASE ?1 AS src");
-    attach.bind(1, Utf8(path));
-    attach.exec();
-    try {
-        SQLite::Statement q(
-            *db, "insert or replace into Refs "
-                 "(ID,Filename,CreationTime,Name,Description,StartTime,EndTime) values("
-                 "(select ID from Refs where Filename=:Filename),:Filename,"
-                 "(select SettingValue from src.Settings where SettingName='CreationTime'),"
-                 "(select SettingValue from src.Settings where SettingName='Settings.Name'),"
-                 "(select SettingValue from src.Settings where SettingName='Settings.Description'),"
-                 "(select sample_time from src.Samples order by sample_time asc limit 1),"
-                 "(select sample_time from src.Samples order by sample_time desc limit 1));");
-        q.bind(":Filename", Utf8(fileName));
-        q.exec();
-    } catch (...) {
-        db->exec("DETACH DATABASE src");
-        throw;
-    }
-    db->exec("DETACH DATABASE src");
+    const TAttachedSource source(*db, path);
+    SQLite::Statement q(
+        *db, "insert or replace into Refs "
+             "(ID,Filename,CreationTime,Name,Description,StartTime,EndTime) values("
+             "(select ID from Refs where Filename=:Filename),:Filename,"
+             "(select SettingValue from src.Settings where SettingName='CreationTime'),"
+             "(select SettingValue from src.Settings where SettingName='Settings.Name'),"
+             "(select SettingValue from src.Settings where SettingName='Settings.Description'),"
+             "(select sample_time from src.Samples order by sample_time asc limit 1),"
+             "(select sample_time from src.Samples order by sample_time desc limit 1));");
+    q.bind(":Filename", Utf8(fileName));
+    q.exec();
     return true;
 }
 

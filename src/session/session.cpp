@@ -209,7 +209,8 @@ TCMAskDevicesThr& TSession::Poller() {
 
 bool TSession::LoadDevices(TStoredSettings stored) {
     const bool loaded = FDevices->Load(stored, &FMessages);
-    // Events come back paused for the loaded devices and are resumed once the tree is armed.
+    // The loaded tree is armed at once, so its events run unpaused.
+    FDevices->ArmAllPlans();
     if (FPlans) {
         for (const QString& serial : FPlans->Names())
             if (!FDevices->FindBySerial(serial))
@@ -217,11 +218,6 @@ bool TSession::LoadDevices(TStoredSettings stored) {
         for (const TDevice* device : *FDevices)
             UpdateAutoDownload(*device);
     }
-    FDevices->ArmAllPlans();
-    if (FPlans)
-        for (const TDevice* device : *FDevices)
-            if (FPlans->Has(device->SerialNo()))
-                FPlans->Resume(device->SerialNo());
     if (FPoller)
         FPoller->SyncDevices(*FDevices);
     emit DevicesChanged();

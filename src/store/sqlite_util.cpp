@@ -59,3 +59,17 @@ std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path) {
     db->setBusyTimeout(5000);
     return db;
 }
+
+TAttachedSource::TAttachedSource(SQLite::Database& db, const QString& path) : FDb(db) {
+    SQLite::Statement attach(db, "ATTACH DATABASE ?1 AS src");
+    attach.bind(1, Utf8(path));
+    attach.exec();
+}
+
+TAttachedSource::~TAttachedSource() {
+    try {
+        FDb.exec("DETACH DATABASE src");
+    } catch (const SQLite::Exception&) {
+        // The connection goes with its owner anyway; a destructor must not throw.
+    }
+}

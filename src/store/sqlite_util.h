@@ -19,3 +19,15 @@ bool HasColumn(const SQLite::Statement& query, const char* name);
 std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly = true);
 // Opens a database, creating the file when it is missing.
 std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path);
+
+// Another database file attached under "src" for as long as this lives, also on failure.
+class TAttachedSource {
+public:
+    TAttachedSource(SQLite::Database& db, const QString& path);
+    ~TAttachedSource();
+    TAttachedSource(const TAttachedSource&) = delete;
+    TAttachedSource& operator=(const TAttachedSource&) = delete;
+
+private:
+    SQLite::Database& FDb;
+};

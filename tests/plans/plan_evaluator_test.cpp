@@ -126,7 +126,7 @@ TEST(AutoDownloadList, FiresAtItsTimesAndDropsWhilePaused) {
     QTest::qWait(1500);
     EXPECT_EQ(firings, 0);
     due = *list.NextTime(QStringLiteral("S1"));
-    list.Resume(QStringLiteral("S1"));
+    list.SetEvent(QStringLiteral("S1"), QStringLiteral("* * * * * * *"), false); // resumed
     EXPECT_TRUE(QTest::qWaitFor([&] { return firings >= 2; }, 5000));
     list.RemoveEvent(QStringLiteral("S1"));
     EXPECT_FALSE(list.Has(QStringLiteral("S1")));

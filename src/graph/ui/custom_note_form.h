@@ -32,7 +32,6 @@ public:
     bool ForAllChannels() const;
     QPlainTextEdit* TextEdit() const { return FText; }
     QRadioButton* ChannelChoice() const { return FForChannel; }
-    QRadioButton* AllChoice() const { return FForAll; }
     QPushButton* OkButton() const { return FOk; }
 
 private:

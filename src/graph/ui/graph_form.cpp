@@ -127,12 +127,15 @@ class TGraphForm::TPrintLook {
 public:
     explicit TPrintLook(TGraphForm& form) : FForm(form), FTitle(form.FTitle->text()) {
         QCustomPlot* plot = form.FPlot;
+        // The texts list the shown channels in order.
+        const QStringList texts = form.FChart.PrintLegendTexts();
+        int shown = 0;
         for (int i = 0; i < form.FItems.size(); ++i) {
             QCPGraph* graph = form.FItems[i].graph;
             graph->removeFromLegend();
             if (form.FChart.Shown(i)) {
                 graph->addToLegend();
-                graph->setName(form.FChart.PrintLegendTexts().value(LegendPlace(i)));
+                graph->setName(texts.value(shown++));
             }
         }
         plot->legend->setVisible(true);
@@ -147,13 +150,6 @@ public:
     }
 
 private:
-    // The place of a shown channel among the shown ones.
-    int LegendPlace(int channel) const {
-        int place = 0;
-        for (int i = 0; i < channel; ++i)
-            place += FForm.FChart.Shown(i) ? 1 : 0;
-        return place;
-    }
     void SetCursorVisible(bool visible) {
         FForm.FCursorLine->setVisible(visible && FForm.FCursorLine->point1->key() >= 0);
         for (int i = 0; i < FForm.FItems.size(); ++i) {
@@ -486,9 +482,6 @@ QCheckBox* TGraphForm::ChannelBox(int channel) const {
 }
 QCheckBox* TGraphForm::CommonBox(int channel) const {
     return FRows.value(channel).common;
-}
-QComboBox* TGraphForm::ColourSelector(int channel) const {
-    return FRows.value(channel).colour;
 }
 QCPGraph* TGraphForm::ChannelGraph(int channel) const {
     return FItems.value(channel).graph;

@@ -104,7 +104,6 @@ public:
     QString NoteItemText(int item) const;
     // The settings' print banner, read when a graph is printed.
     std::function<QImage()> PrintBanner;
-    QString BreaksReportText() const { return FChart.BreaksReport(); }
     void ShowBreaks();
 
     // Floating out as a window of its own, and back into the report tabs.
@@ -114,11 +113,8 @@ public:
     QCustomPlot* Plot() const { return FPlot; }
     QCheckBox* ChannelBox(int channel) const;
     QCheckBox* CommonBox(int channel) const;
-    QComboBox* ColourSelector(int channel) const;
     QToolButton* YButton() const { return FYButton; }
-    QToolButton* YcButton() const { return FYcButton; }
     QLabel* CursorLabel() const { return FCursorLabel; }
-    QToolBar* ToolBar() const { return FToolBar; }
     QCPGraph* ChannelGraph(int channel) const;
     QCPAxis* ChannelAxis(int channel) const;
     QAction* Action(const QString& objectName) const;

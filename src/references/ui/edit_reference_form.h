@@ -21,7 +21,6 @@ public:
     bool ShowAfterCreation() const;
 
     QLineEdit* NameEdit() const { return FName; }
-    QRadioButton* AllDataChoice() const { return FAllData; }
     QCheckBox* ShowAfterCreationBox() const { return FShowAfter; }
     QPushButton* OkButton() const { return FOk; }
 

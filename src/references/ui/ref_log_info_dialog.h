@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QTreeWidget;
 class TLogReference;
 
 // "Reference information": one row of label and value each.
@@ -10,8 +9,4 @@ class TRefLogInfoDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TRefLogInfoDialog(const TLogReference& reference, QWidget* parent = nullptr);
-    QTreeWidget* Rows() const { return FRows; }
-
-private:
-    QTreeWidget* FRows;
 };

@@ -18,16 +18,10 @@ public:
                   const QString& address, QWidget* parent = nullptr);
 
     void Apply(const TDownloadReport& report);
-    bool Ended() const { return FEnded; }
-    QString FirstCaption() const { return FFirstCaption; }
 
     QLabel* CounterLabel() const { return FCounter; }
     QLabel* TaskLabel() const { return FTask; }
-    QLabel* FileLabel() const { return FFile; }
-    QLabel* SpeedLabel() const { return FSpeed; }
     QPushButton* AbortButton() const { return FAbort; }
-    QPushButton* HideButton() const { return FHide; }
-    QProgressBar* Bar() const { return FBar; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

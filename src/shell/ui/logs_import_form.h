@@ -19,9 +19,7 @@ public:
     bool Load();
     int SelectedCount() const;
 
-    QTreeWidget* Tree() const { return FTree; }
     QLabel* SelectedLabel() const { return FSelected; }
-    QPushButton* CheckAllButton() const { return FCheckAll; }
     QPushButton* UncheckAllButton() const { return FUncheckAll; }
     QPushButton* SuggestButton() const { return FSuggest; }
     QPushButton* OkButton() const { return FOk; }

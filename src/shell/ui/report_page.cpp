@@ -538,8 +538,7 @@ void TReportPage::CloseReferenceGraph(const QString& fileName) {
 }
 
 bool TReportPage::CreateReference() {
-    const TGroupLog* log =
-        TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
+    TGroupLog* log = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
     const TSampleBuffer* samples = FModel->Buffer();
     if (!log || !samples || FGraphForm->Chart().IsEmpty())
         return false;
@@ -568,7 +567,7 @@ bool TReportPage::CreateReference() {
     std::shared_ptr<TLogReference> created;
     QString error;
     try {
-        created = FSession.CreateReference(*const_cast<TGroupLog*>(log), *samples, request);
+        created = FSession.CreateReference(*log, *samples, request);
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
