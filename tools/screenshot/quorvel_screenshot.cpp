@@ -1,8 +1,12 @@
 // Opens the main window on a data folder, optionally downloads every networked device through the
 // window as the user would, shows the page and log asked for and saves a picture of the screen.
 // Run it under xvfb-run to picture the real window without a desktop.
+#include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
+#include "graph/ui/note_appear_editor_form.h"
 #include "presentation/ui/report_table_model.h"
+#include "references/ui/edit_reference_form.h"
+#include "references/ui/ref_log_info_dialog.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/gui_sinks.h"
@@ -69,6 +73,27 @@ bool ShowPage(TMainForm& form, const QString& page) {
     return false;
 }
 
+// A dialog as the window would open it, shown without waiting for it.
+std::unique_ptr<QDialog> OpenDialog(TMainForm& form, const QString& name) {
+    TSession& session = form.Session();
+    const TNoteAppearances& types = session.Settings().NoteAppearances;
+    if (name == QLatin1String("add-note"))
+        return std::make_unique<TCustomNoteForm>(types, QStringLiteral("2024-03-01 08:12:30.0"),
+                                                 QStringLiteral("Temperature 1 (1)"), false, false,
+                                                 &form);
+    if (name == QLatin1String("note-types"))
+        return std::make_unique<TNoteAppearEditorForm>(types, &form);
+    if (name == QLatin1String("create-reference"))
+        return std::make_unique<TEditReferenceForm>(true, QStringLiteral("Ref 2026-12-16 15:30:00"),
+                                                    QString(), &form);
+    if (name == QLatin1String("reference-info") && !session.References().empty()) {
+        TLogReference& reference = *session.References().front();
+        session.ReadReferenceInfo(reference);
+        return std::make_unique<TRefLogInfoDialog>(reference, &form);
+    }
+    return nullptr;
+}
+
 int Fail(const QString& text) {
     std::fprintf(stderr, "quorvel-screenshot: %s\n", qPrintable(text));
     return 1;
@@ -116,6 +141,11 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("print-graph"),
                       QStringLiteral("Also print the graph (after --generate) into a PDF file."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("dialog"),
+                      QStringLiteral("Open a dialog over the window for the picture: add-note, "
+                                     "note-types, create-reference or reference-info (the last "
+                                     "with --reference)."),
+                      QStringLiteral("name")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("out")))
         parser.showHelp(2);
@@ -198,6 +228,11 @@ int main(int argc, char* argv[]) {
         QPdfWriter writer(parser.value(QStringLiteral("print-graph")));
         TGraphForm* graph = form.ReportPage()->GraphForm();
         graph->PrintGraph(writer, graph->PrintBanner());
+    }
+    std::unique_ptr<QDialog> dialog = OpenDialog(form, parser.value(QStringLiteral("dialog")));
+    if (dialog) {
+        dialog->show();
+        WaitFor([] { return false; }, 500);
     }
     const QString out = parser.value(QStringLiteral("out"));
     if (!form.screen()->grabWindow(0).save(out))
