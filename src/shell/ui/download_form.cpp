@@ -2,6 +2,7 @@
 
 #include "protocol/download_job.h"
 #include "session/session.h"
+#include "shell/ui/busy_ring.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ TDownloadForm::TDownloadForm(TSession& session, const QString& serialNo, const Q
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
       FSession(session), FSerialNo(serialNo), FCounter(new QLabel(this)), FTask(new QLabel(this)),
-      FFile(new QLabel(this)), FSpeed(new QLabel(this)), FBusy(new QProgressBar(this)),
+      FFile(new QLabel(this)), FSpeed(new QLabel(this)), FBusy(new TBusyRing(this, 80, 24)),
       FBar(new QProgressBar(this)), FAbort(new QPushButton(tr("Abort"), this)),
       FHide(new QPushButton(tr("Hide"), this)) {
     setObjectName(QStringLiteral("DownloadForm"));
@@ -30,9 +31,6 @@ TDownloadForm::TDownloadForm(TSession& session, const QString& serialNo, const Q
     FTask->setObjectName(QStringLiteral("lblTask"));
     FFile->setObjectName(QStringLiteral("lblFile"));
     FSpeed->setObjectName(QStringLiteral("lblSpeed"));
-    FBusy->setRange(0, 0); // the busy ring: a bar that runs to and fro
-    FBusy->setTextVisible(false);
-    FBusy->setMaximumHeight(10);
     FBar->setRange(0, 100);
     FBar->setValue(0);
     FAbort->setObjectName(QStringLiteral("btnAbort"));
@@ -50,8 +48,10 @@ TDownloadForm::TDownloadForm(TSession& session, const QString& serialNo, const Q
     layout->addWidget(device);
     layout->addWidget(place);
     layout->addWidget(FCounter);
-    layout->addWidget(FTask);
-    layout->addWidget(FBusy);
+    auto* taskRow = new QHBoxLayout;
+    taskRow->addWidget(FTask, 1);
+    taskRow->addWidget(FBusy);
+    layout->addLayout(taskRow);
     layout->addLayout(fileRow);
     layout->addWidget(FBar);
     layout->addLayout(buttons);

@@ -3,13 +3,14 @@
 #include <QWidget>
 
 class QLabel;
+class TBusyRing;
 class QProgressBar;
 class QPushButton;
 class TSession;
 struct TDownloadReport;
 
 // The window of one running download: device and address, the log and file counters, the
-// task, the file and the speed, a busy bar or the transfer's bar, "Abort" (then "Close") and
+// task, the file and the speed, a busy ring or the transfer's bar, "Abort" (then "Close") and
 // "Hide". Created hidden; closing or minimising it only hides it while the job runs.
 class TDownloadForm : public QWidget {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     QLabel* CounterLabel() const { return FCounter; }
     QLabel* TaskLabel() const { return FTask; }
     QPushButton* AbortButton() const { return FAbort; }
+    TBusyRing* BusyRing() const { return FBusy; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,7 +47,7 @@ private:
     QLabel* FTask;
     QLabel* FFile;
     QLabel* FSpeed;
-    QProgressBar* FBusy;
+    TBusyRing* FBusy;
     QProgressBar* FBar;
     QPushButton* FAbort;
     QPushButton* FHide;

@@ -13,6 +13,7 @@
 #include "recording_sink.h"
 #include "references/ui/edit_reference_form.h"
 #include "session/session.h"
+#include "shell/ui/busy_ring.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
@@ -428,6 +429,26 @@ void MainFormTest::downloadFromTheTreeReportsInTheEventLog() {
     QVERIFY2(list->topLevelItem(0)->text(2).contains(QStringLiteral("completed")),
              qPrintable(list->topLevelItem(0)->text(2)));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Operation"));
+
+    // A second device registered at the same address goes on as the first one: the user's
+    // download selects that device's item before offering its logs.
+    const TDevice& known = *FForm->Devices().FindBySerial(serial);
+    const QString second =
+        FSession->RegisterDevice({known.NetIP(), known.NetPort()}, QStringLiteral("Again"))
+            .SerialNo();
+    FForm->RefreshDeviceLists();
+    FForm->ReportPage()->LogsTree()->setCurrentItem(DeviceItem(Serial));
+    QString offered;
+    QTimer::singleShot(50, [&offered] {
+        auto* chooser = qobject_cast<TLogsImportForm*>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        offered = chooser->windowTitle();
+        chooser->reject();
+    });
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(second), daDownload, false);
+    QCOMPARE(offered, QStringLiteral("Choice of logs to import"));
+    QCOMPARE(FForm->ReportPage()->LogsTree()->currentItem(), DeviceItem(serial));
+    QVERIFY(!FForm->Devices().AnyDownloading());
 }
 
 void MainFormTest::downloadDataTakesEveryListedLog() {
@@ -503,21 +524,24 @@ void MainFormTest::secondInstanceRunsWithSwitchM() {
 void MainFormTest::pleaseWaitRingAdvances() {
     auto* wait = new TPleaseWaitForm(FForm.get());
     QCOMPARE(wait->size(), QSize(205, 47));
-    QCOMPARE(wait->Timer().interval(), 100);
-    QVERIFY(wait->Timer().isActive());
-    QVERIFY(!wait->Advance()); // the timer drives it
-    QTRY_VERIFY_WITH_TIMEOUT(wait->LitSegment() > 1, 2000);
-    wait->Timer().stop();
+    TBusyRing& ring = wait->Ring();
+    QCOMPARE(ring.Timer().interval(), 100);
+    QVERIFY(!ring.Timer().isActive()); // it turns only while shown
+    wait->show();
+    QVERIFY(ring.Timer().isActive());
+    QVERIFY(!ring.Advance()); // the timer drives it
+    QTRY_VERIFY_WITH_TIMEOUT(ring.LitSegment() > 1, 2000);
+    ring.Timer().stop();
     QTest::qWait(110);
-    const int lit = wait->LitSegment();
-    QVERIFY(wait->Advance());
-    QCOMPARE(wait->LitSegment(), lit % 12 + 1);
-    QVERIFY(!wait->Advance()); // at most once per interval
+    const int lit = ring.LitSegment();
+    QVERIFY(ring.Advance());
+    QCOMPARE(ring.LitSegment(), lit % 12 + 1);
+    QVERIFY(!ring.Advance()); // at most once per interval
     for (int i = 0; i < 11; ++i) {
         QTest::qWait(105);
-        QVERIFY(wait->Advance());
+        QVERIFY(ring.Advance());
     }
-    QCOMPARE(wait->LitSegment(), lit); // twelve steps: once round the ring
+    QCOMPARE(ring.LitSegment(), lit); // twelve steps: once round the ring
     QPointer<TPleaseWaitForm> guard(wait);
     wait->close();
     QTRY_VERIFY(guard.isNull());
