@@ -191,6 +191,14 @@ TDownloadOptions TSession::DownloadOptions() const {
     return options;
 }
 
+void TSession::SaveSettings() {
+    FSettings.WriteSettings();
+    FUserAgent = THttpClient::UserAgent(FSettings.Language);
+    if (FPoller)
+        FPoller->SetInterval(FSettings.CMAskIntervalMS);
+    emit SettingsChanged();
+}
+
 TReduction TSession::DefaultReduction() const {
     return {FSettings.OmitSamplesMode, FSettings.DataDisplayStyle, FSettings.MaxMeasShow};
 }

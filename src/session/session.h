@@ -118,6 +118,9 @@ public:
     // "Quorvel/1.2.3.4 (Linux; U; ...-en)" with the settings' language.
     const QString& UserAgent() const { return FUserAgent; }
     TDownloadOptions DownloadOptions() const;
+    // Writes the settings and hands what changed to what runs: the asking interval to the
+    // poller, the language to the user agent. Tells SettingsChanged.
+    void SaveSettings();
     TReduction DefaultReduction() const;
 
     // The devices whose current readings are polled, and the poller (started on first use).
@@ -205,6 +208,7 @@ public:
     std::shared_ptr<TCurrMeasDevice> Watch(const QString& serialNo);
 
 signals:
+    void SettingsChanged();
     // The tree was reloaded: its items are new.
     void DevicesChanged();
     void ReferencesChanged();
