@@ -81,6 +81,7 @@ bool TWebDeviceInfo::Read() {
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 4000;
+    options.connectTimeoutMs = ConnectTimeoutMs;
     const QString url = TCMCURLCreator::BaseAddress(Host, Port) + QStringLiteral("?cmd=info");
     try {
         Parse(WithRetries([&] { return client.Get(url, options); }));

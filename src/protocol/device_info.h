@@ -13,6 +13,7 @@ public:
     QString RawText;   // the trimmed answer, or the reason of a failure that ended the retries
     QString ErrorText; // why the last Read failed, whatever the kind of failure
     bool Valid = false;
+    int ConnectTimeoutMs = 0; // 0: the HTTP client's default
     QString DeviceName;
     QString MacAddress;
     QString SerialNumber;

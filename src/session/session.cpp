@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "plans/auto_download_list.h"
+#include "plans/plan_evaluator.h"
 #include "protocol/device_actions.h"
 #include "protocol/downloader_list.h"
 #include "protocol/http_client.h"
@@ -13,6 +14,7 @@
 #include "store/main_db_manager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <condition_variable>
@@ -273,6 +275,18 @@ TSelectionResult TSession::Select(TGroupLog& log, TDateTime from, TDateTime to,
     return result;
 }
 
+TDevice& TSession::AddPlaceholderDevice(const QString& name) {
+    const TDateTime now = NowDateTime();
+    TDevice* device = FDevices->FindOrAddBySerial(PlaceholderSerial(now));
+    const QString stamp = FormatDateTime(QStringLiteral("yymmddhhnnsszzz"), now);
+    device->SetName(name.isEmpty() ? QCoreApplication::translate("Devices", "Device") + u' ' + stamp
+                                   : name);
+    device->SetAddTime(now);
+    device->SetChecked(true);
+    device->SetPlanArmed(true);
+    return *device;
+}
+
 TDevice& TSession::RegisterDevice(const TDeviceAddress& address, const QString& name) {
     const QString host = address.host.trimmed();
     if (host.isEmpty())
@@ -280,19 +294,96 @@ TDevice& TSession::RegisterDevice(const TDeviceAddress& address, const QString& 
     if (address.port < 1 || address.port > 65535)
         throw EError(
             Tr(QT_TRANSLATE_NOOP("Session", "The port %1 is outside 1..65535.")).arg(address.port));
-    const TDateTime now = NowDateTime();
-    TDevice* device = FDevices->FindOrAddBySerial(PlaceholderSerial(now));
-    const QString stamp = FormatDateTime(QStringLiteral("yymmddhhnnsszzz"), now);
-    device->SetName(name.isEmpty() ? QCoreApplication::translate("Devices", "Device") + u' ' + stamp
-                                   : name);
-    device->SetNetSrvAct(true);
-    device->SetNetAskDomain(address.domain);
-    (address.domain ? device->SetNetDomain(host) : device->SetNetIP(host));
-    device->SetNetPort(address.port);
-    device->SetChecked(true);
-    TMainDBManager(FDevices->Folder).SaveDevice(*device, false);
+    TDevice& device = AddPlaceholderDevice(name);
+    device.SetNetSrvAct(true);
+    device.SetNetAskDomain(address.domain);
+    (address.domain ? device.SetNetDomain(host) : device.SetNetIP(host));
+    device.SetNetPort(address.port);
+    TMainDBManager(FDevices->Folder).SaveDevice(device, false);
     emit DevicesChanged();
-    return *device;
+    return device;
+}
+
+TDevice& TSession::AddDevice() {
+    const QString lastIP =
+        FDevices->Count() > 0 ? FDevices->Item(FDevices->Count() - 1)->NetIP() : QString();
+    TDevice& device = AddPlaceholderDevice(QString());
+    device.SetNetSrvAct(false);
+    device.SetNetDomain(FSettings.TCPDefaultDomain);
+    device.SetNetIP(lastIP.isNull() ? FSettings.TCPFirstIP
+                                    : NextDeviceAddress(lastIP, FSettings.TCPFirstIP));
+    device.SetNetPort(FSettings.TCPDefaultPort);
+    TMainDBManager(FDevices->Folder).SaveDevice(device, false);
+    UpdateAutoDownload(device);
+    emit DevicesChanged();
+    return device;
+}
+
+void TSession::SaveItem(TDevice& device) {
+    if (const int position = TPlanEvaluator::Validate(device.NetDLPlan()))
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The plan \"%1\" is wrong at character %2."))
+                         .arg(device.NetDLPlan())
+                         .arg(position));
+    TMainDBManager(FDevices->Folder).SaveDevice(device, false);
+    UpdateAutoDownload(device);
+    emit DevicesChanged();
+}
+
+void TSession::SaveItem(TGroup& group) {
+    TMainDBManager(FDevices->Folder).SaveGroup(group, false);
+    emit DevicesChanged();
+}
+
+void TSession::SaveItem(TGroupLog& log) {
+    TMainDBManager(FDevices->Folder).SaveLog(log, false);
+    emit DevicesChanged();
+}
+
+void TSession::SaveItem(TChannel& channel) {
+    TMainDBManager(FDevices->Folder).SaveChannel(channel);
+    emit DevicesChanged();
+}
+
+void TSession::RefuseWhileDownloading(const QString& serialNo) const {
+    if (FDownloaders->IsDownloading(serialNo))
+        throw EError(QCoreApplication::translate(
+            "TMainForm", "You can not delete this device during data downloading!"));
+}
+
+namespace {
+
+bool MoveToTrash(const QString& folder, QString* error) {
+    if (!QFileInfo(folder).isDir() || QFile::moveToTrash(folder))
+        return true;
+    *error = Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" could not be moved to the trash."))
+                 .arg(QDir::toNativeSeparators(folder));
+    return false;
+}
+
+} // namespace
+
+bool TSession::DeleteDevice(const QString& serialNo, bool fromDisk, QString* error) {
+    RefuseWhileDownloading(serialNo);
+    const TDevice* device = FindDevice(serialNo);
+    if (!device)
+        return true;
+    const QString folder = device->Folder();
+    TDBManager(FDevices->Folder).MarkDeviceDeleted(*device);
+    const bool moved = !fromDisk || MoveToTrash(folder, error);
+    LoadDevices();
+    return moved;
+}
+
+bool TSession::DeleteLog(const QString& serialNo, const QString& logName, QString* error) {
+    RefuseWhileDownloading(serialNo);
+    const TGroupLog* log = FindLog(serialNo, logName);
+    if (!log)
+        return true;
+    const QString folder = log->DevLogConfDir();
+    TDBManager(FDevices->Folder).DeleteLog(log->DeviceFolder(), logName);
+    const bool moved = MoveToTrash(folder, error);
+    LoadDevices();
+    return moved;
 }
 
 TDeviceActionResult TSession::CheckIdentity(const QString& serialNo, bool always) {
@@ -351,6 +442,7 @@ void TSession::SetChecked(TGroupLog& log, bool checked) {
 void TSession::SetChecked(TDevice& device, bool checked) {
     device.SetChecked(checked);
     TMainDBManager(FDevices->Folder).SaveDevice(device, false);
+    UpdateAutoDownload(device);
 }
 
 void TSession::SetChannelColour(TChannel& channel, TColorRef colour) {

@@ -158,6 +158,22 @@ public:
     }
     // Marks the device deleted in main.db and reloads the tree.
     void RemoveDevice(const QString& serialNo);
+    // "Add" of the device settings page: a device under a placeholder serial number with its
+    // network service off, at the address that follows the last device's.
+    TDevice& AddDevice();
+    // Stores one item's settings as the device settings page edited them, then the trees are
+    // rebuilt. A device's plan must be valid; its event follows the settings.
+    void SaveItem(TDevice& device);
+    void SaveItem(TGroup& group);
+    void SaveItem(TGroupLog& log);
+    void SaveItem(TChannel& channel);
+    // Unregisters the device; with fromDisk its folder goes to the desktop's trash (false with
+    // the reason in error when it could not). Throws EError while the device downloads.
+    bool DeleteDevice(const QString& serialNo, bool fromDisk, QString* error);
+    // Takes the log out of its device's log list and moves its folder to the desktop's trash;
+    // false with the reason in error when the folder stays. Throws EError while the device
+    // downloads.
+    bool DeleteLog(const QString& serialNo, const QString& logName, QString* error);
     // A log's or an empty device's tick, stored at once.
     void SetChecked(TGroupLog& log, bool checked);
     void SetChecked(TDevice& device, bool checked);
@@ -223,6 +239,8 @@ signals:
 
 private:
     TDeviceActionResult CheckIdentity(const QString& serialNo, bool always);
+    TDevice& AddPlaceholderDevice(const QString& name);
+    void RefuseWhileDownloading(const QString& serialNo) const;
 
     TMessageSink& FMessages;
     QString FTempFolder;

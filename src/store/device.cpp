@@ -11,6 +11,27 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+QString NextDeviceAddress(const QString& lastAddress, const QString& firstAddress) {
+    const QStringList parts = lastAddress.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 4 || lastAddress.trimmed() == QLatin1String("127.0.0.1"))
+        return firstAddress;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toInt(&ok);
+        if (!ok || numbers[i] < 0 || numbers[i] > 255)
+            return firstAddress;
+    }
+    numbers[3] = (numbers[3] + 1) % 256;
+    if (numbers[3] == 0)
+        numbers[2] = (numbers[2] + 1) % 256;
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(numbers[0])
+        .arg(numbers[1])
+        .arg(numbers[2])
+        .arg(numbers[3]);
+}
+
 int ParseMBID(const QString& text) {
     bool ok = false;
     const int value =

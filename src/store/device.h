@@ -11,6 +11,11 @@ class TDevices;
 class TMainDBManager;
 class TMessageSink;
 
+// The address of a device added after one at lastAddress: its last part plus one (carrying into
+// the third part when it wraps), or firstAddress when lastAddress is empty, "127.0.0.1" or not an
+// IPv4 address.
+QString NextDeviceAddress(const QString& lastAddress, const QString& firstAddress);
+
 // "$1F" is hexadecimal, anything else decimal; 0 when it does not read.
 int ParseMBID(const QString& text);
 

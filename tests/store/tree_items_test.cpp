@@ -220,3 +220,19 @@ TEST(GraphLogData, FollowsTheCurrentLog) {
 }
 
 } // namespace
+
+// A device added after another takes the next address; the first address stands in where there
+// is nothing to count from.
+TEST(DeviceAddressTest, NextAddressFollowsTheLastDevice) {
+    const QString first = QStringLiteral("192.168.5.1");
+    const struct {
+        const char* last;
+        const char* next;
+    } cases[] = {
+        {"10.0.0.7", "10.0.0.8"},      {"10.0.3.255", "10.0.4.0"}, {"10.0.255.255", "10.0.0.0"},
+        {"127.0.0.1", "192.168.5.1"},  {"", "192.168.5.1"},        {"logger.local", "192.168.5.1"},
+        {"10.0.0.300", "192.168.5.1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NextDeviceAddress(QLatin1String(c.last), first), QLatin1String(c.next)) << c.last;
+}

@@ -1,5 +1,6 @@
 #include "graph/ui/graph_form.h"
 
+#include "graph/ui/colour_chooser.h"
 #include "graph/ui/custom_note_form.h"
 #include "presentation/sample_selection.h"
 #include "presentation/sample_texts.h"
@@ -38,10 +39,6 @@
 
 namespace {
 
-QColor ToQColor(TColorRef colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 const QColor Teal(0, 128, 128);
 
 // X labels: the time of the point at each tick, the time over the date.
@@ -74,12 +71,6 @@ Qt::CheckState ToCheckState(TBoxState state) {
         break;
     }
     return Qt::Unchecked;
-}
-
-QIcon ColourIcon(const QColor& colour) {
-    QPixmap swatch(14, 14);
-    swatch.fill(colour);
-    return QIcon(swatch);
 }
 
 } // namespace
@@ -381,12 +372,7 @@ void TGraphForm::BuildLegendPanel() {
             widget->setVisible(used);
         if (!used)
             continue;
-        row.colour->clear();
-        row.colour->addItem(ColourIcon(ToQColor(DefaultChartColour(i))), tr("Automatic"),
-                            QVariant::fromValue(DefaultChartColour(i)));
-        for (int k = 0; k < ChartPaletteSize; ++k)
-            row.colour->addItem(ColourIcon(ToQColor(ChartPalette()[k])), QString(),
-                                QVariant::fromValue(ChartPalette()[k]));
+        FillChartColourChooser(*row.colour, DefaultChartColour(i));
         row.caption->setText(FChart.Caption(i));
         row.common->setEnabled(!common);
     }
@@ -404,8 +390,7 @@ void TGraphForm::RefreshLegendPanel() {
         const TChannelRow& row = FRows[i];
         row.box->setCheckState(ToCheckState(FChart.Box(i)));
         row.common->setChecked(FChart.CommonBox(i));
-        const int entry = row.colour->findData(QVariant::fromValue(FChart.Colour(i)));
-        row.colour->setCurrentIndex(std::max(entry, 0));
+        SelectChartColour(*row.colour, FChart.Colour(i));
         QFont font = row.caption->font();
         font.setUnderline(FChart.GridSeries() == i + 1);
         font.setBold(FChart.Highlighted() && FChart.SelectedSeries() == i + 1);

@@ -1,5 +1,7 @@
 #include "graph/ui/note_appear_editor_form.h"
 
+#include "graph/ui/colour_chooser.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QColor ToQColor(TColorRef colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-TColorRef FromQColor(const QColor& colour) {
-    return RGBColor(colour.red(), colour.green(), colour.blue());
-}
 
 const char* ColourProperty = "colourRef";
 

@@ -4,6 +4,7 @@
 #include "protocol/downloader_list.h"
 #include "protocol/plain_logs.h"
 #include "session/session.h"
+#include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
@@ -96,8 +97,6 @@ TMainForm::TMainForm(TSession& session, QWidget* parent) : QMainWindow(parent), 
     setCentralWidget(splitter);
     statusBar();
 
-    FSettingsTreeOperator = std::make_unique<TDevTreeOperator>(
-        DeviceSettingsTree(), TTreeKind::SettingsWithCheckBoxes, FSession);
     ConnectSession();
     ShowPage(QStringLiteral("btnRepLogs_Report"));
 }
@@ -179,20 +178,15 @@ void TMainForm::CreatePages() {
         CreateTitledPage(QStringLiteral("pgCurrTable"), tr("Current measurements"), FPages));
     FPages->addWidget(CreateTitledPage(QStringLiteral("pgApplets"), tr("Applets"), FPages));
     FPages->addWidget(FReportPage);
-    FPages->addWidget(CreateDeviceSettingsPage());
+    FDeviceSettings = new TDeviceSettingsPage(FSession, FPages);
+    FPages->addWidget(FDeviceSettings);
     FPages->addWidget(CreateTitledPage(QStringLiteral("pgSettings"), tr("Settings"), FPages));
     FPages->addWidget(CreateAboutPage());
     connect(FReportPage, &TReportPage::LogsTreeMenuRequested, this, &TMainForm::LogsTreeMenu);
     connect(FReportPage, &TReportPage::DisplaySettingsRequested, this,
             [this] { ShowPage(QStringLiteral("btnConf_Settings")); });
-}
-
-QWidget* TMainForm::CreateDeviceSettingsPage() {
-    QWidget* page = CreateTitledPage(QStringLiteral("pgDevices"), tr("Devices"), FPages);
-    auto* tree = new QTreeWidget(page);
-    tree->setObjectName(QStringLiteral("tvDevSettings"));
-    static_cast<QVBoxLayout*>(page->layout())->insertWidget(1, tree, 1);
-    return page;
+    connect(FDeviceSettings, &TDeviceSettingsPage::RefreshRequested, this,
+            &TMainForm::RefreshDeviceLists);
 }
 
 QWidget* TMainForm::CreateAboutPage() {
@@ -215,7 +209,7 @@ QWidget* TMainForm::CreateAboutPage() {
 }
 
 QTreeWidget* TMainForm::DeviceSettingsTree() const {
-    return FPages->findChild<QTreeWidget*>(QStringLiteral("tvDevSettings"));
+    return FDeviceSettings->Tree();
 }
 
 void TMainForm::ShowPage(const QString& buttonName) {
@@ -265,7 +259,7 @@ void TMainForm::RefreshDeviceLists() {
 
 void TMainForm::RebuildDeviceTrees() {
     FReportPage->RebuildLogsTree();
-    FSettingsTreeOperator->Fill(Devices());
+    FDeviceSettings->Rebuild(Devices());
     // The rebuilt rows get their downloads' bars back.
     const std::map<QString, int> running = FDownloadPercents;
     for (const auto& [serial, percent] : running)
@@ -420,8 +414,7 @@ void TMainForm::LogsTreeMenu(const QString& itemPath, int level, const QPoint& g
 
 void TMainForm::ShowInDeviceSettings(const QString& itemPath) {
     ShowPage(QStringLiteral("btnConf_Devices"));
-    if (QTreeWidgetItem* item = FSettingsTreeOperator->FindByPath(itemPath))
-        DeviceSettingsTree()->setCurrentItem(item);
+    FDeviceSettings->ShowItem(itemPath);
 }
 
 void TMainForm::RemoveDevice(TDevice& device) {

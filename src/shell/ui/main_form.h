@@ -14,6 +14,7 @@ class QButtonGroup;
 class QStackedWidget;
 class QTreeWidget;
 class TDevTreeOperator;
+class TDeviceSettingsPage;
 class TDevice;
 class TDevices;
 class TEventLogPanel;
@@ -52,6 +53,7 @@ public:
     TDevices& Devices() const;
     TReportPage* ReportPage() const { return FReportPage; }
     QTreeWidget* DeviceSettingsTree() const;
+    TDeviceSettingsPage* DeviceSettingsPage() const { return FDeviceSettings; }
     TEventLogPanel* EventLogPanel() const { return FEventLogPanel; }
     // The window of the device's running download, made hidden on first use.
     TDownloadForm* DownloadWindow(const QString& serialNo);
@@ -69,7 +71,6 @@ protected:
 private:
     QWidget* CreateNavigation();
     QWidget* CreateAboutPage();
-    QWidget* CreateDeviceSettingsPage();
     void CreatePages();
     void ConnectSession();
     void RebuildDeviceTrees();
@@ -87,11 +88,11 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TSession& FSession;
-    std::unique_ptr<TDevTreeOperator> FSettingsTreeOperator;
 
     QStackedWidget* FPages = nullptr;
     QButtonGroup* FPageButtons = nullptr;
     TReportPage* FReportPage = nullptr;
+    TDeviceSettingsPage* FDeviceSettings = nullptr;
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
     bool FShownOnce = false;
