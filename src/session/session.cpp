@@ -287,6 +287,12 @@ TDevice& TSession::AddPlaceholderDevice(const QString& name) {
     return *device;
 }
 
+// The row's identifier is what later updates and the deletion mark find it by.
+void TSession::StoreNewDevice(TDevice& device) {
+    if (const int id = TMainDBManager(FDevices->Folder).SaveDevice(device, false))
+        device.SetDevID(id);
+}
+
 TDevice& TSession::RegisterDevice(const TDeviceAddress& address, const QString& name) {
     const QString host = address.host.trimmed();
     if (host.isEmpty())
@@ -299,7 +305,7 @@ TDevice& TSession::RegisterDevice(const TDeviceAddress& address, const QString& 
     device.SetNetAskDomain(address.domain);
     (address.domain ? device.SetNetDomain(host) : device.SetNetIP(host));
     device.SetNetPort(address.port);
-    TMainDBManager(FDevices->Folder).SaveDevice(device, false);
+    StoreNewDevice(device);
     emit DevicesChanged();
     return device;
 }
@@ -313,7 +319,7 @@ TDevice& TSession::AddDevice() {
     device.SetNetIP(lastIP.isNull() ? FSettings.TCPFirstIP
                                     : NextDeviceAddress(lastIP, FSettings.TCPFirstIP));
     device.SetNetPort(FSettings.TCPDefaultPort);
-    TMainDBManager(FDevices->Folder).SaveDevice(device, false);
+    StoreNewDevice(device);
     UpdateAutoDownload(device);
     emit DevicesChanged();
     return device;

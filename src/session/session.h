@@ -240,6 +240,7 @@ signals:
 private:
     TDeviceActionResult CheckIdentity(const QString& serialNo, bool always);
     TDevice& AddPlaceholderDevice(const QString& name);
+    void StoreNewDevice(TDevice& device);
     void RefuseWhileDownloading(const QString& serialNo) const;
 
     TMessageSink& FMessages;

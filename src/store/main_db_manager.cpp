@@ -200,7 +200,7 @@ void TMainDBManager::RebuildTable(const char* table, const char* createStatement
     FDb->exec("drop table '" + old + "'");
 }
 
-void TMainDBManager::SaveDevice(const TDevice& device, bool recursive, const QString* oldSerialNo) {
+int TMainDBManager::SaveDevice(const TDevice& device, bool recursive, const QString* oldSerialNo) {
     if (recursive)
         for (TGroup* group : device.Groups)
             SaveGroup(*group, true);
@@ -233,7 +233,7 @@ void TMainDBManager::SaveDevice(const TDevice& device, bool recursive, const QSt
     update.bind(":Checked", device.Checked() ? 1 : 0);
     update.bind(":OldSerialNo", Utf8(oldSerialNo ? *oldSerialNo : device.SerialNo()));
     if (update.exec() > 0)
-        return;
+        return 0;
     SQLite::Statement insert(
         *FDb, "insert into Devices "
               "(SerialNo,Name,NetSrvAct,NetAutoLDL,NetDLPlan,LastDLTime,NetCMAct,NetAskDomain,"
@@ -242,6 +242,7 @@ void TMainDBManager::SaveDevice(const TDevice& device, bool recursive, const QSt
               "NetAskDomain,:NetDomain,:NetIP,:NetPort,:MBID,:MBAddr);");
     bindFields(insert);
     insert.exec();
+    return static_cast<int>(FDb->getLastInsertRowid());
 }
 
 void TMainDBManager::SaveGroup(const TGroup& group, bool recursive) {

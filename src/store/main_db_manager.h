@@ -33,7 +33,8 @@ public:
     explicit TMainDBManager(const QString& dataFolder);
     ~TMainDBManager();
 
-    void SaveDevice(const TDevice& device, bool recursive, const QString* oldSerialNo = nullptr);
+    // Gives the row's DevID when the device was new to the table, else 0.
+    int SaveDevice(const TDevice& device, bool recursive, const QString* oldSerialNo = nullptr);
     void SaveGroup(const TGroup& group, bool recursive);
     void SaveLog(const TGroupLog& log, bool recursive);
     void SaveChannel(const TChannel& channel);

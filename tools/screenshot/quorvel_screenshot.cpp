@@ -8,6 +8,7 @@
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
 #include "session/session.h"
+#include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/gui_sinks.h"
 #include "shell/ui/logs_import_form.h"
@@ -114,6 +115,11 @@ int main(int argc, char* argv[]) {
     parser.addOption(
         {QStringLiteral("download"), QStringLiteral("Download every networked device first.")});
     parser.addOption(
+        {QStringLiteral("item"),
+         QStringLiteral("Focuses the item of the path in the devices tree of the device settings "
+                        "page (\"SERIAL\", \"SERIAL>GROUP>LOG>CHANNEL\")."),
+         QStringLiteral("path")});
+    parser.addOption(
         {QStringLiteral("page"),
          QStringLiteral("Page to show: a page button's name (btnConf_Devices), its page "
                         "(Devices, RepGraph, CurrTable, ...)."),
@@ -188,6 +194,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("page")) &&
         !ShowPage(form, parser.value(QStringLiteral("page"))))
         return Fail(QStringLiteral("no page %1").arg(parser.value(QStringLiteral("page"))));
+    if (parser.isSet(QStringLiteral("item")))
+        form.DeviceSettingsPage()->ShowItem(parser.value(QStringLiteral("item")));
     if (parser.isSet(QStringLiteral("generate")))
         form.ReportPage()->GenerateButton()->click();
     if (parser.isSet(QStringLiteral("hide-channel"))) {

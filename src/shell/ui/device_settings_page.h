@@ -63,6 +63,7 @@ public:
     QLabel* NextTimeLabel() const { return FNextTime; }
     QLineEdit* ChannelNameEdit() const { return FChanName; }
     QLineEdit* UnitEdit() const { return FUnit; }
+    QLineEdit* LowValueEdit() const { return FLowValue; }
     QComboBox* PrecisionBox() const { return FPrecision; }
     QComboBox* ColourBox() const { return FColour; }
     QDoubleSpinBox* BreakTimeEdit() const { return FBreakTime; }
