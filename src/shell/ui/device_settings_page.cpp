@@ -9,6 +9,7 @@
 #include "protocol/downloader_list.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
+#include "presentation/ui/translated_texts.h"
 #include "store/device.h"
 
 #include <QButtonGroup>
@@ -89,10 +90,13 @@ QLabel* ReadOnlyLabel(QWidget* parent) {
 } // namespace
 
 TDeviceSettingsPage::TDeviceSettingsPage(TSession& session, QWidget* parent)
-    : QWidget(parent), FSession(session), FTree(new QTreeWidget(this)), FTitle(new QLabel(this)),
-      FPages(new QStackedWidget(this)), FAdd(new QPushButton(tr("Add"), this)),
-      FDelete(new QPushButton(tr("Delete"), this)), FRefresh(new QPushButton(tr("Refresh"), this)),
-      FSave(new QPushButton(tr("Save"), this)), FUndo(new QPushButton(tr("Undo"), this)) {
+    : QWidget(parent), FSession(session), FTexts(new TTranslatedTexts(this, "TDeviceSettingsPage")),
+      FTree(new QTreeWidget(this)), FTitle(new QLabel(this)), FPages(new QStackedWidget(this)),
+      FAdd(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Add"))),
+      FDelete(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Delete"))),
+      FRefresh(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Refresh"))),
+      FSave(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Save"))),
+      FUndo(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Undo"))) {
     setObjectName(QStringLiteral("pgDevices"));
     FTree->setObjectName(QStringLiteral("tvDevSettings"));
     FTreeOperator =
@@ -137,6 +141,10 @@ TDeviceSettingsPage::TDeviceSettingsPage(TSession& session, QWidget* parent)
     ItemFocused(nullptr);
 }
 
+QLabel* TDeviceSettingsPage::Caption(const char* source) {
+    return FTexts->Captioned(new QLabel(this), source, QStringLiteral("%1:"));
+}
+
 TDeviceSettingsPage::~TDeviceSettingsPage() {
     // The identity request ends within its time-outs; its thread must not outlive the page.
     if (FTestThread)
@@ -147,7 +155,8 @@ QWidget* TDeviceSettingsPage::CreateTreePanel() {
     auto* panel = new QWidget(this);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Devices")), panel));
+    layout->addWidget(
+        FTexts->Captioned(new QLabel(panel), QT_TR_NOOP("Devices"), QStringLiteral("<b>%1</b>")));
     layout->addWidget(FTree, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FAdd);
@@ -160,7 +169,7 @@ QWidget* TDeviceSettingsPage::CreateTreePanel() {
 QWidget* TDeviceSettingsPage::CreateBlankPage() {
     auto* page = new QWidget(FPages);
     auto* layout = new QVBoxLayout(page);
-    auto* hint = new QLabel(tr("Click on an item on the left."), page);
+    auto* hint = FTexts->Captioned(new QLabel(page), QT_TR_NOOP("Click on an item on the left."));
     hint->setAlignment(Qt::AlignCenter);
     layout->addWidget(hint);
     return page;
@@ -174,17 +183,17 @@ QWidget* TDeviceSettingsPage::CreateDevicePage() {
     FDevCreated = ReadOnlyLabel(page);
     FDevName = new QLineEdit(page);
     FDevName->setObjectName(QStringLiteral("edDevName"));
-    form->addRow(tr("Serial No") + u':', FDevSerial);
-    form->addRow(tr("Size") + u':', FDevSize);
-    form->addRow(tr("Creation time") + u':', FDevCreated);
-    form->addRow(tr("Name") + u':', FDevName);
+    form->addRow(Caption(QT_TR_NOOP("Serial No")), FDevSerial);
+    form->addRow(Caption(QT_TR_NOOP("Size")), FDevSize);
+    form->addRow(Caption(QT_TR_NOOP("Creation time")), FDevCreated);
+    form->addRow(Caption(QT_TR_NOOP("Name")), FDevName);
 
-    FEthernet = new QGroupBox(tr("Ethernet capabilities"), page);
+    FEthernet = FTexts->Titled(new QGroupBox(page), QT_TR_NOOP("Ethernet capabilities"));
     FEthernet->setCheckable(true);
-    auto* settings = new QGroupBox(tr("Settings"), FEthernet);
+    auto* settings = FTexts->Titled(new QGroupBox(FEthernet), QT_TR_NOOP("Settings"));
     auto* net = new QFormLayout(settings);
-    FUseIP = new QRadioButton(tr("IP Address"), settings);
-    FUseDomain = new QRadioButton(tr("Host Name / Domain"), settings);
+    FUseIP = FTexts->Captioned(new QRadioButton(settings), QT_TR_NOOP("IP Address"));
+    FUseDomain = FTexts->Captioned(new QRadioButton(settings), QT_TR_NOOP("Host Name / Domain"));
     auto* choice = new QButtonGroup(settings);
     choice->addButton(FUseIP);
     choice->addButton(FUseDomain);
@@ -194,13 +203,13 @@ QWidget* TDeviceSettingsPage::CreateDevicePage() {
     FDomain->setObjectName(QStringLiteral("edDomain"));
     FPort = new QSpinBox(settings);
     FPort->setRange(0, 65535);
-    FTest = new QPushButton(tr("Test"), settings);
+    FTest = FTexts->Captioned(new QPushButton(settings), QT_TR_NOOP("Test"));
     FTest->setObjectName(QStringLiteral("btnTest"));
     FTestResult = new QLabel(settings);
     FTestResult->setObjectName(QStringLiteral("lblTestResult"));
     net->addRow(FUseIP, FIPAddress);
     net->addRow(FUseDomain, FDomain);
-    net->addRow(tr("Port") + u':', FPort);
+    net->addRow(Caption(QT_TR_NOOP("Port")), FPort);
     auto* test = new QHBoxLayout;
     test->addWidget(FTest);
     test->addWidget(FTestResult, 1);
@@ -208,24 +217,27 @@ QWidget* TDeviceSettingsPage::CreateDevicePage() {
     (new QVBoxLayout(FEthernet))->addWidget(settings);
     form->addRow(FEthernet);
 
-    FAutoDownload = new QGroupBox(tr("Download logs automatically"), page);
+    FAutoDownload = FTexts->Titled(new QGroupBox(page), QT_TR_NOOP("Download logs automatically"));
     FAutoDownload->setCheckable(true);
     auto* plan = new QFormLayout(FAutoDownload);
     FTemplate = new QComboBox(FAutoDownload);
     FTemplate->setObjectName(QStringLiteral("cbTemplate"));
     for (const TPlanTemplate& entry : PlanTemplates())
         FTemplate->addItem(entry.caption, entry.plan);
+
     FPlan = new QLineEdit(FAutoDownload);
     FPlan->setObjectName(QStringLiteral("edPlan"));
     FPlan->setPlaceholderText(QStringLiteral("s m h D M wD Y"));
     FPlan->setToolTip(QStringLiteral("s m h D M wD Y"));
     FPlan->installEventFilter(this);
-    auto* details = new QLabel(
-        QStringLiteral("<a href=\"https://en.wikipedia.org/wiki/Cron\">%1</a>").arg(tr("Details")),
-        FAutoDownload);
+    auto* details =
+        FTexts->Captioned(new QLabel(FAutoDownload), QT_TR_NOOP("Details"),
+                          QStringLiteral("<a href=\"https://en.wikipedia.org/wiki/Cron\">%1</a>"));
     details->setOpenExternalLinks(true);
-    details->setToolTip(tr("Plan is in the nnCron format extended\n\rwith seconds. Click to see "
-                           "details."));
+    FTexts->Text(details,
+                 QT_TR_NOOP("Plan is in the nnCron format extended\n\rwith seconds. Click to see "
+                            "details."),
+                 [details](const QString& text) { details->setToolTip(text); });
     FPlanStatus = new QLabel(FAutoDownload);
     FPlanStatus->setObjectName(QStringLiteral("lblPlanStatus"));
     FNextTime = new QLabel(FAutoDownload);
@@ -233,12 +245,12 @@ QWidget* TDeviceSettingsPage::CreateDevicePage() {
     auto* planRow = new QHBoxLayout;
     planRow->addWidget(FPlan, 1);
     planRow->addWidget(details);
-    plan->addRow(tr("Template") + u':', FTemplate);
-    plan->addRow(tr("Plan") + u':', planRow);
+    plan->addRow(Caption(QT_TR_NOOP("Template")), FTemplate);
+    plan->addRow(Caption(QT_TR_NOOP("Plan")), planRow);
     plan->addRow(QString(), FPlanStatus);
     plan->addRow(FNextTime);
     form->addRow(FAutoDownload);
-    FCurrent = new QCheckBox(tr("Current measurements"), page);
+    FCurrent = FTexts->Captioned(new QCheckBox(page), QT_TR_NOOP("Current measurements"));
     form->addRow(FCurrent);
 
     connect(FUseIP, &QRadioButton::toggled, this, [this] {
@@ -267,12 +279,13 @@ QWidget* TDeviceSettingsPage::CreateGroupPage() {
     FGroupSize = ReadOnlyLabel(page);
     FGroupName = new QLineEdit(page);
     FGroupDesc = new QLineEdit(page);
-    form->addRow(tr("Group No") + u':', FGroupNum);
-    form->addRow(tr("Size") + u':', FGroupSize);
-    form->addRow(tr("Name") + u':', FGroupName);
-    form->addRow(tr("Description") + u':', FGroupDesc);
-    auto* graph = new QGroupBox(tr("Graph settings"), page);
-    FGroupCommonScale = new QCheckBox(tr("Common scale for all channels"), graph);
+    form->addRow(Caption(QT_TR_NOOP("Group No")), FGroupNum);
+    form->addRow(Caption(QT_TR_NOOP("Size")), FGroupSize);
+    form->addRow(Caption(QT_TR_NOOP("Name")), FGroupName);
+    form->addRow(Caption(QT_TR_NOOP("Description")), FGroupDesc);
+    auto* graph = FTexts->Titled(new QGroupBox(page), QT_TR_NOOP("Graph settings"));
+    FGroupCommonScale =
+        FTexts->Captioned(new QCheckBox(graph), QT_TR_NOOP("Common scale for all channels"));
     FGroupCommonScale->setTristate(true);
     (new QVBoxLayout(graph))->addWidget(FGroupCommonScale);
     form->addRow(graph);
@@ -285,17 +298,19 @@ QWidget* TDeviceSettingsPage::CreateLogPage() {
     FLogRows = ReadOnlyLabel(page);
     FLogDesc = new QLineEdit(page);
     form->addRow(FLogRows);
-    form->addRow(tr("Description") + u':', FLogDesc);
-    auto* graph = new QGroupBox(tr("Graph settings"), page);
+    form->addRow(Caption(QT_TR_NOOP("Description")), FLogDesc);
+    auto* graph = FTexts->Titled(new QGroupBox(page), QT_TR_NOOP("Graph settings"));
     auto* graphForm = new QFormLayout(graph);
     FBreakTime = new QDoubleSpinBox(graph);
     FBreakTime->setObjectName(QStringLiteral("edBreakTime"));
     FBreakTime->setDecimals(6);
     FBreakTime->setSingleStep(0.1);
-    FBreakTime->setSuffix(u' ' + tr("seconds"));
-    FLogCommonScale = new QCheckBox(tr("Common scale for all channels"), graph);
-    auto* breakLabel =
-        new QLabel(tr("Detect break when difference after expected time exceeds"), graph);
+    FTexts->Text(FBreakTime, QT_TR_NOOP("seconds"),
+                 [this](const QString& text) { FBreakTime->setSuffix(u' ' + text); });
+    FLogCommonScale =
+        FTexts->Captioned(new QCheckBox(graph), QT_TR_NOOP("Common scale for all channels"));
+    auto* breakLabel = FTexts->Captioned(
+        new QLabel(graph), QT_TR_NOOP("Detect break when difference after expected time exceeds"));
     breakLabel->setWordWrap(true);
     graphForm->addRow(breakLabel, FBreakTime);
     graphForm->addRow(FLogCommonScale);
@@ -311,7 +326,11 @@ QWidget* TDeviceSettingsPage::CreateChannelPage() {
     FChanName->setObjectName(QStringLiteral("edChanName"));
     FUnit = new QLineEdit(page);
     FFormat = new QComboBox(page);
-    FFormat->addItems({tr("Numeric"), tr("Binary")});
+    FFormat->addItems({QString(), QString()});
+    FTexts->Text(FFormat, QT_TR_NOOP("Numeric"),
+                 [this](const QString& text) { FFormat->setItemText(0, text); });
+    FTexts->Text(FFormat, QT_TR_NOOP("Binary"),
+                 [this](const QString& text) { FFormat->setItemText(1, text); });
     FPrecision = new QComboBox(page);
     FPrecision->setEditable(true);
     for (const char* format : PrecisionFormats)
@@ -321,26 +340,26 @@ QWidget* TDeviceSettingsPage::CreateChannelPage() {
     FLowValue = new QLineEdit(page);
     FHighValue = new QLineEdit(page);
     form->addRow(FChanRows);
-    form->addRow(tr("Name") + u':', FChanName);
-    form->addRow(tr("Unit") + u':', FUnit);
-    form->addRow(tr("Display Format") + u':', FFormat);
-    form->addRow(tr("Precision") + u':', FPrecision);
-    form->addRow(tr("Label OFF") + u':', FLabelOff);
-    form->addRow(tr("Label ON") + u':', FLabelOn);
-    form->addRow(tr("Low Value") + u':', FLowValue);
-    form->addRow(tr("High Value") + u':', FHighValue);
-    FManualRange = new QGroupBox(tr("Manual chart range"), page);
+    form->addRow(Caption(QT_TR_NOOP("Name")), FChanName);
+    form->addRow(Caption(QT_TR_NOOP("Unit")), FUnit);
+    form->addRow(Caption(QT_TR_NOOP("Display Format")), FFormat);
+    form->addRow(Caption(QT_TR_NOOP("Precision")), FPrecision);
+    form->addRow(Caption(QT_TR_NOOP("Label OFF")), FLabelOff);
+    form->addRow(Caption(QT_TR_NOOP("Label ON")), FLabelOn);
+    form->addRow(Caption(QT_TR_NOOP("Low Value")), FLowValue);
+    form->addRow(Caption(QT_TR_NOOP("High Value")), FHighValue);
+    FManualRange = FTexts->Titled(new QGroupBox(page), QT_TR_NOOP("Manual chart range"));
     FManualRange->setCheckable(true);
     auto* range = new QFormLayout(FManualRange);
     FChartMin = new QLineEdit(FManualRange);
     FChartMax = new QLineEdit(FManualRange);
-    range->addRow(tr("Chart Minimum") + u':', FChartMin);
-    range->addRow(tr("Chart Maximum") + u':', FChartMax);
+    range->addRow(Caption(QT_TR_NOOP("Chart Minimum")), FChartMin);
+    range->addRow(Caption(QT_TR_NOOP("Chart Maximum")), FChartMax);
     form->addRow(FManualRange);
     FColour = new QComboBox(page);
     FColour->setObjectName(QStringLiteral("cbChartColor"));
     FColour->setIconSize(QSize(14, 14));
-    form->addRow(tr("Chart Color") + u':', FColour);
+    form->addRow(Caption(QT_TR_NOOP("Chart Color")), FColour);
     return page;
 }
 
@@ -391,14 +410,31 @@ TDeviceSettingsPage::TKind TDeviceSettingsPage::Kind() const {
     return static_cast<TKind>(FPages->currentIndex());
 }
 
-void TDeviceSettingsPage::ItemFocused(QTreeWidgetItem* item) {
-    FItemPath = item ? TDevTreeOperator::ItemPath(item) : QString();
-    const TKind kind = item ? static_cast<TKind>(TDevTreeOperator::Level(item) + 1) : Blank;
+void TDeviceSettingsPage::ShowTitle() {
     static const char* const titles[] = {QT_TR_NOOP("Settings"), QT_TR_NOOP("Device Settings"),
                                          QT_TR_NOOP("Group Settings"), QT_TR_NOOP("Log Settings"),
                                          QT_TR_NOOP("Channel Settings")};
-    FTitle->setText(QStringLiteral("<h2>%1</h2>").arg(tr(titles[kind])));
+    FTitle->setText(QStringLiteral("<h2>%1</h2>").arg(tr(titles[Kind()])));
+}
+
+// The title and the rows made of texts follow the language; edits in progress stay.
+void TDeviceSettingsPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTitle();
+        const QList<TPlanTemplate> templates = PlanTemplates();
+        for (int i = 0; i < templates.size(); ++i)
+            FTemplate->setItemText(i, templates[i].caption);
+        if (!FSave->isEnabled())
+            LoadFields();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TDeviceSettingsPage::ItemFocused(QTreeWidgetItem* item) {
+    FItemPath = item ? TDevTreeOperator::ItemPath(item) : QString();
+    const TKind kind = item ? static_cast<TKind>(TDevTreeOperator::Level(item) + 1) : Blank;
     FPages->setCurrentIndex(kind);
+    ShowTitle();
     FDelete->setEnabled(kind == DevicePage || kind == LogPage);
     FSave->setVisible(kind != Blank);
     FUndo->setVisible(kind != Blank);

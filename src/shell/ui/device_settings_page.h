@@ -24,6 +24,7 @@ class TDevices;
 class TGroup;
 class TGroupLog;
 class TSession;
+class TTranslatedTexts;
 
 // "Configuration" - "Devices": the devices tree with check boxes ("Add", "Delete", "Refresh")
 // and, for the focused item, its page of read-only rows and editable fields ("Save", "Undo").
@@ -74,6 +75,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* CreateTreePanel();
@@ -83,6 +85,9 @@ private:
     QWidget* CreateLogPage();
     QWidget* CreateChannelPage();
     void WatchChanges(QWidget* page);
+    // A field's caption "Text:" that follows the language.
+    QLabel* Caption(const char* source);
+    void ShowTitle();
 
     void ItemFocused(QTreeWidgetItem* item);
     void LoadFields();
@@ -110,6 +115,7 @@ private:
     void ShowNextTime(bool editedPlan);
 
     TSession& FSession;
+    TTranslatedTexts* FTexts;
     QTreeWidget* FTree;
     std::unique_ptr<TDevTreeOperator> FTreeOperator;
     QString FItemPath; // of the item whose page is shown

@@ -1,6 +1,7 @@
 #include "shell/ui/main_form.h"
 
 #include "platform/system_info.h"
+#include "presentation/ui/translated_texts.h"
 #include "protocol/downloader_list.h"
 #include "protocol/plain_logs.h"
 #include "session/session.h"
@@ -64,13 +65,10 @@ QString PageOfButton(const QString& buttonName) {
     return QStringLiteral("pg") + buttonName.section(u'_', 1);
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TMainForm", text);
-}
-
 } // namespace
 
-TMainForm::TMainForm(TSession& session, QWidget* parent) : QMainWindow(parent), FSession(session) {
+TMainForm::TMainForm(TSession& session, QWidget* parent)
+    : QMainWindow(parent), FSession(session), FTexts(new TTranslatedTexts(this, "TMainForm")) {
     setObjectName(QStringLiteral("MainForm"));
     const TAppSettings& settings = FSession.Settings();
     setWindowTitle(
@@ -141,13 +139,14 @@ QWidget* TMainForm::CreateNavigation() {
     for (const TPageButton& entry : PageButtons) {
         if (group != QLatin1String(entry.group)) {
             group = QLatin1String(entry.group);
-            auto* caption = new QLabel(QStringLiteral("<b>%1</b>").arg(Tr(entry.group)), panel);
+            auto* caption =
+                FTexts->Captioned(new QLabel(panel), entry.group, QStringLiteral("<b>%1</b>"));
             caption->setContentsMargins(2, layout->count() ? 10 : 0, 0, 2);
             layout->addWidget(caption);
         }
         auto* button = new QToolButton(panel);
         button->setObjectName(QLatin1String(entry.name));
-        button->setText(Tr(entry.caption));
+        FTexts->Captioned(button, entry.caption);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -158,7 +157,9 @@ QWidget* TMainForm::CreateNavigation() {
         layout->addWidget(button);
     }
     layout->addStretch();
-    FShowLog = new QAction(tr("Show Log"), this);
+    FShowLog = new QAction(this);
+    FTexts->Text(FShowLog, QT_TR_NOOP("Show Log"),
+                 [this](const QString& text) { FShowLog->setText(text); });
     FShowLog->setObjectName(QStringLiteral("actShowLog"));
     FShowLog->setCheckable(true);
     FShowLog->setChecked(true);
@@ -175,8 +176,8 @@ void TMainForm::CreatePages() {
     FPages = new QStackedWidget(this);
     FReportPage = new TReportPage(FSession, FPages);
     FPages->addWidget(
-        CreateTitledPage(QStringLiteral("pgCurrTable"), tr("Current measurements"), FPages));
-    FPages->addWidget(CreateTitledPage(QStringLiteral("pgApplets"), tr("Applets"), FPages));
+        CreateTranslatedPage(QStringLiteral("pgCurrTable"), QT_TR_NOOP("Current measurements")));
+    FPages->addWidget(CreateTranslatedPage(QStringLiteral("pgApplets"), QT_TR_NOOP("Applets")));
     FPages->addWidget(FReportPage);
     FDeviceSettings = new TDeviceSettingsPage(FSession, FPages);
     FPages->addWidget(FDeviceSettings);
@@ -189,8 +190,15 @@ void TMainForm::CreatePages() {
             &TMainForm::RefreshDeviceLists);
 }
 
+QWidget* TMainForm::CreateTranslatedPage(const QString& objectName, const char* title) {
+    QWidget* page = CreateTitledPage(objectName, QString(), FPages);
+    FTexts->Captioned(page->findChild<QLabel*>(QStringLiteral("lblTitle")), title,
+                      QStringLiteral("<h2>%1</h2>"));
+    return page;
+}
+
 QWidget* TMainForm::CreateAboutPage() {
-    QWidget* page = CreateTitledPage(QStringLiteral("pgAbout"), tr("About"), FPages);
+    QWidget* page = CreateTranslatedPage(QStringLiteral("pgAbout"), QT_TR_NOOP("About"));
     auto* info = new QLabel(page);
     info->setObjectName(QStringLiteral("lblAbout"));
     info->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -237,6 +245,13 @@ void TMainForm::ShowEventLog(bool show) {
 }
 bool TMainForm::EventLogShown() const {
     return FShowLog->isChecked();
+}
+
+// Tree captions and hints are made in the language of the moment: made again.
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && FShownOnce)
+        RebuildDeviceTrees();
+    QMainWindow::changeEvent(event);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -22,6 +22,7 @@ class QProgressBar;
 class TDownloadForm;
 class TReportPage;
 class TSession;
+class TTranslatedTexts;
 class TWebDeviceInfo;
 
 // Device actions started from the logs tree.
@@ -66,11 +67,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* CreateNavigation();
     QWidget* CreateAboutPage();
+    // A page with a title that follows the language.
+    QWidget* CreateTranslatedPage(const QString& objectName, const char* title);
     void CreatePages();
     void ConnectSession();
     void RebuildDeviceTrees();
@@ -88,6 +92,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TSession& FSession;
+    TTranslatedTexts* FTexts;
 
     QStackedWidget* FPages = nullptr;
     QButtonGroup* FPageButtons = nullptr;

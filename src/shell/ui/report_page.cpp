@@ -7,6 +7,7 @@
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 #include "presentation/ui/saved_file_question.h"
+#include "presentation/ui/translated_texts.h"
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
 #include "session/session.h"
@@ -54,12 +55,14 @@ QWidget* CreateTitledPage(const QString& objectName, const QString& title, QWidg
 }
 
 TReportPage::TReportPage(TSession& session, QWidget* parent)
-    : QWidget(parent), FSession(session), FTrees(new QStackedWidget(this)),
-      FLogsTree(new QTreeWidget(FTrees)), FRefsTree(new QTreeWidget(FTrees)),
-      FSelection(new QGroupBox(this)), FSelectionText(new QLabel(FSelection)),
-      FGenerate(new QPushButton(tr("Generate"), this)),
-      FAutomatically(new QCheckBox(tr("Automatically"), this)), FTabs(new QTabWidget(this)),
-      FCenterOnSelect(new QCheckBox(tr("Center graph on select"), this)),
+    : QWidget(parent), FSession(session), FTexts(new TTranslatedTexts(this, "TReportPage")),
+      FTrees(new QStackedWidget(this)), FLogsTree(new QTreeWidget(FTrees)),
+      FRefsTree(new QTreeWidget(FTrees)), FSelection(new QGroupBox(this)),
+      FSelectionText(new QLabel(FSelection)),
+      FGenerate(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Generate"))),
+      FAutomatically(FTexts->Captioned(new QCheckBox(this), QT_TR_NOOP("Automatically"))),
+      FTabs(new QTabWidget(this)),
+      FCenterOnSelect(FTexts->Captioned(new QCheckBox(this), QT_TR_NOOP("Center graph on select"))),
       FGraphTab(CreateGraphTab(session.Settings().SwitchTest)) {
     setObjectName(QStringLiteral("pgReport"));
     FLogsTree->setObjectName(QStringLiteral("tvLogs"));
@@ -99,8 +102,12 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     generateRow->addWidget(FCenterOnSelect);
 
     FTabs->setObjectName(QStringLiteral("pcReports"));
-    FTabs->addTab(CreateTableTab(), tr("Table"));
-    FTabs->addTab(FGraphTab, tr("Graph"));
+    FTabs->addTab(CreateTableTab(), QString());
+    FTabs->addTab(FGraphTab, QString());
+    FTexts->Text(FTabs, QT_TR_NOOP("Table"),
+                 [this](const QString& text) { FTabs->setTabText(0, text); });
+    FTexts->Text(FTabs, QT_TR_NOOP("Graph"),
+                 [this](const QString& text) { FTabs->setTabText(1, text); });
     // Only reference graphs close; the table and the main graph stay.
     FTabs->setTabsClosable(true);
     for (int i = 0; i < 2; ++i)
@@ -191,11 +198,12 @@ void TReportPage::LogsTreeFocused(QTreeWidgetItem* item) {
 QWidget* TReportPage::CreateTableTab() {
     auto* tab = new QWidget(FTabs);
     tab->setObjectName(QStringLiteral("tsTable"));
-    FPrint = new QPushButton(tr("Print..."), tab);
+    FPrint = FTexts->Captioned(new QPushButton(tab), QT_TR_NOOP("Print..."));
     FPrint->setObjectName(QStringLiteral("btnPrint"));
-    FExport = new QPushButton(tr("&Export to file..."), tab);
+    FExport = FTexts->Captioned(new QPushButton(tab), QT_TR_NOOP("&Export to file..."));
     FExport->setObjectName(QStringLiteral("btnExport"));
-    FExport->setToolTip(tr("Export prepared data to CSV file"));
+    FTexts->Text(FExport, QT_TR_NOOP("Export prepared data to CSV file"),
+                 [this](const QString& text) { FExport->setToolTip(text); });
     // Both wait for a generated report.
     FPrint->setEnabled(false);
     FExport->setEnabled(false);
@@ -639,6 +647,12 @@ void TReportPage::ShowTableTab() {
 }
 void TReportPage::ShowGraphTab() {
     FTabs->setCurrentWidget(FGraphTab);
+}
+
+void TReportPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        ShowChosenLog(CurrentLog());
+    QWidget::changeEvent(event);
 }
 
 void TReportPage::ShowChosenLog(const TGroupLog* log) {

@@ -23,6 +23,7 @@ class TLogReference;
 class TGroupLog;
 class TReportTableModel;
 class TSession;
+class TTranslatedTexts;
 class TTimeFilter;
 struct TSelectionResult;
 
@@ -97,6 +98,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* CreateTableTab();
@@ -118,6 +120,7 @@ private:
     void DeviceDataUpdated(const QString& serialNo);
 
     TSession& FSession;
+    TTranslatedTexts* FTexts;
     std::unique_ptr<TDevTreeOperator> FLogsTreeOperator;
     QString FCurrentLogPath;
     QString FPreviousLogPath;

@@ -95,6 +95,7 @@ private slots:
     void pageButtonsShowTheirPages();
     void captionNamesTheProgramVersionAndSwitches();
     void windowSpeaksTheChosenLanguage();
+    void languageSwitchRecaptionsTheWindow();
     void eventLogEntriesGoToThePanelAndTheFile();
     void eventLogFileErrorKeepsTheRow();
     void removingADeviceAsksFirst();
@@ -337,6 +338,25 @@ void MainFormTest::windowSpeaksTheChosenLanguage() {
              QStringLiteral("Urządzenia"));
     QVERIFY(form.ReportPage()->LogsTree()->topLevelItem(0)->toolTip(0).contains(
         QStringLiteral("<u>Numer seryjny</u>: ")));
+}
+
+// A language chosen while the window is up re-captions it at once, trees included.
+void MainFormTest::languageSwitchRecaptionsTheWindow() {
+    FForm->show();
+    auto* devices = FForm->findChild<QToolButton*>(QStringLiteral("btnConf_Devices"));
+    QCOMPARE(devices->text(), QStringLiteral("Devices"));
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral("quorvel_pl"), TranslationsFolder()));
+    QCoreApplication::installTranslator(&polish);
+    QCoreApplication::processEvents();
+    QCOMPARE(devices->text(), QStringLiteral("Urządzenia"));
+    QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->toolTip(0).contains(
+        QStringLiteral("<u>Numer seryjny</u>: ")));
+    QCoreApplication::removeTranslator(&polish);
+    QCoreApplication::processEvents();
+    QCOMPARE(devices->text(), QStringLiteral("Devices"));
+    QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->toolTip(0).contains(
+        QStringLiteral("<u>Serial</u>: ")));
 }
 
 void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
