@@ -1,5 +1,7 @@
 #include "shell/ui/event_log_panel.h"
 
+#include "presentation/ui/translated_texts.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
@@ -11,13 +13,20 @@ TEventLogPanel::TEventLogPanel(QWidget* parent) : QWidget(parent), FList(new QTr
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Event log")), this);
-    layout->addWidget(title);
+    auto* texts = new TTranslatedTexts(this, "TEventLogPanel");
+    layout->addWidget(
+        texts->Captioned(new QLabel(this), QT_TR_NOOP("Event log"), QStringLiteral("<b>%1</b>")));
     FList->setObjectName(QStringLiteral("lvEventLog"));
     FList->setRootIsDecorated(false);
     FList->setUniformRowHeights(true);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
-    FList->setHeaderLabels({tr("Time"), tr("Category"), tr("Description")});
+    FList->setHeaderLabels({QString(), QString(), QString()});
+    const char* const headers[] = {QT_TR_NOOP("Time"), QT_TR_NOOP("Category"),
+                                   QT_TR_NOOP("Description")};
+    for (int column = 0; column < 3; ++column)
+        texts->Text(FList, headers[column], [this, column](const QString& text) {
+            FList->headerItem()->setText(column, text);
+        });
     FList->header()->setStretchLastSection(true);
     FList->setColumnWidth(
         0, fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 16);

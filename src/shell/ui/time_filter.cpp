@@ -1,5 +1,7 @@
 #include "shell/ui/time_filter.h"
 
+#include "presentation/ui/translated_texts.h"
+
 #include "session/session.h"
 #include "shell/ui/time_line.h"
 
@@ -27,18 +29,20 @@ QDateTimeEdit* CreatePicker(const QString& name, QWidget* parent) {
 } // namespace
 
 TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
-    : QWidget(parent), FSession(session), FStart(CreatePicker(QStringLiteral("dtpStart"), this)),
+    : QWidget(parent), FSession(session), FTexts(new TTranslatedTexts(this, "TTimeFilter")),
+      FStart(CreatePicker(QStringLiteral("dtpStart"), this)),
       FEnd(CreatePicker(QStringLiteral("dtpEnd"), this)),
-      FEarlier(new QPushButton(tr("Earlier period"), this)),
-      FLater(new QPushButton(tr("Later period"), this)), FLock(new QToolButton(this)),
-      FOmit(CreateOmitButton()), FLogInfo(new QLabel(this)), FTimeRange(new QLabel(this)),
-      FSummary(new QLabel(this)), FTimeLine(new TTimeLine(this)) {
+      FEarlier(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Earlier period"))),
+      FLater(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Later period"))),
+      FLock(new QToolButton(this)), FOmit(CreateOmitButton()), FLogInfo(new QLabel(this)),
+      FTimeRange(new QLabel(this)), FSummary(new QLabel(this)), FTimeLine(new TTimeLine(this)) {
     setObjectName(QStringLiteral("TimeFilter"));
     FEarlier->setObjectName(QStringLiteral("btnEarlier"));
     FLater->setObjectName(QStringLiteral("btnLater"));
     FLock->setObjectName(QStringLiteral("btnLockTimeRange"));
-    FLock->setText(tr("Lock time range"));
-    FLock->setToolTip(tr("Keep the selected time range when another log is chosen"));
+    FTexts->Captioned(FLock, QT_TR_NOOP("Lock time range"));
+    FTexts->Text(FLock, QT_TR_NOOP("Keep the selected time range when another log is chosen"),
+                 [this](const QString& text) { FLock->setToolTip(text); });
     FLock->setCheckable(true);
     FLogInfo->setObjectName(QStringLiteral("lblLogInfo"));
     FTimeRange->setObjectName(QStringLiteral("lblTimeRange"));
@@ -47,9 +51,9 @@ TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FLogInfo, 0, 0, 1, 6);
-    layout->addWidget(new QLabel(tr("From"), this), 1, 0);
+    layout->addWidget(FTexts->Captioned(new QLabel(this), QT_TR_NOOP("From")), 1, 0);
     layout->addWidget(FStart, 1, 1);
-    layout->addWidget(new QLabel(tr("To"), this), 1, 2);
+    layout->addWidget(FTexts->Captioned(new QLabel(this), QT_TR_NOOP("To")), 1, 2);
     layout->addWidget(FEnd, 1, 3);
     layout->addWidget(FEarlier, 1, 4);
     layout->addWidget(FLater, 1, 5);
@@ -92,8 +96,10 @@ TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
 QToolButton* TTimeFilter::CreateOmitButton() {
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("btnOmitSamples"));
-    button->setText(tr("Omit samples"));
-    button->setToolTip(tr("Reduce the samples of the range to at most the number of the settings"));
+    FTexts->Captioned(button, QT_TR_NOOP("Omit samples"));
+    FTexts->Text(
+        button, QT_TR_NOOP("Reduce the samples of the range to at most the number of the settings"),
+        [button](const QString& text) { button->setToolTip(text); });
     button->setCheckable(true);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     auto* menu = new QMenu(button);
@@ -106,8 +112,10 @@ QToolButton* TTimeFilter::CreateOmitButton() {
         connect(item, &QAction::triggered, this, [this, mode] { SetReduction(true, mode); });
     }
     menu->addSeparator();
-    connect(menu->addAction(tr("Display Settings...")), &QAction::triggered, this,
-            &TTimeFilter::DisplaySettingsRequested);
+    QAction* settingsItem = menu->addAction(QString());
+    FTexts->Text(settingsItem, QT_TR_NOOP("Display Settings..."),
+                 [settingsItem](const QString& text) { settingsItem->setText(text); });
+    connect(settingsItem, &QAction::triggered, this, &TTimeFilter::DisplaySettingsRequested);
     button->setMenu(menu);
     const TAppSettings& settings = FSession.Settings();
     button->setChecked(settings.OmitSamplesMode);

@@ -11,6 +11,7 @@ class QPushButton;
 class QToolButton;
 class TGroupLog;
 class TSession;
+class TTranslatedTexts;
 class TTimeLine;
 
 // The "Measurements selection" panel's time filter: start and end pickers, "Earlier period" and
@@ -57,6 +58,7 @@ private:
     void SetReduction(bool omit, int mode);
 
     TSession& FSession;
+    TTranslatedTexts* FTexts;
     QString FSerialNo;
     QString FLogName;
     TTimeRange FRange;
