@@ -5,6 +5,53 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
+#include <memory>
+
+namespace {
+
+const QString English = QStringLiteral("en");
+
+// The catalogue's object name names its language, so that a switch finds the one in use.
+QString CatalogueName(const QString& code) {
+    return QStringLiteral("quorvel_") + code;
+}
+
+std::unique_ptr<QTranslator> LoadCatalogue(const QString& code) {
+    auto translator = std::make_unique<QTranslator>();
+    translator->setObjectName(CatalogueName(code));
+    if (!translator->load(CatalogueName(code), TranslationsFolder()))
+        return nullptr;
+    return translator;
+}
+
+bool Install(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
+    translator->setParent(&app);
+    return QCoreApplication::installTranslator(translator.release());
+}
+
+QList<QTranslator*> InstalledCatalogues(QCoreApplication& app) {
+    QList<QTranslator*> catalogues;
+    for (QTranslator* translator : app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+        if (translator->objectName().startsWith(CatalogueName(QString())))
+            catalogues << translator;
+    return catalogues;
+}
+
+// Exactly the catalogue of code is installed, or none for English.
+bool InUse(const QList<QTranslator*>& installed, const QString& code) {
+    if (code == English)
+        return installed.isEmpty();
+    return installed.size() == 1 && installed.first()->objectName() == CatalogueName(code);
+}
+
+void RemoveCatalogues(const QList<QTranslator*>& catalogues) {
+    for (QTranslator* translator : catalogues) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
 
 QStringList LanguageCodes() {
     return {QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("es"),
@@ -17,12 +64,19 @@ QString TranslationsFolder() {
 }
 
 bool InstallTranslation(QCoreApplication& app, const QString& code) {
-    if (code == QLatin1String("en"))
+    if (code == English)
         return true;
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("quorvel_") + code, TranslationsFolder())) {
-        delete translator;
+    std::unique_ptr<QTranslator> catalogue = LoadCatalogue(code);
+    return catalogue && Install(app, std::move(catalogue));
+}
+
+bool SwitchTranslation(QCoreApplication& app, const QString& code) {
+    const QList<QTranslator*> installed = InstalledCatalogues(app);
+    if (InUse(installed, code))
+        return true;
+    std::unique_ptr<QTranslator> catalogue;
+    if (code != English && !(catalogue = LoadCatalogue(code)))
         return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    RemoveCatalogues(installed);
+    return !catalogue || Install(app, std::move(catalogue));
 }

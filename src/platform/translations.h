@@ -11,3 +11,7 @@ QStringList LanguageCodes();
 QString TranslationsFolder();
 // Loads and installs quorvel_<code>.qm; English needs no catalogue. False when it is missing.
 bool InstallTranslation(QCoreApplication& app, const QString& code);
+// Changes the language while the program runs: the catalogue installed before gives way to the
+// one of code (none for English), and Qt tells every widget QEvent::LanguageChange. False when
+// the catalogue is missing; the language in use then stays.
+bool SwitchTranslation(QCoreApplication& app, const QString& code);

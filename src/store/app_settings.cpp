@@ -13,6 +13,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -67,11 +69,8 @@ TAppSettings::TAppSettings(const QStringList& arguments, const QString& programF
     : ProgramFolder(programFolder), FArguments(arguments), FRegistry(registryPath),
       FDataFolderOverride(dataFolderOverride) {
     DataFolder = GetDataFolder();
-    Language = GetInstallLanguage();
+    TSettingValues::operator=(Defaults());
     RefsFolder = BesideProgramOrDataLocation(ProgramFolder, QStringLiteral("refs"));
-    const QString firstIP = FirstLocalGatewayGuess();
-    if (!firstIP.isEmpty())
-        TCPFirstIP = firstIP;
     SwitchE = HasSwitch(arguments, QStringLiteral("e"));
     SwitchHsp = HasSwitch(arguments, QStringLiteral("hsp"));
     SwitchNdt = HasSwitch(arguments, QStringLiteral("ndt"));
@@ -123,6 +122,24 @@ void TAppSettings::SetDataFolder(const QString& folder) {
         FRegistry.Write(InstallationKey(), QStringLiteral("BasesDir"), folder);
 }
 
+void TAppSettings::SetNextDataFolder(const QString& folder) {
+    if (folder == DataFolder) {
+        FNextDataFolder.clear();
+        return;
+    }
+    const QString current = DataFolder;
+    const QString pending = FNextDataFolder;
+    FNextDataFolder = DataFolder = folder;
+    try {
+        WriteSettings();
+    } catch (...) {
+        DataFolder = current;
+        FNextDataFolder = pending;
+        throw;
+    }
+    DataFolder = current;
+}
+
 QString TAppSettings::GetConfigFolder() {
     QString folder = QDir(AppDataFolder()).filePath(QStringLiteral("Quorvel"));
     const QString configured = FRegistry.ReadString(SettingsKey, QStringLiteral("ConfigDir"));
@@ -130,6 +147,15 @@ QString TAppSettings::GetConfigFolder() {
         folder = configured;
     QDir().mkpath(folder);
     return folder;
+}
+
+TSettingValues TAppSettings::Defaults() {
+    TSettingValues values;
+    values.Language = GetInstallLanguage();
+    const QString firstIP = FirstLocalGatewayGuess();
+    if (!firstIP.isEmpty())
+        values.TCPFirstIP = firstIP;
+    return values;
 }
 
 QString TAppSettings::GetInstallLanguage() {
@@ -191,17 +217,26 @@ QStringList TAppSettings::SettingNames() {
     return names;
 }
 
-QString TAppSettings::SettingText(const QString& name) const {
+namespace {
+
+const TSettingDescriptor* FindSetting(const QString& name) {
     for (const TSettingDescriptor& setting : SettingDescriptors())
         if (setting.name == name)
-            return setting.text(*this);
-    return {};
+            return &setting;
+    return nullptr;
+}
+
+} // namespace
+
+QString TAppSettings::SettingText(const QString& name) const {
+    const TSettingDescriptor* setting = FindSetting(name);
+    return setting ? setting->text(*this) : QString();
 }
 
 void TAppSettings::ChangeSetting(const QString& name, const QString& value) {
-    for (const TSettingDescriptor& setting : SettingDescriptors())
-        if (setting.name == name && setting.change)
-            return setting.change(*this, value);
+    const TSettingDescriptor* setting = FindSetting(name);
+    if (setting && setting->change)
+        return setting->change(*this, value);
     QStringList changeable;
     for (const TSettingDescriptor& setting : SettingDescriptors())
         if (setting.change)
@@ -211,9 +246,31 @@ void TAppSettings::ChangeSetting(const QString& name, const QString& value) {
                      .arg(name, changeable.join(QStringLiteral(", "))));
 }
 
+void TAppSettings::ChangeSettings(const TSettingValues& values) {
+    const TSettingValues before = *this;
+    try {
+        for (const TSettingDescriptor& setting : SettingDescriptors())
+            if (setting.change)
+                setting.change(*this, setting.text(values));
+    } catch (const EError&) {
+        TSettingValues::operator=(before);
+        throw;
+    }
+}
+
+std::pair<int, int> TAppSettings::SettingRange(const QString& name) const {
+    const TSettingDescriptor* setting = FindSetting(name);
+    return setting && setting->range ? setting->range(*this) : std::pair{0, 0};
+}
+
+int TAppSettings::ClampSetting(const QString& name, int value) const {
+    const auto [low, high] = SettingRange(name);
+    return std::clamp(value, low, high);
+}
+
 namespace {
 
-using TIntField = int TAppSettings::*;
+using TIntField = int TSettingValues::*;
 using TRange = std::function<std::pair<int, int>(const TAppSettings&)>;
 
 TRange Fixed(int low, int high) {
@@ -227,17 +284,32 @@ TSettingDescriptor IntSetting(const char* name, TIntField field, TRange range) {
                 const auto [low, high] = range(s);
                 s.*field = CheckedInt(QLatin1String(name), text, low, high);
             },
-            [field](const TAppSettings& s) { return QString::number(s.*field); }};
+            [field](const TSettingValues& s) { return QString::number(s.*field); }, range};
 }
 
-TSettingDescriptor TextSetting(const char* name, QString TAppSettings::*field) {
+TSettingDescriptor TextSetting(const char* name, QString TSettingValues::*field) {
     auto take = [field](TAppSettings& s, const QString& text) { s.*field = text; };
-    return {QLatin1String(name), take, take, [field](const TAppSettings& s) { return s.*field; }};
+    return {QLatin1String(name), take, take, [field](const TSettingValues& s) { return s.*field; }};
 }
+
+// Four numbers from 0 to 255 with dots between them.
+bool IsIPv4Address(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int part = 1; part <= 4; ++part)
+        if (match.captured(part).toInt() > 255)
+            return false;
+    return true;
+}
+
+const int ShortestAskIntervalMs = 3000;
 
 // The polling interval: 0 (only on request) or at least 3 s, unless the switch hsp allows less.
 bool IntervalTooShort(const TAppSettings& s, int interval) {
-    return interval != 0 && interval < 3000 && !s.SwitchHsp;
+    return interval != 0 && interval < ShortestAskIntervalMs && !s.SwitchHsp;
 }
 
 } // namespace
@@ -245,7 +317,7 @@ bool IntervalTooShort(const TAppSettings& s, int interval) {
 const QList<TSettingDescriptor>& SettingDescriptors() {
     static const QList<TSettingDescriptor> settings{
         {QStringLiteral("AppVer"), nullptr, nullptr,
-         [](const TAppSettings&) { return ProgramVersionText(0); }},
+         [](const TSettingValues&) { return ProgramVersionText(0); }},
         {QStringLiteral("AppPos"),
          [](TAppSettings& s, const QString& text) {
              const QStringList parts = text.split(QLatin1Char(';'));
@@ -257,7 +329,7 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
              ReadInt(parts[3], s.WindowPos.width);
          },
          nullptr,
-         [](const TAppSettings& s) {
+         [](const TSettingValues& s) {
              const TWindowPos& p = s.WindowPos;
              return QStringLiteral("%1;%2;%3;%4").arg(p.top).arg(p.left).arg(p.height).arg(p.width);
          }},
@@ -272,7 +344,7 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
                                   .arg(LanguageCodes().join(QStringLiteral(", "))));
              s.Language = text;
          },
-         [](const TAppSettings& s) { return s.Language; }},
+         [](const TSettingValues& s) { return s.Language; }},
         {QStringLiteral("OmitSamplesMode"),
          [](TAppSettings& s, const QString& text) {
              int flag = 0;
@@ -282,19 +354,27 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
          [](TAppSettings& s, const QString& text) {
              s.OmitSamplesMode = CheckedInt(QStringLiteral("OmitSamplesMode"), text, 0, 1) != 0;
          },
-         [](const TAppSettings& s) { return BoolText(s.OmitSamplesMode); }},
-        IntSetting("DataDisplayStyle", &TAppSettings::DataDisplayStyle, Fixed(0, 5)),
-        IntSetting("MaxMeasShow", &TAppSettings::MaxMeasShow,
+         [](const TSettingValues& s) { return BoolText(s.OmitSamplesMode); }},
+        IntSetting("DataDisplayStyle", &TSettingValues::DataDisplayStyle, Fixed(0, 5)),
+        IntSetting("MaxMeasShow", &TSettingValues::MaxMeasShow,
                    [](const TAppSettings& s) {
                        return std::pair{10, s.SwitchTest ? 9999999 : 100000};
                    }),
-        TextSetting("TCPDefaultDomain", &TAppSettings::TCPDefaultDomain),
-        TextSetting("TCPFirstIP", &TAppSettings::TCPFirstIP),
-        IntSetting("TCPDefaultPort", &TAppSettings::TCPDefaultPort, Fixed(1, 65535)),
+        TextSetting("TCPDefaultDomain", &TSettingValues::TCPDefaultDomain),
+        {QStringLiteral("TCPFirstIP"),
+         [](TAppSettings& s, const QString& text) { s.TCPFirstIP = text; },
+         [](TAppSettings& s, const QString& text) {
+             if (!IsIPv4Address(text))
+                 throw EError(Tr(QT_TRANSLATE_NOOP(
+                     "AppSettings", "TCPFirstIP must be an IPv4 address such as 192.168.1.1.")));
+             s.TCPFirstIP = text;
+         },
+         [](const TSettingValues& s) { return s.TCPFirstIP; }},
+        IntSetting("TCPDefaultPort", &TSettingValues::TCPDefaultPort, Fixed(1, 65535)),
         {QStringLiteral("CMAskIntervalMS"),
          [](TAppSettings& s, const QString& text) {
              if (ReadInt(text, s.CMAskIntervalMS) && IntervalTooShort(s, s.CMAskIntervalMS))
-                 s.CMAskIntervalMS = 3000;
+                 s.CMAskIntervalMS = ShortestAskIntervalMs;
          },
          [](TAppSettings& s, const QString& text) {
              const int interval = CheckedInt(QStringLiteral("CMAskIntervalMS"), text, 0, 86400000);
@@ -303,15 +383,21 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
                                                    "CMAskIntervalMS must be 0 or at least 3000.")));
              s.CMAskIntervalMS = interval;
          },
-         [](const TAppSettings& s) { return QString::number(s.CMAskIntervalMS); }},
-        IntSetting("CMAVGCalcMethod", &TAppSettings::CMAVGCalcMethod, Fixed(0, 0)),
-        TextSetting("PrintBannerPath", &TAppSettings::PrintBannerPath),
+         [](const TSettingValues& s) { return QString::number(s.CMAskIntervalMS); }},
+        IntSetting("CMAVGCalcMethod", &TSettingValues::CMAVGCalcMethod, Fixed(0, 0)),
+        TextSetting("PrintBannerPath", &TSettingValues::PrintBannerPath),
     };
     return settings;
 }
 
+int TAppSettings::EnteredAskInterval(int intervalMs) const {
+    if (!IntervalTooShort(*this, intervalMs))
+        return intervalMs;
+    return intervalMs <= 1000 ? ShortestAskIntervalMs : 0;
+}
+
 void TAppSettings::WriteSettings() {
-    SetDataFolder(DataFolder);
+    SetDataFolder(NextDataFolder());
     EnsureMainTables();
     auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
     SQLite::Transaction transaction(*db);

@@ -175,6 +175,109 @@ TEST_F(AppSettingsTest, ChangeSettingRanges) {
     EXPECT_EQ(test->CMAskIntervalMS, 500);
 }
 
+TEST_F(AppSettingsTest, FirstIPMustBeAnIPv4Address) {
+    struct Case {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"10.0.0.1", true},    {"255.255.255.255", true}, {"256.1.1.1", false}, {"10.0.0", false},
+        {"10.0.0.1.5", false}, {"a.b.c.d", false},        {" 10.0.0.1", false}, {"", false}};
+    auto settings = Make();
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        if (c.taken) {
+            settings->ChangeSetting(QStringLiteral("TCPFirstIP"), text);
+            EXPECT_EQ(settings->TCPFirstIP, text);
+        } else {
+            EXPECT_THROW(settings->ChangeSetting(QStringLiteral("TCPFirstIP"), text), EError)
+                << c.text;
+        }
+    }
+}
+
+TEST_F(AppSettingsTest, ChangeSettingsTakesAllOrNone) {
+    auto settings = Make();
+    TSettingValues values = *settings;
+    values.MaxMeasShow = 500;
+    values.TCPDefaultPort = 8080;
+    values.Language = QStringLiteral("fr");
+    settings->ChangeSettings(values);
+    EXPECT_EQ(settings->MaxMeasShow, 500);
+    EXPECT_EQ(settings->TCPDefaultPort, 8080);
+    EXPECT_EQ(settings->Language, QStringLiteral("fr"));
+
+    values.MaxMeasShow = 600;
+    values.Language = QStringLiteral("de");
+    values.TCPFirstIP = QStringLiteral("300.1.1.1");
+    EXPECT_THROW(settings->ChangeSettings(values), EError);
+    EXPECT_EQ(settings->MaxMeasShow, 500);
+    EXPECT_EQ(settings->Language, QStringLiteral("fr"));
+    EXPECT_NE(settings->TCPFirstIP, values.TCPFirstIP);
+}
+
+TEST_F(AppSettingsTest, DefaultsAreTheValuesBeforeAnythingIsStored) {
+    TRegistry(Registry())
+        .Write(QStringLiteral("Software/Quorvel"), QStringLiteral("InstLang"),
+               QStringLiteral("de"));
+    auto settings = Make();
+    const TSettingValues fresh = *settings;
+    settings->ChangeSetting(QStringLiteral("Lang"), QStringLiteral("pl"));
+    settings->ChangeSetting(QStringLiteral("MaxMeasShow"), QStringLiteral("500"));
+    settings->ChangeSetting(QStringLiteral("TCPFirstIP"), QStringLiteral("10.9.9.9"));
+    settings->PrintBannerPath = QStringLiteral("banner.png");
+
+    const TSettingValues defaults = settings->Defaults();
+    EXPECT_EQ(defaults.Language, QStringLiteral("de"));
+    EXPECT_EQ(defaults.MaxMeasShow, 40000);
+    EXPECT_EQ(defaults.CMAskIntervalMS, 15000);
+    EXPECT_EQ(defaults.TCPDefaultDomain, QStringLiteral("localhost"));
+    EXPECT_TRUE(defaults.PrintBannerPath.isEmpty());
+    for (const TSettingDescriptor& setting : SettingDescriptors())
+        EXPECT_EQ(setting.text(defaults), setting.text(fresh)) << setting.name.toStdString();
+    EXPECT_EQ(settings->MaxMeasShow, 500);
+}
+
+TEST_F(AppSettingsTest, ClampKeepsTheRangeOfTheSetting) {
+    struct Case {
+        const char* name;
+        bool test;
+        int value;
+        int expected;
+    } cases[] = {{"MaxMeasShow", false, 5, 10},
+                 {"MaxMeasShow", false, 200000, 100000},
+                 {"MaxMeasShow", false, 5000, 5000},
+                 {"MaxMeasShow", true, 200000, 200000},
+                 {"MaxMeasShow", true, 10000000, 9999999},
+                 {"TCPDefaultPort", false, 0, 1},
+                 {"TCPDefaultPort", false, 70000, 65535}};
+    for (const Case& c : cases) {
+        auto settings = Make(c.test ? QStringList{QStringLiteral("/test")} : QStringList{});
+        const QString name = QString::fromLatin1(c.name);
+        const int clamped = settings->ClampSetting(name, c.value);
+        EXPECT_EQ(clamped, c.expected) << c.name << ' ' << c.value << " test " << c.test;
+        // What the clamp gives is what the rule takes.
+        EXPECT_NO_THROW(settings->ChangeSetting(name, QString::number(clamped)));
+    }
+    EXPECT_EQ(Make()->SettingRange(QStringLiteral("Lang")), (std::pair{0, 0}));
+}
+
+TEST_F(AppSettingsTest, EnteredAskIntervalIsZeroOrAtLeastThreeSeconds) {
+    struct Case {
+        int entered;
+        bool hsp;
+        int expected;
+    } cases[] = {{0, false, 0},         {1, false, 3000}, {1000, false, 3000},
+                 {1001, false, 0},      {2999, false, 0}, {3000, false, 3000},
+                 {60000, false, 60000}, {500, true, 500}, {2000, true, 2000}};
+    for (const Case& c : cases) {
+        auto settings = Make(c.hsp ? QStringList{QStringLiteral("/hsp")} : QStringList{});
+        const int interval = settings->EnteredAskInterval(c.entered);
+        EXPECT_EQ(interval, c.expected) << c.entered << " hsp " << c.hsp;
+        EXPECT_NO_THROW(
+            settings->ChangeSetting(QStringLiteral("CMAskIntervalMS"), QString::number(interval)));
+    }
+}
+
 TEST_F(AppSettingsTest, NoteStylesStorage) {
     auto settings = Make();
     TNoteAppearances& styles = settings->NoteAppearances;

@@ -8,6 +8,7 @@
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
 #include "session/session.h"
+#include "shell/ui/app_settings_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/gui_sinks.h"
@@ -129,8 +130,11 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("serial/logname")});
     parser.addOption(
         {QStringLiteral("generate"), QStringLiteral("Click \"Generate\" for the focused log.")});
-    parser.addOption({QStringLiteral("tab"), QStringLiteral("Report tab to show: table or graph."),
-                      QStringLiteral("tab")});
+    parser.addOption(
+        {QStringLiteral("tab"),
+         QStringLiteral("Report tab to show (table or graph), or the settings page's tab by its "
+                        "number from 0."),
+         QStringLiteral("tab")});
     parser.addOption({QStringLiteral("show-download"),
                       QStringLiteral("Start the first networked device's download with its window "
                                      "and take the picture while it runs.")});
@@ -228,8 +232,10 @@ int main(int argc, char* argv[]) {
         form.ReportPage()->ShowTableTab();
     else if (tab == QLatin1String("graph"))
         form.ReportPage()->ShowGraphTab();
+    else if (bool number = false; tab.toInt(&number), number)
+        form.AppSettingsPage()->Tabs()->setCurrentIndex(tab.toInt());
     else if (!tab.isEmpty())
-        return Fail(QStringLiteral("no tab %1 (table or graph)").arg(tab));
+        return Fail(QStringLiteral("no tab %1 (table, graph or a number)").arg(tab));
     WaitFor([] { return false; }, 800); // let the window settle and paint
 
     if (parser.isSet(QStringLiteral("print-graph"))) {

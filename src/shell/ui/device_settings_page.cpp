@@ -4,12 +4,12 @@
 #include "common/errors.h"
 #include "graph/ui/colour_chooser.h"
 #include "plans/plan_evaluator.h"
+#include "presentation/ui/translated_texts.h"
 #include "protocol/device_actions.h"
 #include "protocol/device_info.h"
 #include "protocol/downloader_list.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
-#include "presentation/ui/translated_texts.h"
 #include "store/device.h"
 
 #include <QButtonGroup>

@@ -5,6 +5,7 @@
 #include "protocol/downloader_list.h"
 #include "protocol/plain_logs.h"
 #include "session/session.h"
+#include "shell/ui/app_settings_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
@@ -181,7 +182,8 @@ void TMainForm::CreatePages() {
     FPages->addWidget(FReportPage);
     FDeviceSettings = new TDeviceSettingsPage(FSession, FPages);
     FPages->addWidget(FDeviceSettings);
-    FPages->addWidget(CreateTitledPage(QStringLiteral("pgSettings"), tr("Settings"), FPages));
+    FAppSettings = new TAppSettingsPage(FSession, FPages);
+    FPages->addWidget(FAppSettings);
     FPages->addWidget(CreateAboutPage());
     connect(FReportPage, &TReportPage::LogsTreeMenuRequested, this, &TMainForm::LogsTreeMenu);
     connect(FReportPage, &TReportPage::DisplaySettingsRequested, this,
@@ -232,6 +234,8 @@ void TMainForm::ShowPage(const QString& buttonName) {
         FReportPage->ShowLogsTree();
     else if (buttonName == QLatin1String("btnRepRefs_Report"))
         FReportPage->ShowReferencesTree();
+    else if (buttonName == QLatin1String("btnConf_Settings"))
+        FAppSettings->LoadFromSettings(); // the time filter changes display settings in memory
     if (auto* button = findChild<QToolButton*>(buttonName))
         button->setChecked(true);
 }

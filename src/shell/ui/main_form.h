@@ -14,6 +14,7 @@ class QButtonGroup;
 class QStackedWidget;
 class QTreeWidget;
 class TDevTreeOperator;
+class TAppSettingsPage;
 class TDeviceSettingsPage;
 class TDevice;
 class TDevices;
@@ -55,6 +56,7 @@ public:
     TReportPage* ReportPage() const { return FReportPage; }
     QTreeWidget* DeviceSettingsTree() const;
     TDeviceSettingsPage* DeviceSettingsPage() const { return FDeviceSettings; }
+    TAppSettingsPage* AppSettingsPage() const { return FAppSettings; }
     TEventLogPanel* EventLogPanel() const { return FEventLogPanel; }
     // The window of the device's running download, made hidden on first use.
     TDownloadForm* DownloadWindow(const QString& serialNo);
@@ -98,6 +100,7 @@ private:
     QButtonGroup* FPageButtons = nullptr;
     TReportPage* FReportPage = nullptr;
     TDeviceSettingsPage* FDeviceSettings = nullptr;
+    TAppSettingsPage* FAppSettings = nullptr;
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
     bool FShownOnce = false;
