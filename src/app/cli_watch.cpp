@@ -35,6 +35,12 @@ int RunWatchCommand(TCliContext& context, TCliArguments& arguments) {
         poller.SetInterval(*interval);
     const TAppSettings& settings = session.Settings();
     QEventLoop loop;
+    // Readings leaving their range or coming back, as the program's event log tells them.
+    QObject::connect(&session, &TSession::EventAdded, &loop, [&](const TEventLogEntry& entry) {
+        if (entry.category == ecWarning)
+            context.out << EventCategoryCaption(entry.category) << '\t' << entry.description
+                        << '\n';
+    });
     int shown = 0;
     QObject::connect(&session, &TSession::CurrentReadingsUpdated, &loop, [&] {
         PrintTable(context.out, *device, settings.CMAVGCalcMethod, settings.SwitchHsp);

@@ -45,6 +45,8 @@ QString EventCategoryCaption(int category) {
         return Tr(QT_TRANSLATE_NOOP("EventLog", "Error"));
     case ecCriticalError:
         return Tr(QT_TRANSLATE_NOOP("EventLog", "Critical Error"));
+    case ecWarning:
+        return Tr(QT_TRANSLATE_NOOP("EventLog", "Warning"));
     default:
         return {};
     }

@@ -12,6 +12,7 @@ enum TEventCategory {
     ecOperation = 3,
     ecError = 4,
     ecCriticalError = 5,
+    ecWarning = 6, // a current reading left its channel's range, or came back
 };
 
 struct TEventLogEntry {
@@ -20,7 +21,7 @@ struct TEventLogEntry {
     QString description; // already translated
 };
 
-// Translated caption of a category; empty for 0 and for values outside 0..5.
+// Translated caption of a category; empty for 0 and for values outside 0..6.
 QString EventCategoryCaption(int category);
 // The message shown when an entry could not be written to the file.
 QString EventLogSaveErrorText();

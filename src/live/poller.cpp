@@ -298,6 +298,8 @@ void TCMAskDevicesThr::OnRequestEnded(TCMAskDeviceThr* request) {
         std::lock_guard<std::mutex> lock(FDevices.Lock);
         listed = FDevices.Items.contains(device);
     }
+    if (result == 0 && listed && OnDeviceRead)
+        OnDeviceRead(*device);
     if (result == 0 && device == FDevices.CurrentDevice) {
         if (OnDeviceUpdated)
             OnDeviceUpdated(*device);

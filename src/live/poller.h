@@ -77,6 +77,8 @@ public:
 
     // Main thread: a request of the device on screen succeeded; a marked device was removed.
     std::function<void(TCurrMeasDevice&)> OnDeviceUpdated;
+    // Main thread: a request of any polled device succeeded.
+    std::function<void(TCurrMeasDevice&)> OnDeviceRead;
     std::function<void(const QString& serialNo)> OnDeviceRemoved;
 
 protected:

@@ -212,9 +212,34 @@ TCMAskDevicesThr& TSession::Poller() {
         FPoller->OnDeviceUpdated = [this](TCurrMeasDevice& device) {
             emit CurrentReadingsUpdated(device.SerialNo());
         };
+        FPoller->OnDeviceRead = [this](TCurrMeasDevice& device) { ReportAlarms(device); };
+        FPoller->OnDeviceRemoved = [this](const QString& serialNo) {
+            FAlarms.Forget(serialNo);
+            emit AlarmsChanged(serialNo);
+        };
         FPoller->SyncDevices(*FDevices);
     }
     return *FPoller;
+}
+
+void TSession::ReportAlarms(TCurrMeasDevice& device) {
+    const QList<TLimitAlarm> changes = FAlarms.Check(device);
+    for (const TLimitAlarm& alarm : changes)
+        AddEvent(0, alarm.Text(device.SerialNo()), ecWarning);
+    if (!changes.isEmpty())
+        emit AlarmsChanged(device.SerialNo());
+}
+
+bool TSession::ShowCurrentDevice(const QString& serialNo) {
+    std::lock_guard<std::mutex> lock(FCurrentDevices.Lock);
+    FCurrentDevices.CurrentDevice = FCurrentDevices.FindBySerial(serialNo);
+    return FCurrentDevices.CurrentDevice != nullptr;
+}
+
+void TSession::DevicesEdited() {
+    if (FPoller)
+        FPoller->SyncDevices(*FDevices);
+    emit DevicesChanged();
 }
 
 bool TSession::LoadDevices(TStoredSettings stored) {
@@ -332,7 +357,7 @@ void TSession::SaveItem(TDevice& device) {
                          .arg(position));
     TMainDBManager(FDevices->Folder).SaveDevice(device, false);
     UpdateAutoDownload(device);
-    emit DevicesChanged();
+    DevicesEdited();
 }
 
 void TSession::SaveItem(TGroup& group) {
@@ -449,6 +474,9 @@ void TSession::SetChecked(TDevice& device, bool checked) {
     device.SetChecked(checked);
     TMainDBManager(FDevices->Folder).SaveDevice(device, false);
     UpdateAutoDownload(device);
+    if (FPoller)
+        FPoller->SyncDevices(*FDevices);
+    emit PolledDevicesChanged();
 }
 
 void TSession::SetChannelColour(TChannel& channel, TColorRef colour) {

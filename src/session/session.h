@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/event_log.h"
+#include "live/limit_alarms.h"
 #include "live/poller.h"
 #include "presentation/sample_selection.h"
 #include "protocol/device_info.h"
@@ -126,6 +127,10 @@ public:
     // The devices whose current readings are polled, and the poller (started on first use).
     TCurrMeasDevices& CurrentDevices() { return FCurrentDevices; }
     TCMAskDevicesThr& Poller();
+    // Channels of polled devices whose last reading lies outside their range.
+    const TLimitAlarms& Alarms() const { return FAlarms; }
+    // The device whose readings are shown (none: null); false when it is not polled.
+    bool ShowCurrentDevice(const QString& serialNo);
 
     // Reloads the tree from main.db and the data folder; false when the data folder could not
     // be made (reported to the messages).
@@ -236,11 +241,18 @@ signals:
     void DownloadFinished(const QString& serialNo, bool succeeded);
     // A request for the current readings of the watched device succeeded.
     void CurrentReadingsUpdated(const QString& serialNo);
+    // A device's tick changed which devices are polled (the trees stay as they are).
+    void PolledDevicesChanged();
+    // A channel of the device left its range or came back (also told as a Warning event).
+    void AlarmsChanged(const QString& serialNo);
 
 private:
     TDeviceActionResult CheckIdentity(const QString& serialNo, bool always);
     TDevice& AddPlaceholderDevice(const QString& name);
     void StoreNewDevice(TDevice& device);
+    void ReportAlarms(TCurrMeasDevice& device);
+    // The trees show edited items: the poller follows them.
+    void DevicesEdited();
     void RefuseWhileDownloading(const QString& serialNo) const;
 
     TMessageSink& FMessages;
@@ -252,6 +264,7 @@ private:
     std::unique_ptr<TDevices> FDevices;
     std::unique_ptr<TDownloaderList> FDownloaders;
     TCurrMeasDevices FCurrentDevices;
+    TLimitAlarms FAlarms;
     std::unique_ptr<TCMAskDevicesThr> FPoller;
     TLogReferences FReferences;
     std::unique_ptr<TAutoDownloadList> FPlans;

@@ -44,7 +44,8 @@ TEST(EventCategory, Captions) {
     EXPECT_EQ(EventCategoryCaption(3), QStringLiteral("Operation"));
     EXPECT_EQ(EventCategoryCaption(4), QStringLiteral("Error"));
     EXPECT_EQ(EventCategoryCaption(5), QStringLiteral("Critical Error"));
-    EXPECT_EQ(EventCategoryCaption(6), QString());
+    EXPECT_EQ(EventCategoryCaption(6), QStringLiteral("Warning"));
+    EXPECT_EQ(EventCategoryCaption(7), QString());
     EXPECT_EQ(EventCategoryCaption(-1), QString());
 }
 

@@ -312,12 +312,21 @@ QByteArray TSimDevice::Current() const {
             newest = &log;
     QByteArray out;
     const qint64 id = newest ? SampleCount(*newest) : 1;
+    std::lock_guard<std::mutex> lock(FCurrentLock);
     for (int k = 0; k < FConfig.channels; ++k)
         out += QByteArray::number(k) + '\t' +
                (FConfig.currentTexts.contains(k) ? FConfig.currentTexts[k].toUtf8()
                                                  : Num(newest ? Value(*newest, k, id) : 0, 3)) +
                '\n';
     return out;
+}
+
+void TSimDevice::SetCurrentText(int channel, const QString& text) {
+    std::lock_guard<std::mutex> lock(FCurrentLock);
+    if (text.isEmpty())
+        FConfig.currentTexts.remove(channel);
+    else
+        FConfig.currentTexts.insert(channel, text);
 }
 
 void TSimDevice::ExportTo(const QString& folder) const {

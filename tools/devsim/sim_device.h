@@ -82,6 +82,8 @@ public:
     QByteArray LogFile(const TSimLog& log, const QString& file) const;
     QByteArray PartFile(const TSimLog& log, int part, const QString& file, qint64 idFirst) const;
     QByteArray Current() const;
+    // What the channel answers from now on instead of its current value (empty: its value).
+    void SetCurrentText(int channel, const QString& text);
     QByteArray Settings() const;
 
     // Writes the device as a controller exports it to removable media, text exports in
@@ -96,6 +98,7 @@ private:
     TDateTime FLaunch;
     qint64 FLaunchMs;
     std::atomic<qint64> FAdvancedMs{0};
+    mutable std::mutex FCurrentLock; // the current texts change while requests are served
 };
 
 // Time text of the exports: "yyyy-mm-dd hh:nn:ss.zzz".

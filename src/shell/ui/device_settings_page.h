@@ -62,6 +62,7 @@ public:
     QLineEdit* PlanEdit() const { return FPlan; }
     QLabel* PlanStatus() const { return FPlanStatus; }
     QLabel* NextTimeLabel() const { return FNextTime; }
+    QCheckBox* CurrentMeasurementsBox() const { return FCurrent; }
     QLineEdit* ChannelNameEdit() const { return FChanName; }
     QLineEdit* UnitEdit() const { return FUnit; }
     QLineEdit* LowValueEdit() const { return FLowValue; }

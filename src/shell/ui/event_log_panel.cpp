@@ -45,6 +45,8 @@ QColor TEventLogPanel::CategoryColour(int category) {
         return QColor(128, 0, 0); // maroon
     case ecCriticalError:
         return Qt::red;
+    case ecWarning:
+        return QColor(176, 96, 0); // dark orange
     default:
         return QPalette().color(QPalette::WindowText);
     }

@@ -6,6 +6,7 @@
 #include "protocol/plain_logs.h"
 #include "session/session.h"
 #include "shell/ui/app_settings_page.h"
+#include "shell/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
@@ -176,8 +177,8 @@ QWidget* TMainForm::CreateNavigation() {
 void TMainForm::CreatePages() {
     FPages = new QStackedWidget(this);
     FReportPage = new TReportPage(FSession, FPages);
-    FPages->addWidget(
-        CreateTranslatedPage(QStringLiteral("pgCurrTable"), QT_TR_NOOP("Current measurements")));
+    FCurrentPage = new TCurrentPage(FSession, FPages);
+    FPages->addWidget(FCurrentPage);
     FPages->addWidget(CreateTranslatedPage(QStringLiteral("pgApplets"), QT_TR_NOOP("Applets")));
     FPages->addWidget(FReportPage);
     FDeviceSettings = new TDeviceSettingsPage(FSession, FPages);
@@ -263,8 +264,10 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (FShownOnce)
         return;
     FShownOnce = true;
-    // Plans are armed by the tree load that follows, not before the window is up.
+    // Plans are armed and the poller takes its devices at the tree load that follows, not
+    // before the window is up.
     FSession.StartPlans();
+    FSession.Poller();
     RefreshDeviceLists();
     RefreshReferenceList(true);
     emit FirstShown();
@@ -279,6 +282,7 @@ void TMainForm::RefreshDeviceLists() {
 void TMainForm::RebuildDeviceTrees() {
     FReportPage->RebuildLogsTree();
     FDeviceSettings->Rebuild(Devices());
+    FCurrentPage->RebuildTabs();
     // The rebuilt rows get their downloads' bars back.
     const std::map<QString, int> running = FDownloadPercents;
     for (const auto& [serial, percent] : running)

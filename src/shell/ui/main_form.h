@@ -15,6 +15,7 @@ class QStackedWidget;
 class QTreeWidget;
 class TDevTreeOperator;
 class TAppSettingsPage;
+class TCurrentPage;
 class TDeviceSettingsPage;
 class TDevice;
 class TDevices;
@@ -57,6 +58,7 @@ public:
     QTreeWidget* DeviceSettingsTree() const;
     TDeviceSettingsPage* DeviceSettingsPage() const { return FDeviceSettings; }
     TAppSettingsPage* AppSettingsPage() const { return FAppSettings; }
+    TCurrentPage* CurrentPage() const { return FCurrentPage; }
     TEventLogPanel* EventLogPanel() const { return FEventLogPanel; }
     // The window of the device's running download, made hidden on first use.
     TDownloadForm* DownloadWindow(const QString& serialNo);
@@ -101,6 +103,7 @@ private:
     TReportPage* FReportPage = nullptr;
     TDeviceSettingsPage* FDeviceSettings = nullptr;
     TAppSettingsPage* FAppSettings = nullptr;
+    TCurrentPage* FCurrentPage = nullptr;
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
     bool FShownOnce = false;

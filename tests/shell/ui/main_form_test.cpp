@@ -14,6 +14,7 @@
 #include "references/ui/edit_reference_form.h"
 #include "session/session.h"
 #include "shell/ui/busy_ring.h"
+#include "shell/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
@@ -120,6 +121,7 @@ private slots:
     void deletingAsksAndMovesTheFolderToTheTrash();
     void testAsksTheControllerWithoutFreezing();
     void aNewUserAddsTestsAndDownloadsADevice();
+    void currentPageShowsReadingsAndAlarms();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -1375,6 +1377,84 @@ void MainFormTest::aNewUserAddsTestsAndDownloadsADevice() {
     QVERIFY(device);
     QVERIFY(device->text(0).contains(QStringLiteral("Boiler house")));
     QVERIFY(device->childCount() > 0 && device->child(0)->childCount() > 0);
+}
+
+namespace {
+
+int WarningEntries(TEventLogPanel& panel, const QString& containing) {
+    int count = 0;
+    QTreeWidget* list = panel.List();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(1) == QStringLiteral("Warning") &&
+            list->topLevelItem(i)->text(2).contains(containing))
+            ++count;
+    return count;
+}
+
+} // namespace
+
+// The polled device has its tab and its rows; a reading that leaves its range and comes back
+// gives one warning each way; the resets and "Show inactive channels" act on the rows; a device
+// whose current measurements are switched off leaves the page.
+void MainFormTest::currentPageShowsReadingsAndAlarms() {
+    TSimConfig config = SmallConfig();
+    config.currentTexts = {{0, QStringLiteral("50")}, {3, QStringLiteral("1")}};
+    const QString serial = RegisterSimDevice({}, config);
+    FSession->Settings().CMAskIntervalMS = 0; // polled when asked only
+    FForm->show();
+    FForm->ShowPage(QStringLiteral("btnCM_CurrTable"));
+    TCurrentPage* page = FForm->CurrentPage();
+    QCOMPARE(page->Tabs()->count(), 1);
+    QCOMPARE(page->Tabs()->tabText(0), QStringLiteral("Stand-in"));
+    QTreeWidget* table = page->Table();
+    QTRY_COMPARE_WITH_TIMEOUT(table->topLevelItem(0)->text(4), QStringLiteral("50.000"), 10000);
+    QCOMPARE(table->topLevelItem(0)->text(3), QStringLiteral("V"));
+    QVERIFY(table->topLevelItem(0)->font(1).bold());
+    QCOMPARE(table->topLevelItem(3)->text(4), QStringLiteral(" Open "));
+    QCOMPARE(table->topLevelItem(3)->background(4).color(), QColor(0, 255, 0)); // lime
+    QVERIFY(table->topLevelItem(10)->isHidden()); // a channel without settings
+    QVERIFY(
+        page->LastUpdateLabel()->text().startsWith(QStringLiteral("<html><u>Last update</u>: 20")));
+    const int writes = page->CellWrites();
+    page->ShowDevice();
+    QCOMPARE(page->CellWrites(), writes); // nothing changed, nothing written
+
+    // A request may be on its way when the answer changes: wait for the new reading.
+    const auto measure = [&](const QString& text) {
+        FSimDevice->SetCurrentText(0, text);
+        page->MeasureButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(table->topLevelItem(0)->text(4), text + QStringLiteral(".000"),
+                                  10000);
+    };
+    measure(QStringLiteral("150"));
+    QCOMPARE(table->topLevelItem(0)->foreground(4).color(), QColor(Qt::red));
+    QVERIFY(table->topLevelItem(0)->font(4).bold());
+    QCOMPARE(page->Tabs()->tabTextColor(0), QColor(Qt::red));
+    measure(QStringLiteral("160")); // still out: no second warning
+    QCOMPARE(WarningEntries(*FForm->EventLogPanel(), QStringLiteral("above the high value")), 1);
+    measure(QStringLiteral("20"));
+    QCOMPARE(WarningEntries(*FForm->EventLogPanel(), QStringLiteral("back in range")), 1);
+    QCOMPARE(WarningEntries(*FForm->EventLogPanel(), QString()), 2);
+    QVERIFY(page->Tabs()->tabTextColor(0) != QColor(Qt::red));
+
+    QCOMPARE(table->topLevelItem(0)->text(7), QStringLiteral("160.000"));
+    page->ResetMinMaxButton()->click();
+    QCOMPARE(table->topLevelItem(0)->text(7), QStringLiteral("20.000"));
+    QCOMPARE(table->topLevelItem(0)->text(6), QStringLiteral("20.000"));
+    QVERIFY(table->topLevelItem(0)->text(5) != QStringLiteral("20.000")); // the average stays
+    page->ResetBufferButton()->click();
+    QCOMPARE(table->topLevelItem(0)->text(5), QStringLiteral("20.000"));
+    page->ShowInactiveBox()->setChecked(true);
+    QVERIFY(!table->topLevelItem(10)->isHidden());
+
+    FForm->ShowPage(QStringLiteral("btnConf_Devices"));
+    TDeviceSettingsPage* settings = FForm->DeviceSettingsPage();
+    FocusSettingsItem(serial);
+    settings->CurrentMeasurementsBox()->setChecked(false);
+    settings->SaveButton()->click();
+    QCOMPARE(page->Tabs()->count(), 0);
+    FForm->ShowPage(QStringLiteral("btnCM_CurrTable"));
+    QVERIFY(page->EmptyLabel()->isVisible());
 }
 
 QTEST_MAIN(MainFormTest)

@@ -1,0 +1,141 @@
+// The current-measurement page under load: ten stand-in controllers polled every three seconds
+// by the program's window, one of them on screen. Prints the cost of one refresh of the 60-row
+// table (every value changed) and the main thread's busiest stretch over the run, measured as
+// the longest gap between the ticks of a 1 ms timer.
+#include "common/message_sink.h"
+#include "live/curr_meas_device.h"
+#include "session/session.h"
+#include "shell/ui/current_page.h"
+#include "shell/ui/main_form.h"
+#include "sim_server.h"
+#include "store/data_paths.h"
+#include "store/main_db_manager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class TQuietSink : public TMessageSink {
+public:
+    void ShowError(const QString&) override {}
+    void Warning(const QString&) override {}
+    void Information(const QString&) override {}
+};
+
+struct TStandIns {
+    std::vector<std::unique_ptr<TSimDevice>> devices;
+    std::vector<std::unique_ptr<TSimServer>> servers;
+};
+
+// Ten controllers with 60 channels' worth of settings each, registered as polled devices.
+void RegisterStandIns(TStandIns& standIns, const QString& dataFolder) {
+    TDevices devices(dataFolder);
+    for (int i = 0; i < 10; ++i) {
+        TSimConfig config;
+        config.serial = QStringLiteral("SIM%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        config.channels = 6;
+        config.groups = 1;
+        config.logsPerGroup = 1;
+        config.samplesPerLog = 100;
+        standIns.devices.push_back(std::make_unique<TSimDevice>(config));
+        standIns.servers.push_back(
+            std::make_unique<TSimServer>(*standIns.devices.back(), TSimFaults{}));
+        const int port = standIns.servers.back()->Start(0);
+        TDevice* device = devices.FindOrAddBySerial(config.serial);
+        device->SetName(QStringLiteral("Stand-in %1").arg(i + 1));
+        device->SetNetSrvAct(true);
+        device->SetNetCMAct(true);
+        device->SetChecked(true);
+        device->SetNetIP(QStringLiteral("127.0.0.1"));
+        device->SetNetPort(port);
+        TMainDBManager(dataFolder).SaveDevice(*device, false);
+    }
+}
+
+// Every channel of the device takes a new reading, so that a refresh rewrites every value.
+void NewReadings(TCurrMeasDevice& device, double base) {
+    std::lock_guard<std::mutex> lock(device.Lock);
+    for (int k = 0; k < device.Channels.size(); ++k) {
+        TCurrMeasChannel& channel = *device.Channels[k];
+        std::lock_guard<std::mutex> bufferLock(channel.Lock);
+        channel.Settings.SetMode(1);
+        channel.Buffer.Add(base + k, NowDateTime());
+    }
+}
+
+double MedianMs(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    TStandIns standIns;
+    TQuietSink messages;
+    TSessionOptions options;
+    options.dataFolder = data;
+    options.programFolder = dir.path();
+    options.registryPath = dir.filePath(QStringLiteral("registry.ini"));
+    options.eventLogPath = dir.filePath(QStringLiteral("EventLogU.txt"));
+    options.tempFolder = dir.filePath(QStringLiteral("tmp"));
+    TSession session(options, messages);
+    session.Settings().CMAskIntervalMS = 3000;
+    RegisterStandIns(standIns, session.Settings().DataFolder);
+    TMainForm form(session);
+    form.show();
+    form.ShowPage(QStringLiteral("btnCM_CurrTable"));
+    TCurrentPage& page = *form.CurrentPage();
+
+    QElapsedTimer run;
+    run.start();
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 busiest = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { busiest = std::max(busiest, sinceTick.restart()); });
+    ticks.start(1);
+    int refreshes = 0;
+    QObject::connect(&session, &TSession::CurrentReadingsUpdated, [&] { ++refreshes; });
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    app.exec();
+    ticks.stop();
+
+    std::vector<double> refreshMs;
+    const std::shared_ptr<TCurrMeasDevice> shown = [&] {
+        std::lock_guard<std::mutex> lock(session.CurrentDevices().Lock);
+        return session.CurrentDevices().CurrentDevice;
+    }();
+    if (!shown) {
+        std::printf("no device on screen\n");
+        return 1;
+    }
+    for (int i = 0; i < 200; ++i) {
+        NewReadings(*shown, i * 0.5);
+        QElapsedTimer timer;
+        timer.start();
+        page.ShowDevice();
+        refreshMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("devices polled: %d every 3 s for %lld s; refreshes of the shown device: %d\n",
+                int(standIns.devices.size()), run.elapsed() / 1000, refreshes);
+    std::printf("main thread's busiest stretch: %lld ms\n", busiest);
+    std::printf("one refresh of the 60-row table, every value changed: median %.3f ms, "
+                "slowest %.3f ms\n",
+                MedianMs(refreshMs), *std::max_element(refreshMs.begin(), refreshMs.end()));
+    return 0;
+}
