@@ -121,6 +121,9 @@ const QList<TCliCommand>& CliCommands() {
          QStringLiteral("register a controller at an address"), RunAddDeviceCommand},
         {QStringLiteral("download"), QStringLiteral("SERIAL [--log NAME]... [--planned]"),
          QStringLiteral("download what is new from a registered controller"), RunDownloadCommand},
+        {QStringLiteral("import"), QStringLiteral("FOLDER [--yes] [--log NAME]..."),
+         QStringLiteral("import what is new from a folder that a controller exported"),
+         RunImportCommand},
         {QStringLiteral("select"),
          QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] [--raw] "
                         "[--csv FILE]"),

@@ -53,6 +53,7 @@ int RunInfoCommand(TCliContext& context, TCliArguments& arguments);
 int RunLogsCommand(TCliContext& context, TCliArguments& arguments);
 int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments);
 int RunDownloadCommand(TCliContext& context, TCliArguments& arguments);
+int RunImportCommand(TCliContext& context, TCliArguments& arguments);
 int RunSelectCommand(TCliContext& context, TCliArguments& arguments);
 int RunReportCommand(TCliContext& context, TCliArguments& arguments);
 int RunGraphCommand(TCliContext& context, TCliArguments& arguments);

@@ -222,6 +222,21 @@ TCMAskDevicesThr& TSession::Poller() {
     return *FPoller;
 }
 
+TSession::TImportResult TSession::ImportFolder(const QString& folder, TImportSink& sink,
+                                               const QStringList& logs) {
+    TImportOptions options;
+    options.dataFolder = FSettings.DataFolder;
+    options.tempFolder = FTempFolder;
+    options.serialiseConversions = !FSettings.SwitchPc;
+    options.logs = logs;
+    TImportResult result;
+    result.import = std::make_unique<TFolderImport>(options, sink);
+    result.outcome = result.import->Run(folder);
+    if (result.outcome == TImportOutcome::Imported || result.import->DeviceAdded())
+        LoadDevices();
+    return result;
+}
+
 void TSession::ReportAlarms(TCurrMeasDevice& device) {
     const QList<TLimitAlarm> changes = FAlarms.Check(device);
     for (const TLimitAlarm& alarm : changes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/event_log.h"
+#include "import/folder_import.h"
 #include "live/limit_alarms.h"
 #include "live/poller.h"
 #include "presentation/sample_selection.h"
@@ -222,6 +223,15 @@ public:
     bool EditReference(TLogReference& reference, const QString& name, const QString& description);
     // Deletes the file; false with the system's reason in error. Its index row stays.
     bool DeleteReference(const QString& fileName, QString* error);
+
+    // Imports a folder that a controller exported (every new log, or the named ones); the tree
+    // is read again when a device or data came in. The import stays for "Delete source".
+    struct TImportResult {
+        TImportOutcome outcome = TImportOutcome::Refused;
+        std::unique_ptr<TFolderImport> import;
+    };
+    TImportResult ImportFolder(const QString& folder, TImportSink& sink,
+                               const QStringList& logs = {});
 
     void AddEvent(TDateTime time, const QString& text, int category);
     // Makes the device the one whose readings are shown, polled whatever its own options say;

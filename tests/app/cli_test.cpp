@@ -267,6 +267,27 @@ TEST_F(CliDataTest, WatchPrintsTheTableAfterEachRequest) {
     EXPECT_EQ(requests, 2);
 }
 
+// A reading above its channel's high value is told once, however often it is read.
+TEST_F(CliDataTest, WatchTellsAReadingOutOfRangeOnce) {
+    TSimConfig config;
+    config.currentTexts = {{0, QStringLiteral("150")}};
+    Serve({}, config);
+    TDevices devices(Data());
+    TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
+    device->SetNetIP(QStringLiteral("127.0.0.1"));
+    device->SetNetPort(Port);
+    TMainDBManager(Data()).SaveDevice(*device, false);
+    const CliRun r =
+        Run({QStringLiteral("watch"), QStringLiteral("SIM0001"), QStringLiteral("--interval"),
+             QStringLiteral("0"), QStringLiteral("--count"), QStringLiteral("3")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.count(QStringLiteral("Warning\t[SIM0001] Channel \"Temperature 1\" (1): "
+                                         "150.000 above the high value 100.000\n")),
+              1)
+        << r.out.toStdString();
+    EXPECT_EQ(r.out.count(QStringLiteral("Warning\t")), 1);
+}
+
 // The printed report as a PDF: pages with their numbers, the title row on each, row numbers
 // running on across pages, the heading and the footer.
 TEST_F(CliDataTest, ReportPrintsPagesIntoAPdfFile) {
@@ -432,6 +453,105 @@ TEST_F(CliDataTest, GraphWritesAPicture) {
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("g.gif"))));
+}
+
+// A folder that the stand-in exported: every copied file and the import's events are printed; a
+// second import finds nothing new and fails, as does a folder without data.
+TEST_F(CliDataTest, ImportPrintsWhatItCopied) {
+    TSimConfig config;
+    config.running = false;
+    config.samplesPerLog = 250;
+    config.partSamples = 100;
+    const TSimDevice device(config);
+    const QString exported = Dir.filePath(QStringLiteral("export"));
+    device.ExportTo(exported);
+
+    const CliRun first = Run({QStringLiteral("import"), exported});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    qsizetype files = 1;
+    for (const TSimLog& log : device.Logs())
+        files += 1 + device.PartCount(log);
+    const QStringList updated =
+        first.out.split(u'\n').filter(QRegularExpression(QStringLiteral("^Updated\t")));
+    EXPECT_EQ(updated.size(), files) << first.out.toStdString();
+    EXPECT_GE(updated.indexOf(QRegularExpression(
+                  QStringLiteral("^Updated\tSIM0001/main_log.db\t[0-9.,]+ [kMG]?B\t"
+                                 "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$"))),
+              0)
+        << first.out.toStdString();
+    EXPECT_TRUE(
+        first.out.contains(QStringLiteral("\tOperation\tData importing has been started\n")));
+    EXPECT_TRUE(
+        first.out.endsWith(QStringLiteral("\tOperation\tData importing has been completed\n")));
+    EXPECT_TRUE(first.err.isEmpty()) << first.err.toStdString();
+    const QString tree = Run({QStringLiteral("tree")}).out;
+    for (const TSimLog& log : device.Logs())
+        EXPECT_TRUE(tree.contains(log.name)) << tree.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("~quorvel_data"))));
+
+    const CliRun second = Run({QStringLiteral("import"), exported});
+    EXPECT_EQ(second.code, 1);
+    EXPECT_EQ(second.out, QString());
+    EXPECT_EQ(second.err, QStringLiteral("There is no new data to import\n"));
+
+    struct Case {
+        QStringList arguments;
+        int code;
+        QString err;
+    } cases[] = {
+        {{"import", Dir.filePath(QStringLiteral("data"))},
+         1,
+         "Selected directory does not contain data!\n"},
+        {{"import", Dir.filePath(QStringLiteral("nowhere"))},
+         1,
+         "Selected directory does not exists!\n"},
+        {{"import"}, 2, "quorvel-cli import: 0 arguments given, 1 expected ("},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = Run(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith(c.err)) << r.err.toStdString();
+    }
+}
+
+// --log takes the named logs only; a log folder that the export's list lacks is asked about and
+// imported only with --yes.
+TEST_F(CliDataTest, ImportTakesTheNamedLogsAndAnswersTheQuestion) {
+    TSimConfig config;
+    config.running = false;
+    config.samplesPerLog = 150;
+    config.partSamples = 100;
+    const TSimDevice device(config);
+    const QString exported = Dir.filePath(QStringLiteral("export"));
+    device.ExportTo(exported);
+    const QString first = device.Logs().first().name;
+    const QString second = device.Logs().last().name;
+    const QString unlisted = QStringLiteral("g2_2014_05_06_07_08_09");
+    const QDir from(QDir(exported).filePath(first));
+    QDir().mkpath(QDir(exported).filePath(unlisted));
+    for (const QString& name : from.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from.filePath(name),
+                                QDir(QDir(exported).filePath(unlisted)).filePath(name)));
+    const QString question = QStringLiteral("Do you also want import these logs?\n\n") + unlisted;
+
+    const CliRun named = Run({QStringLiteral("import"), exported, QStringLiteral("--log"), second});
+    ASSERT_EQ(named.code, 0) << named.err.toStdString();
+    EXPECT_FALSE(named.out.contains(question));
+    QString tree = Run({QStringLiteral("tree")}).out;
+    EXPECT_TRUE(tree.contains(second));
+    EXPECT_FALSE(tree.contains(first));
+
+    const CliRun no = Run({QStringLiteral("import"), exported});
+    ASSERT_EQ(no.code, 0) << no.err.toStdString();
+    EXPECT_TRUE(no.out.contains(question + QStringLiteral("\nNo\n"))) << no.out.toStdString();
+    tree = Run({QStringLiteral("tree")}).out;
+    EXPECT_TRUE(tree.contains(first));
+    EXPECT_FALSE(tree.contains(unlisted));
+
+    const CliRun yes = Run({QStringLiteral("import"), exported, QStringLiteral("--yes")});
+    ASSERT_EQ(yes.code, 0) << yes.err.toStdString();
+    EXPECT_TRUE(yes.out.contains(question + QStringLiteral("\nYes\n"))) << yes.out.toStdString();
+    EXPECT_TRUE(Run({QStringLiteral("tree")}).out.contains(unlisted));
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/gui_sinks.h"
+#include "shell/ui/import_folder_dialog.h"
 #include "shell/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/report_page.h"
+#include "shell/ui/task_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +90,8 @@ std::unique_ptr<QDialog> OpenDialog(TMainForm& form, const QString& name) {
     if (name == QLatin1String("create-reference"))
         return std::make_unique<TEditReferenceForm>(true, QStringLiteral("Ref 2026-12-16 15:30:00"),
                                                     QString(), &form);
+    if (name.startsWith(QLatin1String("import-folder:")))
+        return std::make_unique<TImportFolderDialog>(&form, name.section(u':', 1));
     if (name == QLatin1String("reference-info") && !session.References().empty()) {
         TLogReference& reference = *session.References().front();
         session.ReadReferenceInfo(reference);
@@ -153,9 +157,12 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("dialog"),
                       QStringLiteral("Open a dialog over the window for the picture: add-note, "
-                                     "note-types, create-reference or reference-info (the last "
-                                     "with --reference)."),
+                                     "note-types, create-reference, reference-info (the last "
+                                     "with --reference) or import-folder:FOLDER."),
                       QStringLiteral("name")});
+    parser.addOption({QStringLiteral("import"),
+                      QStringLiteral("Import the folder and picture its task window."),
+                      QStringLiteral("folder")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("out")))
         parser.showHelp(2);
@@ -242,6 +249,14 @@ int main(int argc, char* argv[]) {
         QPdfWriter writer(parser.value(QStringLiteral("print-graph")));
         TGraphForm* graph = form.ReportPage()->GraphForm();
         graph->PrintGraph(writer, graph->PrintBanner());
+    }
+    if (parser.isSet(QStringLiteral("import"))) {
+        TTaskForm* window = form.ImportFromFolder(parser.value(QStringLiteral("import")));
+        if (!window)
+            return Fail(QStringLiteral("nothing imported"));
+        window->LogList()->show(); // the details, expanded
+        window->resize(620, 420);
+        WaitFor([] { return false; }, 500);
     }
     std::unique_ptr<QDialog> dialog = OpenDialog(form, parser.value(QStringLiteral("dialog")));
     if (dialog) {

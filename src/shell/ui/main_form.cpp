@@ -1,5 +1,7 @@
 #include "shell/ui/main_form.h"
 
+#include "import/folder_recognition.h"
+#include "platform/drive_watcher.h"
 #include "platform/system_info.h"
 #include "presentation/ui/translated_texts.h"
 #include "protocol/downloader_list.h"
@@ -11,8 +13,10 @@
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
+#include "shell/ui/import_folder_dialog.h"
 #include "shell/ui/logs_import_form.h"
 #include "shell/ui/report_page.h"
+#include "shell/ui/task_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -96,12 +101,60 @@ TMainForm::TMainForm(TSession& session, QWidget* parent)
     splitter->setSizes({600, 150});
     setCentralWidget(splitter);
     statusBar();
+    CreateFileMenu();
 
     ConnectSession();
     ShowPage(QStringLiteral("btnRepLogs_Report"));
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateFileMenu() {
+    QMenu* file = menuBar()->addMenu(QString());
+    FTexts->Text(file, QT_TR_NOOP("&File"), [file](const QString& text) { file->setTitle(text); });
+    QAction* import = file->addAction(QString());
+    import->setObjectName(QStringLiteral("actImport"));
+    FTexts->Text(import, QT_TR_NOOP("Import measurements..."),
+                 [import](const QString& text) { import->setText(text); });
+    connect(import, &QAction::triggered, this, [this] { ChooseImportFolder(QString()); });
+    // A drive added while the program runs offers its newest export.
+    auto* drives = new TDriveWatcher(TDriveWatcher::DefaultMediaFolders(), 2000, this);
+    connect(drives, &TDriveWatcher::DriveAdded, this, [this](const QString& root) {
+        if (const QString folder = FindExportFolderOnDrive(root); !folder.isEmpty())
+            ChooseImportFolder(folder);
+    });
+}
+
+void TMainForm::ChooseImportFolder(const QString& initialFolder) {
+    if (FChoosingImportFolder)
+        return;
+    FChoosingImportFolder = true;
+    const QString folder = TImportFolderDialog::Choose(this, initialFolder);
+    FChoosingImportFolder = false;
+    if (!folder.isEmpty())
+        ImportFromFolder(folder);
+}
+
+TTaskForm* TMainForm::ImportFromFolder(const QString& folder) {
+    auto* window = new TTaskForm(FSession, this);
+    QPushButton* deleteSource = window->ExtraButton();
+    deleteSource->setText(tr("Delete source"));
+    deleteSource->setToolTip(tr("Deletes folder with source data"));
+    deleteSource->setEnabled(false);
+    deleteSource->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::shared_ptr<TFolderImport> import = FSession.ImportFolder(folder, *window).import;
+    QApplication::restoreOverrideCursor();
+    if (!import->Copier() || !window->isVisible()) {
+        window->deleteLater();
+        return nullptr;
+    }
+    connect(deleteSource, &QPushButton::clicked, window, [import, deleteSource] {
+        if (import->Copier()->DeleteSource())
+            deleteSource->setEnabled(false);
+    });
+    return window;
+}
 
 void TMainForm::ConnectSession() {
     connect(&FSession, &TSession::DevicesChanged, this, &TMainForm::RebuildDeviceTrees);

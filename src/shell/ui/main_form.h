@@ -24,6 +24,7 @@ class QProgressBar;
 class TDownloadForm;
 class TReportPage;
 class TSession;
+class TTaskForm;
 class TTranslatedTexts;
 class TWebDeviceInfo;
 
@@ -45,6 +46,11 @@ public:
     // Asks, then marks the device deleted in main.db and rebuilds the trees.
     void RemoveDevice(TDevice& device);
     void StartDeviceAction(TDevice& device, TDeviceAction action, bool quiet);
+    // "Import measurements...": the folder chooser (once at a time), then the import.
+    void ChooseImportFolder(const QString& initialFolder);
+    // Imports the folder with its task window, which it gives back while it shows the result
+    // ("Delete source", "Close"); null when nothing was to be copied.
+    TTaskForm* ImportFromFolder(const QString& folder);
 
     // "pgReport", "pgDevices", ...: the page and, for the report buttons, its tree and tab.
     void ShowPage(const QString& buttonName);
@@ -76,6 +82,7 @@ protected:
 
 private:
     QWidget* CreateNavigation();
+    void CreateFileMenu();
     QWidget* CreateAboutPage();
     // A page with a title that follows the language.
     QWidget* CreateTranslatedPage(const QString& objectName, const char* title);
@@ -107,6 +114,7 @@ private:
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
     bool FShownOnce = false;
+    bool FChoosingImportFolder = false;
     std::map<QString, QPointer<TDownloadForm>> FDownloadForms;
     std::map<QString, int> FDownloadPercents;
 };

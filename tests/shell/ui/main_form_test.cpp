@@ -19,11 +19,13 @@
 #include "shell/ui/device_tree.h"
 #include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
+#include "shell/ui/import_folder_dialog.h"
 #include "shell/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/please_wait_form.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
+#include "shell/ui/task_form.h"
 #include "shell/ui/time_filter.h"
 #include "shell/ui/time_line.h"
 #include "sim_server.h"
@@ -122,6 +124,7 @@ private slots:
     void testAsksTheControllerWithoutFreezing();
     void aNewUserAddsTestsAndDownloadsADevice();
     void currentPageShowsReadingsAndAlarms();
+    void importBringsAnExportedFolderIn();
 
 private:
     QTreeWidgetItem* DeviceItem(const QString& serial) const;
@@ -1419,20 +1422,26 @@ void MainFormTest::currentPageShowsReadingsAndAlarms() {
     page->ShowDevice();
     QCOMPARE(page->CellWrites(), writes); // nothing changed, nothing written
 
-    // A request may be on its way when the answer changes: wait for the new reading.
+    // "Measure" while a request is still on its way starts no other: ask until the new
+    // reading shows.
     const auto measure = [&](const QString& text) {
         FSimDevice->SetCurrentText(0, text);
-        page->MeasureButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(table->topLevelItem(0)->text(4), text + QStringLiteral(".000"),
-                                  10000);
+        const QString shown = text + QStringLiteral(".000");
+        for (int asked = 0; asked < 40 && table->topLevelItem(0)->text(4) != shown; ++asked) {
+            page->MeasureButton()->click();
+            (void)QTest::qWaitFor([&] { return table->topLevelItem(0)->text(4) == shown; }, 500);
+        }
     };
     measure(QStringLiteral("150"));
+    QCOMPARE(table->topLevelItem(0)->text(4), QStringLiteral("150.000"));
     QCOMPARE(table->topLevelItem(0)->foreground(4).color(), QColor(Qt::red));
     QVERIFY(table->topLevelItem(0)->font(4).bold());
     QCOMPARE(page->Tabs()->tabTextColor(0), QColor(Qt::red));
     measure(QStringLiteral("160")); // still out: no second warning
+    QCOMPARE(table->topLevelItem(0)->text(4), QStringLiteral("160.000"));
     QCOMPARE(WarningEntries(*FForm->EventLogPanel(), QStringLiteral("above the high value")), 1);
     measure(QStringLiteral("20"));
+    QCOMPARE(table->topLevelItem(0)->text(4), QStringLiteral("20.000"));
     QCOMPARE(WarningEntries(*FForm->EventLogPanel(), QStringLiteral("back in range")), 1);
     QCOMPARE(WarningEntries(*FForm->EventLogPanel(), QString()), 2);
     QVERIFY(page->Tabs()->tabTextColor(0) != QColor(Qt::red));
@@ -1455,6 +1464,50 @@ void MainFormTest::currentPageShowsReadingsAndAlarms() {
     QCOMPARE(page->Tabs()->count(), 0);
     FForm->ShowPage(QStringLiteral("btnCM_CurrTable"));
     QVERIFY(page->EmptyLabel()->isVisible());
+}
+
+// A folder the stand-in exported as text: the chooser takes it (and not its parent), the task
+// window converts and copies it and ends with the "Updated" lines; a second import finds
+// nothing new; "Delete source" moves the folder to the trash.
+void MainFormTest::importBringsAnExportedFolderIn() {
+    const QString stick = FDir->filePath(QStringLiteral("stick"));
+    const QString exported = stick + QStringLiteral("/SIM0001");
+    TSimDevice(SmallConfig()).ExportTo(exported);
+    FForm->show();
+    {
+        TImportFolderDialog chooser(FForm.get(), exported);
+        chooser.show();
+        QTRY_VERIFY(chooser.ImportButton() && chooser.ImportButton()->isEnabled());
+        QCOMPARE(chooser.ImportButton()->text(), QStringLiteral("Import"));
+        TImportFolderDialog parent(FForm.get(), stick);
+        parent.show();
+        QTRY_VERIFY(parent.ImportButton() && !parent.ImportButton()->isEnabled());
+    }
+
+    TTaskForm* window = FForm->ImportFromFolder(exported);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->CloseButton()->isEnabled());
+    QCOMPARE(window->TaskLabel(0)->text(), QStringLiteral("Finished"));
+    QVERIFY(window->LogList()->topLevelItemCount() > 0);
+    QCOMPARE(window->LogList()->topLevelItem(0)->text(0), QStringLiteral("Updated"));
+    QTreeWidgetItem* device = DeviceItem(QStringLiteral("SIM0001"));
+    QVERIFY(device);
+    QVERIFY(device->childCount() > 0 && device->child(0)->childCount() > 0);
+
+    QString again;
+    AnswerNextMessageBox(QMessageBox::Ok, &again);
+    QVERIFY(!FForm->ImportFromFolder(exported));
+    QCOMPARE(again, QStringLiteral("There is no new data to import"));
+
+    QString deleted;
+    AnswerNextMessageBox(QMessageBox::Ok, &deleted);
+    window->ExtraButton()->click();
+    QVERIFY(deleted.contains(QStringLiteral("with source data was deleted.")));
+    QVERIFY(!QFileInfo::exists(exported));
+    QPointer<TTaskForm> closing(window);
+    window->CloseButton()->click();
+    QTRY_VERIFY(closing.isNull());
 }
 
 QTEST_MAIN(MainFormTest)
