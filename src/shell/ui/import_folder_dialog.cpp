@@ -30,6 +30,7 @@ TImportFolderDialog::TImportFolderDialog(QWidget* parent, const QString& initial
     setObjectName(QStringLiteral("ImportFolderDialog"));
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::ShowDirsOnly);
+    setOption(QFileDialog::ReadOnly); // no folders are made here
     setFileMode(QFileDialog::Directory);
     setLabelText(QFileDialog::Accept, tr("Import"));
     setProxyModel(new TNoLogFolders(this));
