@@ -40,18 +40,10 @@ int RunImportCommand(TCliContext& context, TCliArguments& arguments) {
     const QStringList logs = arguments.TakeValues(QStringLiteral("--log"));
     const QString folder = arguments.Positionals(1)[0];
     TSession& session = context.LoadedSession();
-    const TDownloadOptions download = session.DownloadOptions();
-    TImportOptions options;
-    options.dataFolder = download.dataFolder;
-    options.tempFolder = download.tempFolder;
-    options.serialiseConversions = download.serialiseConversions;
-    options.logs = logs;
-
     QObject events;
     PrintEvents(context, events);
     TCliImportSink sink(context, yes);
-    TFolderImport import(options, sink);
-    const TImportOutcome outcome = import.Run(folder);
+    const TImportOutcome outcome = session.ImportFolder(folder, sink, logs).outcome;
     session.LoadDevices();
     // The desktop program ends such an import without a word.
     if (outcome == TImportOutcome::Incomplete)

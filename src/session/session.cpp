@@ -223,7 +223,7 @@ TCMAskDevicesThr& TSession::Poller() {
 }
 
 TSession::TImportResult TSession::ImportFolder(const QString& folder, TImportSink& sink,
-                                               const QStringList& logs) {
+                                               const QStringList& logs) const {
     TImportOptions options;
     options.dataFolder = FSettings.DataFolder;
     options.tempFolder = FTempFolder;
@@ -232,8 +232,6 @@ TSession::TImportResult TSession::ImportFolder(const QString& folder, TImportSin
     TImportResult result;
     result.import = std::make_unique<TFolderImport>(options, sink);
     result.outcome = result.import->Run(folder);
-    if (result.outcome == TImportOutcome::Imported || result.import->DeviceAdded())
-        LoadDevices();
     return result;
 }
 

@@ -224,14 +224,19 @@ public:
     // Deletes the file; false with the system's reason in error. Its index row stays.
     bool DeleteReference(const QString& fileName, QString* error);
 
-    // Imports a folder that a controller exported (every new log, or the named ones); the tree
-    // is read again when a device or data came in. The import stays for "Delete source".
+    // Imports a folder that a controller exported (every new log, or the named ones). Safe on
+    // a worker thread: it touches neither the tree nor the event log itself; the sink gets
+    // the events, and the caller reloads the tree (LoadDevices) when ChangedDevices says so.
+    // The import stays for "Delete source".
     struct TImportResult {
         TImportOutcome outcome = TImportOutcome::Refused;
         std::unique_ptr<TFolderImport> import;
+        bool ChangedDevices() const {
+            return outcome == TImportOutcome::Imported || (import && import->DeviceAdded());
+        }
     };
     TImportResult ImportFolder(const QString& folder, TImportSink& sink,
-                               const QStringList& logs = {});
+                               const QStringList& logs = {}) const;
 
     void AddEvent(TDateTime time, const QString& text, int category);
     // Makes the device the one whose readings are shown, polled whatever its own options say;

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -118,8 +120,8 @@ void TMainForm::CreateFileMenu() {
                  [import](const QString& text) { import->setText(text); });
     connect(import, &QAction::triggered, this, [this] { ChooseImportFolder(QString()); });
     // A drive added while the program runs offers its newest export.
-    auto* drives = new TDriveWatcher(TDriveWatcher::DefaultMediaFolders(), 2000, this);
-    connect(drives, &TDriveWatcher::DriveAdded, this, [this](const QString& root) {
+    FDrives = new TDriveWatcher(TDriveWatcher::DefaultMediaFolders(), 2000, this);
+    connect(FDrives, &TDriveWatcher::DriveAdded, this, [this](const QString& root) {
         if (const QString folder = FindExportFolderOnDrive(root); !folder.isEmpty())
             ChooseImportFolder(folder);
     });
@@ -142,14 +144,27 @@ TTaskForm* TMainForm::ImportFromFolder(const QString& folder) {
     deleteSource->setToolTip(tr("Deletes folder with source data"));
     deleteSource->setEnabled(false);
     deleteSource->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::shared_ptr<TFolderImport> import = FSession.ImportFolder(folder, *window).import;
+    // The import runs on a worker thread; its window shows what it reports meanwhile.
+    // The sink lives on with the import: "Delete source" reports through it.
+    auto sink = std::make_shared<TMainThreadImportSink>(*window, window);
+    TSession::TImportResult result;
+    QThread* worker = QThread::create([&] { result = FSession.ImportFolder(folder, *sink); });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
     QApplication::restoreOverrideCursor();
+    if (result.ChangedDevices())
+        RefreshDeviceLists();
+    std::shared_ptr<TFolderImport> import = std::move(result.import);
     if (!import->Copier() || !window->isVisible()) {
         window->deleteLater();
         return nullptr;
     }
-    connect(deleteSource, &QPushButton::clicked, window, [import, deleteSource] {
+    connect(deleteSource, &QPushButton::clicked, window, [import, sink, deleteSource] {
         if (import->Copier()->DeleteSource())
             deleteSource->setEnabled(false);
     });

@@ -16,6 +16,7 @@ class QTreeWidget;
 class TDevTreeOperator;
 class TAppSettingsPage;
 class TCurrentPage;
+class TDriveWatcher;
 class TDeviceSettingsPage;
 class TDevice;
 class TDevices;
@@ -65,6 +66,7 @@ public:
     TDeviceSettingsPage* DeviceSettingsPage() const { return FDeviceSettings; }
     TAppSettingsPage* AppSettingsPage() const { return FAppSettings; }
     TCurrentPage* CurrentPage() const { return FCurrentPage; }
+    TDriveWatcher* DriveWatcher() const { return FDrives; }
     TEventLogPanel* EventLogPanel() const { return FEventLogPanel; }
     // The window of the device's running download, made hidden on first use.
     TDownloadForm* DownloadWindow(const QString& serialNo);
@@ -111,6 +113,7 @@ private:
     TDeviceSettingsPage* FDeviceSettings = nullptr;
     TAppSettingsPage* FAppSettings = nullptr;
     TCurrentPage* FCurrentPage = nullptr;
+    TDriveWatcher* FDrives = nullptr;
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
     bool FShownOnce = false;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -87,10 +88,6 @@ void TTaskForm::ClearLog() {
     FLog->clear();
 }
 
-void TTaskForm::Repaint() {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void TTaskForm::ShowError(const QString& text) {
     QMessageBox::critical(this, windowTitle(), text);
 }
@@ -123,7 +120,6 @@ void TTaskForm::TaskCaption(const QString& caption) {
         if (QWidget* owner = parentWidget())
             move(owner->mapToGlobal(owner->rect().center()) - rect().center());
     }
-    Repaint();
 }
 
 void TTaskForm::TaskDescription(const QString& description) {
@@ -139,7 +135,6 @@ void TTaskForm::LevelNames(const QString& level0, const QString& level1) {
 void TTaskForm::LevelProgress(int level, const QString& task, double position) {
     FTasks[level]->setText(task);
     FBars[level]->setValue(static_cast<int>(position * 10 + 0.5));
-    Repaint();
 }
 
 void TTaskForm::LogColumns(const QList<TLogColumn>& columns) {
@@ -189,4 +184,53 @@ bool TTaskForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TMainThreadImportSink::OnContextThread(const std::function<void()>& call) {
+    if (QThread::currentThread() == FContext->thread())
+        call(); // "Delete source" after the import
+    else
+        QMetaObject::invokeMethod(FContext, call, Qt::BlockingQueuedConnection);
+}
+
+void TMainThreadImportSink::ShowError(const QString& text) {
+    OnContextThread([&] { FTarget.ShowError(text); });
+}
+void TMainThreadImportSink::Warning(const QString& text) {
+    OnContextThread([&] { FTarget.Warning(text); });
+}
+void TMainThreadImportSink::Information(const QString& text) {
+    OnContextThread([&] { FTarget.Information(text); });
+}
+void TMainThreadImportSink::Event(int category, const QString& text) {
+    OnContextThread([&] { FTarget.Event(category, text); });
+}
+bool TMainThreadImportSink::ConfirmUnlistedLogs(const QString& question, const QStringList& names) {
+    bool yes = false;
+    OnContextThread([&] { yes = FTarget.ConfirmUnlistedLogs(question, names); });
+    return yes;
+}
+void TMainThreadImportSink::PreparationStep() {
+    OnContextThread([&] { FTarget.PreparationStep(); });
+}
+void TMainThreadImportSink::TaskCaption(const QString& caption) {
+    OnContextThread([&] { FTarget.TaskCaption(caption); });
+}
+void TMainThreadImportSink::TaskDescription(const QString& description) {
+    OnContextThread([&] { FTarget.TaskDescription(description); });
+}
+void TMainThreadImportSink::LevelNames(const QString& level0, const QString& level1) {
+    OnContextThread([&] { FTarget.LevelNames(level0, level1); });
+}
+void TMainThreadImportSink::LevelProgress(int level, const QString& task, double position) {
+    OnContextThread([&] { FTarget.LevelProgress(level, task, position); });
+}
+void TMainThreadImportSink::LogColumns(const QList<TLogColumn>& columns) {
+    OnContextThread([&] { FTarget.LogColumns(columns); });
+}
+void TMainThreadImportSink::LogLine(const QStringList& texts) {
+    OnContextThread([&] { FTarget.LogLine(texts); });
+}
+void TMainThreadImportSink::TaskFinished() {
+    OnContextThread([&] { FTarget.TaskFinished(); });
 }

@@ -3,6 +3,7 @@
 #include "import/import_sink.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -50,8 +51,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Repaint();
-
     TSession& FSession;
     QLabel* FDescription;
     QLabel* FNames[2];
@@ -63,4 +62,32 @@ private:
     QPushButton* FClose;
     QPushButton* FExtra;
     QList<TLogColumn> FColumns;
+};
+
+// An import's sink for an import that runs on a worker thread: each call is carried out by the
+// target on the thread of context (the window's), and the worker waits for it.
+class TMainThreadImportSink : public TImportSink {
+public:
+    TMainThreadImportSink(TImportSink& target, QObject* context)
+        : FTarget(target), FContext(context) {}
+
+    void ShowError(const QString& text) override;
+    void Warning(const QString& text) override;
+    void Information(const QString& text) override;
+    void Event(int category, const QString& text) override;
+    bool ConfirmUnlistedLogs(const QString& question, const QStringList& names) override;
+    void PreparationStep() override;
+    void TaskCaption(const QString& caption) override;
+    void TaskDescription(const QString& description) override;
+    void LevelNames(const QString& level0, const QString& level1) override;
+    void LevelProgress(int level, const QString& task, double position) override;
+    void LogColumns(const QList<TLogColumn>& columns) override;
+    void LogLine(const QStringList& texts) override;
+    void TaskFinished() override;
+
+private:
+    void OnContextThread(const std::function<void()>& call);
+
+    TImportSink& FTarget;
+    QObject* FContext;
 };

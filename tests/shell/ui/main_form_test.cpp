@@ -4,6 +4,7 @@
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
 #include "plans/auto_download_list.h"
+#include "platform/drive_watcher.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/translations.h"
@@ -1483,6 +1484,17 @@ void MainFormTest::importBringsAnExportedFolderIn() {
         parent.show();
         QTRY_VERIFY(parent.ImportButton() && !parent.ImportButton()->isEnabled());
     }
+
+    // A drive added with an export on it opens the chooser there.
+    QString offered;
+    QTimer::singleShot(100, [&offered] {
+        auto* chooser = qobject_cast<TImportFolderDialog*>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        offered = chooser->directory().absolutePath();
+        chooser->reject();
+    });
+    emit FForm->DriveWatcher()->DriveAdded(stick);
+    QCOMPARE(offered, exported);
 
     TTaskForm* window = FForm->ImportFromFolder(exported);
     QVERIFY(window);
