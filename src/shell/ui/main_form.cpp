@@ -1,5 +1,6 @@
 #include "shell/ui/main_form.h"
 
+#include "import/file_copier.h"
 #include "import/folder_recognition.h"
 #include "platform/drive_watcher.h"
 #include "platform/system_info.h"
@@ -139,6 +140,8 @@ void TMainForm::ChooseImportFolder(const QString& initialFolder) {
 
 TTaskForm* TMainForm::ImportFromFolder(const QString& folder) {
     auto* window = new TTaskForm(FSession, this);
+    // Rows about logs left out come before the copier names its columns.
+    window->LogColumns(TFileCopier::LogColumns());
     QPushButton* deleteSource = window->ExtraButton();
     deleteSource->setText(tr("Delete source"));
     deleteSource->setToolTip(tr("Deletes folder with source data"));
