@@ -1,8 +1,12 @@
 #include "common/file_stream_progress.h"
 
+#include "common/errors.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 TFileStreamProgress::TFileStreamProgress(const QString& fileName) : QFile(fileName) {}
@@ -49,4 +53,13 @@ qint64 TFileStreamProgress::CopyFrom(QIODevice& source, qint64 count) {
             QCoreApplication::processEvents();
     }
     return FSize;
+}
+
+void ReplaceFile(const QString& temporary, const QString& target) {
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(target).constData()) == 0)
+        return;
+    QFile::remove(temporary);
+    throw EError(QCoreApplication::translate("Files", "Could not replace \"%1\"")
+                     .arg(QDir::toNativeSeparators(target)));
 }

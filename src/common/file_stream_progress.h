@@ -34,3 +34,8 @@ private:
     qint64 FSpeed = 0;
     TProgressEvent FOnProgress;
 };
+
+// Renames temporary over target, which a rename within one folder replaces at once: readers see
+// the old file or the whole new one, never a part. On failure the temporary file is removed and
+// EError thrown.
+void ReplaceFile(const QString& temporary, const QString& target);

@@ -19,17 +19,6 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Import", text);
 }
 
-// A rename within one folder replaces the target at once: readers see the old file or the
-// whole new one, never a part.
-void ReplaceFile(const QString& temporary, const QString& target) {
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(target).constData()) == 0)
-        return;
-    QFile::remove(temporary);
-    throw EError(Tr(QT_TRANSLATE_NOOP("Import", "Could not replace \"%1\""))
-                     .arg(QDir::toNativeSeparators(target)));
-}
-
 } // namespace
 
 TCopyFileInfo::TCopyFileInfo(const QString& sourceFolder, bool needsConversion,

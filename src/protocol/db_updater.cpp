@@ -27,15 +27,6 @@ template <class F> void InTransaction(SQLite::Database& db, F statements) {
     transaction.commit();
 }
 
-void ReplaceFile(const QString& temporary, const QString& target) {
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temporary);
-        throw EError(
-            QCoreApplication::translate("Download", "Could not replace \"%1\"").arg(target));
-    }
-}
-
 } // namespace
 
 QString TDBUpdater::CopyBeside() const {

@@ -139,6 +139,14 @@ protected:
         Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));
     }
     QString Data() const { return Dir.filePath(QStringLiteral("data")); }
+    // The served stand-in registered under its own serial number.
+    void RegisterServedStandIn() const {
+        TDevices devices(Data());
+        TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
+        device->SetNetIP(QStringLiteral("127.0.0.1"));
+        device->SetNetPort(Port);
+        TMainDBManager(Data()).SaveDevice(*device, false);
+    }
     CliRun Run(const QStringList& arguments) const {
         return RunCliCaptured(QStringList{QStringLiteral("--data"), Data()} + arguments);
     }
@@ -247,11 +255,7 @@ TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
 
 TEST_F(CliDataTest, WatchPrintsTheTableAfterEachRequest) {
     Serve();
-    TDevices devices(Data());
-    TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
-    device->SetNetIP(QStringLiteral("127.0.0.1"));
-    device->SetNetPort(Port);
-    TMainDBManager(Data()).SaveDevice(*device, false);
+    RegisterServedStandIn();
     const CliRun r =
         Run({QStringLiteral("watch"), QStringLiteral("SIM0001"), QStringLiteral("--interval"),
              QStringLiteral("0"), QStringLiteral("--count"), QStringLiteral("2")});
@@ -272,11 +276,7 @@ TEST_F(CliDataTest, WatchTellsAReadingOutOfRangeOnce) {
     TSimConfig config;
     config.currentTexts = {{0, QStringLiteral("150")}};
     Serve({}, config);
-    TDevices devices(Data());
-    TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
-    device->SetNetIP(QStringLiteral("127.0.0.1"));
-    device->SetNetPort(Port);
-    TMainDBManager(Data()).SaveDevice(*device, false);
+    RegisterServedStandIn();
     const CliRun r =
         Run({QStringLiteral("watch"), QStringLiteral("SIM0001"), QStringLiteral("--interval"),
              QStringLiteral("0"), QStringLiteral("--count"), QStringLiteral("3")});

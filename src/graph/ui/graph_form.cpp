@@ -5,6 +5,7 @@
 #include "presentation/sample_selection.h"
 #include "presentation/sample_texts.h"
 #include "presentation/ui/saved_file_question.h"
+#include "presentation/ui/translated_texts.h"
 #include "store/data_paths.h"
 #include "store/group_log.h"
 #include "store/log_reference.h"
@@ -156,7 +157,8 @@ private:
 };
 
 TGraphForm::TGraphForm(bool testSwitch, QWidget* parent)
-    : QWidget(parent), FTestSwitch(testSwitch), FPlot(new QCustomPlot(this)) {
+    : QWidget(parent), FTexts(new TTranslatedTexts(this, "TGraphForm")), FTestSwitch(testSwitch),
+      FPlot(new QCustomPlot(this)) {
     setObjectName(QStringLiteral("GraphForm"));
     setWindowTitle(tr("Graph"));
     FChart.SetGraphSource(&FSource);
@@ -218,9 +220,10 @@ void TGraphForm::CreateToolBar() {
     FToolBar = new QToolBar(this);
     FToolBar->setObjectName(QStringLiteral("tbGraph"));
     FToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto add = [this](const QString& name, const QString& text, auto slot,
+    auto add = [this](const QString& name, const char* text, auto slot,
                       const QKeySequence& key = {}) {
-        QAction* action = FToolBar->addAction(text, this, slot);
+        QAction* action = FToolBar->addAction(QString(), this, slot);
+        FTexts->Text(action, text, [action](const QString& t) { action->setText(t); });
         action->setObjectName(name);
         if (!key.isEmpty()) {
             action->setShortcut(key);
@@ -228,40 +231,46 @@ void TGraphForm::CreateToolBar() {
         }
         return action;
     };
-    add(QStringLiteral("actResetView"), tr("Reset view"), &TGraphForm::ResetView);
-    add(QStringLiteral("actZoomIn"), tr("Zoom In"), &TGraphForm::ZoomIn, QKeySequence::ZoomIn);
-    add(QStringLiteral("actZoomOut"), tr("Zoom Out"), &TGraphForm::ZoomOut, QKeySequence::ZoomOut);
-    add(QStringLiteral("actMoveLeft"), tr("Move Left"), &TGraphForm::MoveLeft);
-    add(QStringLiteral("actMoveRight"), tr("Move Right"), &TGraphForm::MoveRight);
+    add(QStringLiteral("actResetView"), QT_TR_NOOP("Reset view"), &TGraphForm::ResetView);
+    add(QStringLiteral("actZoomIn"), QT_TR_NOOP("Zoom In"), &TGraphForm::ZoomIn,
+        QKeySequence::ZoomIn);
+    add(QStringLiteral("actZoomOut"), QT_TR_NOOP("Zoom Out"), &TGraphForm::ZoomOut,
+        QKeySequence::ZoomOut);
+    add(QStringLiteral("actMoveLeft"), QT_TR_NOOP("Move Left"), &TGraphForm::MoveLeft);
+    add(QStringLiteral("actMoveRight"), QT_TR_NOOP("Move Right"), &TGraphForm::MoveRight);
     FToolBar->addSeparator();
-    add(QStringLiteral("actPrintGraph"), tr("Print Graph..."), &TGraphForm::AskPrint);
-    add(QStringLiteral("actCopy"), tr("Copy"), &TGraphForm::Copy);
-    add(QStringLiteral("actSaveAs"), tr("Save As..."), &TGraphForm::AskSaveAs);
-    FCreateReference = add(QStringLiteral("actCreateReference"), tr("Create reference"),
+    add(QStringLiteral("actPrintGraph"), QT_TR_NOOP("Print Graph..."), &TGraphForm::AskPrint);
+    add(QStringLiteral("actCopy"), QT_TR_NOOP("Copy"), &TGraphForm::Copy);
+    add(QStringLiteral("actSaveAs"), QT_TR_NOOP("Save As..."), &TGraphForm::AskSaveAs);
+    FCreateReference = add(QStringLiteral("actCreateReference"), QT_TR_NOOP("Create reference"),
                            &TGraphForm::CreateReferenceRequested);
     FCreateReference->setVisible(false);
-    FBreaksAction = add(QStringLiteral("actBreaks"), tr("&Breaks"), &TGraphForm::ShowBreaks);
+    FBreaksAction =
+        add(QStringLiteral("actBreaks"), QT_TR_NOOP("&Breaks"), &TGraphForm::ShowBreaks);
     FBreaksAction->setVisible(FTestSwitch);
     FToolBar->addSeparator();
 
     auto* options = new QToolButton(FToolBar);
     options->setObjectName(QStringLiteral("btnGraphOptions"));
-    options->setText(tr("Options"));
+    FTexts->Captioned(options, QT_TR_NOOP("Options"));
     options->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(options);
-    auto option = [menu](const QString& name, const QString& text, bool on) {
-        QAction* action = menu->addAction(text);
+    auto option = [this, menu](const QString& name, const char* text, bool on) {
+        QAction* action = menu->addAction(QString());
+        FTexts->Text(action, text, [action](const QString& t) { action->setText(t); });
         action->setObjectName(name);
         action->setCheckable(true);
         action->setChecked(on);
         return action;
     };
-    FShowBreaks = option(QStringLiteral("actShowBreaks"), tr("Show breaks"), true);
-    FQuickHide = option(QStringLiteral("actQuickHide"), tr("Quick hide channels"), false);
-    FHighlight = option(QStringLiteral("actHighlight"), tr("Highlight selected channel"), false);
-    FHighlight->setToolTip(tr("Drawing may be slow with much data"));
+    FShowBreaks = option(QStringLiteral("actShowBreaks"), QT_TR_NOOP("Show breaks"), true);
+    FQuickHide = option(QStringLiteral("actQuickHide"), QT_TR_NOOP("Quick hide channels"), false);
+    FHighlight =
+        option(QStringLiteral("actHighlight"), QT_TR_NOOP("Highlight selected channel"), false);
+    FTexts->Text(FHighlight, QT_TR_NOOP("Drawing may be slow with much data"),
+                 [this](const QString& t) { FHighlight->setToolTip(t); });
     FAutoRightAxis =
-        option(QStringLiteral("actAutoRightAxis"), tr("Auto choose right Y-axis"), false);
+        option(QStringLiteral("actAutoRightAxis"), QT_TR_NOOP("Auto choose right Y-axis"), false);
     connect(FShowBreaks, &QAction::toggled, this, [this] {
         DrawBreaks();
         FPlot->replot();
@@ -274,14 +283,15 @@ void TGraphForm::CreateToolBar() {
     options->setMenu(menu);
     FToolBar->addWidget(options);
 
-    FFloat = add(QStringLiteral("actFloat"), tr("Float"), [this] { SetFloating(!IsFloating()); });
-    FStayOnTop = add(QStringLiteral("actStayOnTop"), tr("Stay on top"), [this](bool on) {
+    FFloat = add(QStringLiteral("actFloat"), QT_TR_NOOP("Float"),
+                 [this] { SetFloating(!IsFloating()); });
+    FStayOnTop = add(QStringLiteral("actStayOnTop"), QT_TR_NOOP("Stay on top"), [this](bool on) {
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         show();
     });
     FStayOnTop->setCheckable(true);
     FStayOnTop->setEnabled(false);
-    auto* transparency = new QLabel(tr("Transparency"), FToolBar);
+    auto* transparency = FTexts->Captioned(new QLabel(FToolBar), QT_TR_NOOP("Transparency"));
     FToolBar->addWidget(transparency);
     FTransparency = new QSlider(Qt::Horizontal, FToolBar);
     FTransparency->setObjectName(QStringLiteral("tbTransparency"));
@@ -305,8 +315,10 @@ void TGraphForm::CreateLegendPanel() {
     FYButton->setObjectName(QStringLiteral("lblY"));
     FYButton->setText(QStringLiteral("Y"));
     FYButton->setAutoRaise(true);
-    FYButton->setToolTip(
-        tr("Main LEFT Y-Axis\r\n(Click to change visibility state for all channels)"));
+    FTexts->Text(FYButton,
+                 QT_TR_NOOP("Main LEFT Y-Axis\r\n(Click to change visibility state for all "
+                            "channels)"),
+                 [this](const QString& t) { FYButton->setToolTip(t); });
     FYcButton = new QToolButton(FLegendPanel);
     FYcButton->setObjectName(QStringLiteral("lblYc"));
     FYcButton->setText(tr("Yc"));
@@ -1193,5 +1205,7 @@ bool TGraphForm::eventFilter(QObject* watched, QEvent* event) {
 void TGraphForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isWindow() && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (event->type() == QEvent::LanguageChange && IsFloating())
+        FFloat->setText(tr("Dock")); // the caption follows the state, not only the language
     QWidget::changeEvent(event);
 }

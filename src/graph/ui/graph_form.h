@@ -40,6 +40,8 @@ int PictureTypeOfPath(const QString& path);
 // The graph window: the chart of one source on QCustomPlot, with its legend panel of channel
 // boxes, the tool bar of zoom, pan, pictures and printing, and the "Time at cursor" label. Docked
 // as the report page's "Graph" tab; it can float as a window of its own.
+class TTranslatedTexts;
+
 class TGraphForm : public QWidget {
     Q_OBJECT
 public:
@@ -191,6 +193,7 @@ private:
 
     TGraphLogData FSource;
     TChartMan FChart;
+    TTranslatedTexts* FTexts;
     bool FTestSwitch;
     bool FSyncingRange = false;
     QCustomPlot* FPlot;
