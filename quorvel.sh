@@ -13,6 +13,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils sqlite3 curl clang-format ccache
 )
+# Only `package` needs these: manual pages, dpkg-shlibdeps and the package's checks.
+PACKAGE_TOOLS=(help2man dpkg-dev file lintian man-db desktop-file-utils appstream)
 
 usage() {
   cat <<USAGE
@@ -29,6 +31,8 @@ usage: ./quorvel.sh COMMAND [ARGS...]
             default FILE build/demo/main_window.png
   bench     build the benchmarks (optimised) and run them all
   format    apply .clang-format to every source file
+  package   install missing packages, build the optimised program with its manual pages,
+            make build/package/quorvel_VERSION_ARCH.deb and check it (tools/check_package.sh)
   fuzz [S]  build the libFuzzer targets with clang into build/fuzz and run each for S seconds (60)
 USAGE
 }
@@ -37,9 +41,9 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-install_missing() {
+install_missing() { # extra packages...
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -58,8 +62,9 @@ configure_and_build() { # folder, cmake options...
   cmake --build "$ROOT/$dir" --parallel "$(jobs_count)"
 }
 
-build_release() {
-  configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON -DQUORVEL_TESTS=OFF
+build_release() { # cmake options...
+  configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON -DQUORVEL_TESTS=OFF \
+    -DQUORVEL_PACKAGE=OFF "$@"
 }
 
 build_test() {
@@ -179,6 +184,13 @@ case "$cmd" in
     for b in build/release/bin/bench_*; do
       [ -x "$b" ] && { echo "== $(basename "$b")"; "$b" "$@"; }
     done
+    ;;
+  package)
+    install_missing "${PACKAGE_TOOLS[@]}"
+    build_release -DQUORVEL_PACKAGE=ON
+    rm -f build/package/quorvel_*.deb
+    cpack --config build/release/CPackConfig.cmake -B build/package
+    tools/check_package.sh build/package/quorvel_*.deb
     ;;
   fuzz)
     install_missing

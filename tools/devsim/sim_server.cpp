@@ -151,6 +151,8 @@ bool TSimServer::StartHttp() {
     FHttp = std::make_unique<httplib::Server>();
     httplib::Server& http = *FHttp;
     http.set_keep_alive_max_count(1);
+    // Applet pages opened from local files ask the controller from another origin.
+    http.set_default_headers({{"Access-Control-Allow-Origin", "*"}});
     // The front's closed connections linger in TIME_WAIT on this port: reuse the address.
     http.set_socket_options([](int sock) {
         const int yes = 1;

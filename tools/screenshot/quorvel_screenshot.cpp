@@ -1,6 +1,8 @@
 // Opens the main window on a data folder, optionally downloads every networked device through the
 // window as the user would, shows the page and log asked for and saves a picture of the screen.
 // Run it under xvfb-run to picture the real window without a desktop.
+#include "applets/ui/applets_page.h"
+#include "applets/ui/sandbox.h"
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
@@ -108,6 +110,7 @@ int Fail(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    PrepareWebEngineSandbox();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCommandLineParser parser;
@@ -160,6 +163,10 @@ int main(int argc, char* argv[]) {
                                      "note-types, create-reference, reference-info (the last "
                                      "with --reference) or import-folder:FOLDER."),
                       QStringLiteral("name")});
+    parser.addOption({QStringLiteral("applet"),
+                      QStringLiteral("Open the applet of this row (0: the demo applet) and wait "
+                                     "for its page."),
+                      QStringLiteral("row")});
     parser.addOption({QStringLiteral("import"),
                       QStringLiteral("Import the folder and picture its task window."),
                       QStringLiteral("folder")});
@@ -249,6 +256,10 @@ int main(int argc, char* argv[]) {
         QPdfWriter writer(parser.value(QStringLiteral("print-graph")));
         TGraphForm* graph = form.ReportPage()->GraphForm();
         graph->PrintGraph(writer, graph->PrintBanner());
+    }
+    if (parser.isSet(QStringLiteral("applet"))) {
+        form.AppletsPage()->OpenApplet(parser.value(QStringLiteral("applet")).toInt(), true);
+        WaitFor([] { return false; }, 5000); // the page loads and fetches its readings
     }
     if (parser.isSet(QStringLiteral("import"))) {
         TTaskForm* window = form.ImportFromFolder(parser.value(QStringLiteral("import")));

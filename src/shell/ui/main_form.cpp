@@ -1,5 +1,6 @@
 #include "shell/ui/main_form.h"
 
+#include "applets/ui/applets_page.h"
 #include "import/file_copier.h"
 #include "import/folder_recognition.h"
 #include "platform/drive_watcher.h"
@@ -250,7 +251,13 @@ void TMainForm::CreatePages() {
     FReportPage = new TReportPage(FSession, FPages);
     FCurrentPage = new TCurrentPage(FSession, FPages);
     FPages->addWidget(FCurrentPage);
-    FPages->addWidget(CreateTranslatedPage(QStringLiteral("pgApplets"), QT_TR_NOOP("Applets")));
+    FAppletsPage = new TAppletsPage(FSession, FPages);
+    FAppletsPage->ShowMainWindow = [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    };
+    FPages->addWidget(FAppletsPage);
     FPages->addWidget(FReportPage);
     FDeviceSettings = new TDeviceSettingsPage(FSession, FPages);
     FPages->addWidget(FDeviceSettings);

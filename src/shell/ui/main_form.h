@@ -15,6 +15,7 @@ class QStackedWidget;
 class QTreeWidget;
 class TDevTreeOperator;
 class TAppSettingsPage;
+class TAppletsPage;
 class TCurrentPage;
 class TDriveWatcher;
 class TDeviceSettingsPage;
@@ -66,6 +67,7 @@ public:
     TDeviceSettingsPage* DeviceSettingsPage() const { return FDeviceSettings; }
     TAppSettingsPage* AppSettingsPage() const { return FAppSettings; }
     TCurrentPage* CurrentPage() const { return FCurrentPage; }
+    TAppletsPage* AppletsPage() const { return FAppletsPage; }
     TDriveWatcher* DriveWatcher() const { return FDrives; }
     TEventLogPanel* EventLogPanel() const { return FEventLogPanel; }
     // The window of the device's running download, made hidden on first use.
@@ -113,6 +115,7 @@ private:
     TDeviceSettingsPage* FDeviceSettings = nullptr;
     TAppSettingsPage* FAppSettings = nullptr;
     TCurrentPage* FCurrentPage = nullptr;
+    TAppletsPage* FAppletsPage = nullptr;
     TDriveWatcher* FDrives = nullptr;
     TEventLogPanel* FEventLogPanel = nullptr;
     QAction* FShowLog = nullptr;
