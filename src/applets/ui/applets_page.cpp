@@ -72,6 +72,10 @@ TAppletsPage::TAppletsPage(TSession& session, QWidget* parent)
     FSendToBack->setObjectName(QStringLiteral("btnSendToBack"));
 
     auto* layout = new QVBoxLayout(this);
+    auto* title =
+        FTexts->Captioned(new QLabel(this), QT_TR_NOOP("Applets"), QStringLiteral("<h2>%1</h2>"));
+    title->setObjectName(QStringLiteral("lblTitle"));
+    layout->addWidget(title);
     layout->addWidget(FList, 1);
     layout->addWidget(CreateFields());
     layout->addWidget(CreateButtons());

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -65,7 +66,15 @@ TWebBrowserForm::TWebBrowserForm(int appletId, const QString& appletName, const 
     connect(FAdjust, &QPushButton::clicked, this, &TWebBrowserForm::AdjustToPage);
     connect(FView, &QWebEngineView::titleChanged, this, &TWebBrowserForm::ShowTitle);
     connect(FView, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (ok)
+        if (!ok)
+            return;
+        AdjustToPage();
+        // A page that fills itself right after loading (its first readings) is fitted again.
+        FFitGrowth = true;
+        QTimer::singleShot(3000, this, [this] { FFitGrowth = false; });
+    });
+    connect(FView->page(), &QWebEnginePage::contentsSizeChanged, this, [this] {
+        if (FFitGrowth)
             AdjustToPage();
     });
     resize(640, 480);

@@ -47,6 +47,7 @@ private:
     QUrl FAddress;
     TTranslatedTexts* FTexts;
     QWebEngineView* FView;
+    bool FFitGrowth = false;
     QSlider* FZoom;
     QPushButton* FShowMain;
     QPushButton* FRefresh;
