@@ -50,9 +50,19 @@ QString BesideProgramOrDataLocation(const QString& name) {
     return BesideProgramOrDataLocation(ProgramFolder(), name);
 }
 
+namespace {
+
+// An installed program lives in a system folder that even root must not fill with data.
+bool IsSystemFolder(const QString& folder) {
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath()) + u'/';
+    return path.startsWith(QLatin1String("/usr/")) || path.startsWith(QLatin1String("/opt/"));
+}
+
+} // namespace
+
 QString BesideProgramOrDataLocation(const QString& programFolder, const QString& name) {
-    const QString folder = IsWritableFolder(programFolder) ? programFolder : QuorvelDataLocation();
-    return QDir(folder).filePath(name);
+    const bool beside = !IsSystemFolder(programFolder) && IsWritableFolder(programFolder);
+    return QDir(beside ? programFolder : QuorvelDataLocation()).filePath(name);
 }
 
 bool IsWritableFolder(const QString& folder) {

@@ -46,3 +46,16 @@ TEST(SystemInfo, WritableFolderProbe) {
 }
 
 } // namespace
+
+// Data lies beside a program in a folder of its own, never in an installed program's folder.
+TEST(SystemInfoTest, DataGoesBesideTheProgramUnlessItIsInstalled) {
+    QTemporaryDir dir;
+    EXPECT_EQ(BesideProgramOrDataLocation(dir.path(), QStringLiteral("bases")),
+              dir.filePath(QStringLiteral("bases")));
+    for (const char* installed : {"/usr/lib/quorvel", "/opt/quorvel/bin"}) {
+        const QString bases =
+            BesideProgramOrDataLocation(QLatin1String(installed), QStringLiteral("bases"));
+        EXPECT_FALSE(bases.startsWith(QLatin1String(installed))) << installed;
+        EXPECT_TRUE(bases.endsWith(QStringLiteral("/Quorvel/bases"))) << qPrintable(bases);
+    }
+}
