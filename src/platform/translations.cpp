@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
@@ -24,6 +25,17 @@ std::unique_ptr<QTranslator> LoadCatalogue(const QString& code) {
     return translator;
 }
 
+// Qt's own texts (standard buttons, the file dialog) in the same language, when Debian's
+// qt6-translations-l10n holds them.
+std::unique_ptr<QTranslator> LoadQtCatalogue(const QString& code) {
+    auto translator = std::make_unique<QTranslator>();
+    translator->setObjectName(CatalogueName(code) + QStringLiteral("_qt"));
+    if (!translator->load(QStringLiteral("qtbase_") + code,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
 bool Install(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
     translator->setParent(&app);
     return QCoreApplication::installTranslator(translator.release());
@@ -37,11 +49,24 @@ QList<QTranslator*> InstalledCatalogues(QCoreApplication& app) {
     return catalogues;
 }
 
-// Exactly the catalogue of code is installed, or none for English.
+// The catalogues of code are installed (ours and perhaps Qt's), or none for English.
 bool InUse(const QList<QTranslator*>& installed, const QString& code) {
     if (code == English)
         return installed.isEmpty();
-    return installed.size() == 1 && installed.first()->objectName() == CatalogueName(code);
+    bool ours = false;
+    for (const QTranslator* translator : installed) {
+        if (!translator->objectName().startsWith(CatalogueName(code)))
+            return false;
+        ours = ours || translator->objectName() == CatalogueName(code);
+    }
+    return ours;
+}
+
+bool InstallWithQtCatalogue(QCoreApplication& app, std::unique_ptr<QTranslator> catalogue,
+                            const QString& code) {
+    if (std::unique_ptr<QTranslator> qt = LoadQtCatalogue(code))
+        Install(app, std::move(qt));
+    return Install(app, std::move(catalogue));
 }
 
 void RemoveCatalogues(const QList<QTranslator*>& catalogues) {
@@ -67,7 +92,7 @@ bool InstallTranslation(QCoreApplication& app, const QString& code) {
     if (code == English)
         return true;
     std::unique_ptr<QTranslator> catalogue = LoadCatalogue(code);
-    return catalogue && Install(app, std::move(catalogue));
+    return catalogue && InstallWithQtCatalogue(app, std::move(catalogue), code);
 }
 
 bool SwitchTranslation(QCoreApplication& app, const QString& code) {
@@ -78,5 +103,5 @@ bool SwitchTranslation(QCoreApplication& app, const QString& code) {
     if (code != English && !(catalogue = LoadCatalogue(code)))
         return false;
     RemoveCatalogues(installed);
-    return !catalogue || Install(app, std::move(catalogue));
+    return !catalogue || InstallWithQtCatalogue(app, std::move(catalogue), code);
 }

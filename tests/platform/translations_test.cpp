@@ -36,4 +36,17 @@ TEST(Translations, InstallsAChosenCatalogueAndRefusesAMissingOne) {
     EXPECT_FALSE(InstallTranslation(app, QStringLiteral("xx")));
 }
 
+// Qt's own standard texts switch with ours, and go with them back to English.
+TEST(Translations, QtTextsFollowTheLanguage) {
+    int argc = 1;
+    char name[] = "translations_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ASSERT_TRUE(SwitchTranslation(app, QStringLiteral("pl")));
+    EXPECT_EQ(cancel(), QStringLiteral("Anuluj"));
+    ASSERT_TRUE(SwitchTranslation(app, QStringLiteral("en")));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
+
 } // namespace
