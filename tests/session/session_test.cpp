@@ -7,6 +7,7 @@
 #include "fixture_builder.h"
 #include "qt_print.h"
 #include "recording_sink.h"
+#include "session_options.h"
 #include "sim_fixture.h"
 
 #include <QCoreApplication>
@@ -46,13 +47,8 @@ protected:
 
     std::unique_ptr<QCoreApplication> App;
     std::unique_ptr<TSession> Open() {
-        TSessionOptions options;
-        options.dataFolder = Dir.filePath(QStringLiteral("data"));
-        options.programFolder = Dir.path();
-        options.registryPath = Dir.filePath(QStringLiteral("registry.ini"));
-        options.eventLogPath = Dir.filePath(QStringLiteral("EventLogU.txt"));
-        options.tempFolder = Dir.filePath(QStringLiteral("tmp"));
-        return std::make_unique<TSession>(options, Messages);
+        return std::make_unique<TSession>(
+            SessionOptionsIn(Dir.path(), Dir.filePath(QStringLiteral("data"))), Messages);
     }
 
     QTemporaryDir Dir;

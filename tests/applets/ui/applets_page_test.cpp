@@ -3,6 +3,7 @@
 #include "applets/ui/web_browser_form.h"
 #include "recording_sink.h"
 #include "session/session.h"
+#include "session_options.h"
 #include "sim_server.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
@@ -87,11 +88,8 @@ void AppletsPageTest::init() {
     FSimServer = std::make_unique<TSimServer>(*FSimDevice, TSimFaults{});
     const int port = FSimServer->Start(0);
     QVERIFY(port > 0);
-    TSessionOptions options;
-    options.dataFolder = DataFolder();
-    options.registryPath = FDir->filePath(QStringLiteral("registry.ini"));
-    options.eventLogPath = FDir->filePath(QStringLiteral("EventLogU.txt"));
-    options.tempFolder = FDir->filePath(QStringLiteral("tmp"));
+    TSessionOptions options = SessionOptionsIn(FDir->path(), DataFolder());
+    options.programFolder = ProgramFolder(); // the demo applet's page lies beside the program
     FSession = std::make_unique<TSession>(options, FMessages);
     TDevice* device = FSession->Devices().FindOrAddBySerial(QStringLiteral("A100"));
     device->SetName(QStringLiteral("Hall & Küche"));

@@ -2,6 +2,7 @@
 #include "platform/translations.h"
 #include "recording_sink.h"
 #include "session/session.h"
+#include "session_options.h"
 #include "shell/ui/app_settings_page.h"
 
 #include <QApplication>
@@ -134,12 +135,8 @@ void AppSettingsPageTest::cleanup() {
 }
 
 std::unique_ptr<TSession> AppSettingsPageTest::OpenSession(const QStringList& arguments) {
-    TSessionOptions options;
+    TSessionOptions options = SessionOptionsIn(FDir->path());
     options.arguments = arguments;
-    options.programFolder = FDir->path();
-    options.registryPath = FDir->filePath(QStringLiteral("registry.ini"));
-    options.eventLogPath = FDir->filePath(QStringLiteral("EventLogU.txt"));
-    options.tempFolder = FDir->filePath(QStringLiteral("tmp"));
     return std::make_unique<TSession>(options, FMessages);
 }
 

@@ -14,6 +14,7 @@
 #include "recording_sink.h"
 #include "references/ui/edit_reference_form.h"
 #include "session/session.h"
+#include "session_options.h"
 #include "shell/ui/busy_ring.h"
 #include "shell/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
@@ -168,13 +169,10 @@ void MainFormTest::init() {
 
 std::unique_ptr<TSession> MainFormTest::OpenSession(const QStringList& arguments,
                                                     const QString& eventLog) {
-    TSessionOptions options;
+    TSessionOptions options =
+        SessionOptionsIn(FDir->path(), FDir->filePath(QStringLiteral("data")));
     options.arguments = arguments;
-    options.programFolder = FDir->path();
-    options.dataFolder = FDir->filePath(QStringLiteral("data"));
-    options.registryPath = FDir->filePath(QStringLiteral("registry.ini"));
     options.eventLogPath = FDir->filePath(eventLog);
-    options.tempFolder = FDir->filePath(QStringLiteral("tmp"));
     return std::make_unique<TSession>(options, FMessages);
 }
 
