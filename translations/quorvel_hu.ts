@@ -31,6 +31,10 @@
         <source>Could not create &quot;%1&quot; directory!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -190,6 +194,22 @@
         <source>Time of occurrence</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channel &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 above the high value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 below the low value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 back in range</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataPaths</name>
@@ -254,10 +274,6 @@
 </context>
 <context>
     <name>Download</name>
-    <message>
-        <source>Could not replace &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Could not copy &quot;%1&quot; to &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
@@ -369,6 +385,17 @@
         <source>Error in saving &quot;Event log&quot; to file!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Could not replace &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Http</name>
@@ -382,6 +409,137 @@
     </message>
     <message>
         <source>Connection closed gracefully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data importing has been aborted by user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data converting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait to finish data converting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait to finish data importing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data importing has been completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; with source data was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; with source data can not be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Following logs weren&apos;t included in the list of logs created by the device during the last export. Do you also want import these logs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have sufficient file access rights to create new device directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some removed devices were added to list after import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no new data to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data importing has been started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data importing has been completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected directory does not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected path is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the data to less nested directory and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected directory does not contain data!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -566,6 +724,638 @@
         <source>The log %1 cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The plan &quot;%1&quot; is wrong at character %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAppSettingsPage</name>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arithmetic mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new data folder is used from the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bases directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data display style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of measurements to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device asking interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method of calculating the average value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page Banner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Banner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omit samples mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAppletsPage</name>
+    <message>
+        <source>HTML files (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML file path / URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows arragement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no device with specified number!
+<byte value="xd"/>Add a new device to the list or modify URL and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCurrentPage</name>
+    <message>
+        <source>Show inactive channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Min/Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset buffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please activate the &quot;Current measurements&quot; option<byte value="xd"/>
+in the settings of selected device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A channel is out of its range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCustomNoteForm</name>
+    <message>
+        <source>Add note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create note at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for channel &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for all channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on an item on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host Name / Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download logs automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected device from list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete it from your hard drive also?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadForm</name>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data downloading from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to abort this operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEditReferenceForm</name>
+    <message>
+        <source>Create reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from current view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from all generated data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show after creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEventLogPanel</name>
@@ -583,6 +1373,225 @@
     </message>
     <message>
         <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGraphForm</name>
+    <message>
+        <source>no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time at cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown file format!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Graph...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick hide channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight selected channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing may be slow with much data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto choose right Y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main LEFT Y-Axis<byte value="xd"/>
+(Click to change visibility state for all channels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional RIGHT Yc-Axis with common values<byte value="xd"/>
+(Click to change visibility state for all channels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add note...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit note...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TImportFolderDialog</name>
+    <message>
+        <source>Choose a directory with new measurements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected directory does not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLogsImportForm</name>
+    <message>
+        <source>Uncheck all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice of logs to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which logs you want to import?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected logs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -742,11 +1751,177 @@ Are you sure you want to abort this operation and close the application?</source
         <source>Can not run more than one instance of application.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import measurements...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes folder with source data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNoteAppearEditorForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note types editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TPleaseWaitForm</name>
     <message>
         <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRefLogInfoDialog</name>
+    <message>
+        <source>Fastest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slowest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -813,11 +1988,54 @@ Are you sure you want to abort this operation and close the application?</source
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File &quot;%1&quot; has been saved.</source>
+        <source>Center graph on select</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to open this file with the default program?</source>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected reference?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete &quot;%1&quot; file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click to show or hide the details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -940,6 +2158,29 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWebBrowserForm</name>
+    <message>
+        <source>Show main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust window size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in a web browser</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
