@@ -11,7 +11,7 @@ PACKAGES=(
   libqcustomplot-dev qt6-webengine-dev qt6-translations-l10n
   libsqlitecpp-dev libsqlite3-dev libpcre2-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick poppler-utils sqlite3 curl clang-format ccache
+  xvfb xauth imagemagick poppler-utils sqlite3 curl clang-format ccache python3
 )
 # Only `package` needs these: manual pages, dpkg-shlibdeps and the package's checks.
 PACKAGE_TOOLS=(help2man dpkg-dev file lintian man-db desktop-file-utils appstream)
@@ -152,6 +152,7 @@ case "$cmd" in
     install_missing
     tools/check_layers.sh
     tools/check_format.sh
+    tools/check_catalogues.sh
     build_test
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

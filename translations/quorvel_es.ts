@@ -5,2238 +5,2245 @@
     <name>AppSettings</name>
     <message>
         <source>%1 must be a whole number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un número entero de %2 a %3.</translation>
     </message>
     <message>
         <source>Lang must be one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang debe ser uno de %1.</translation>
     </message>
     <message>
         <source>CMAskIntervalMS must be 0 or at least 3000.</source>
-        <translation type="unfinished"></translation>
+        <translation>CMAskIntervalMS debe ser 0 o al menos 3000.</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;; settings that can be changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste desconocido &quot;%1&quot;; ajustes que se pueden cambiar: %2.</translation>
     </message>
     <message>
         <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el encabezado de impresión &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The data folder &quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de datos &quot;%1&quot; no es una carpeta.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo crear el directorio &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPFirstIP debe ser una dirección IPv4, p. ej. 192.168.1.1.</translation>
     </message>
 </context>
 <context>
     <name>Applets</name>
     <message>
         <source>Demo Site for Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio de demostración del dispositivo %1</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>Channel</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ENCENDIDO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>APAGADO</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desconocido)</translation>
     </message>
     <message>
         <source>(inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inactivo)</translation>
     </message>
     <message>
         <source>Hardware input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de hardware</translation>
     </message>
     <message>
         <source>Hardware output monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de salida de hardware</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Set point value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de consigna</translation>
     </message>
     <message>
         <source>Math function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función matemática</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador</translation>
     </message>
     <message>
         <source>Profile/timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil/temporizador</translation>
     </message>
     <message>
         <source>cycle counter</source>
-        <translation type="unfinished"></translation>
+        <translation>contador de ciclos</translation>
     </message>
     <message>
         <source>Data from other channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de otro canal</translation>
     </message>
     <message>
         <source>(undefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(indefinido)</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la biblioteca de conversión &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid sample number</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un número de muestra válido</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta &quot;%1&quot; no existe.</translation>
     </message>
     <message>
         <source>The exports of &quot;%1&quot; in &quot;%2&quot; are missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las exportaciones de &quot;%1&quot; en &quot;%2&quot; faltan o están vacías.</translation>
     </message>
 </context>
 <context>
     <name>CurrentMeasurements</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>(never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nunca)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del canal</translation>
     </message>
     <message>
         <source>Channel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de canal</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización</translation>
     </message>
     <message>
         <source>Time of occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del suceso</translation>
     </message>
     <message>
         <source>Channel &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>%1 above the high value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por encima del valor alto %2</translation>
     </message>
     <message>
         <source>%1 below the low value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por debajo del valor bajo %2</translation>
     </message>
     <message>
         <source>%1 back in range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de nuevo dentro del rango</translation>
     </message>
 </context>
 <context>
     <name>DataPaths</name>
     <message>
         <source>Invalid serial number &quot;%1&quot;: it cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie no válido &quot;%1&quot;: no puede dar nombre a una carpeta de dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>DeviceActions</name>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de conexión!</translation>
     </message>
     <message>
         <source>Check your connection settings and the device is properly connected to the Ethernet network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la configuración de conexión y que el dispositivo esté correctamente conectado a la red Ethernet.</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Dispositivo incompatible!</translation>
     </message>
     <message>
         <source>Destination device has different serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo de destino tiene un número de serie diferente.</translation>
     </message>
 </context>
 <context>
     <name>Devices</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Invalid log name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de registro no válido &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo crear el directorio &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot; is left out: its serial number cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite el dispositivo &quot;%1&quot;: su número de serie no puede dar nombre a una carpeta de dispositivo.</translation>
     </message>
     <message>
         <source>[Error name!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[¡Error en el nombre!]</translation>
     </message>
     <message>
         <source>[Error description!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[¡Error en la descripción!]</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite el registro &quot;%1&quot; del dispositivo %2: su nombre no es un nombre de registro.</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot; file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo abrir el archivo &quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Could not copy &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar &quot;%1&quot; a &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un directorio</translation>
     </message>
     <message>
         <source>The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no ha cambiado.</translation>
     </message>
     <message>
         <source>Data downloading has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario ha cancelado la descarga de datos.</translation>
     </message>
     <message>
         <source>Data downloading has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha iniciado la descarga de datos.</translation>
     </message>
     <message>
         <source>Databases have not been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bases de datos no se han modificado.</translation>
     </message>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de conexión.</translation>
     </message>
     <message>
         <source>Data downloading has been completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de datos ha finalizado con errores.</translation>
     </message>
     <message>
         <source>Data downloading has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga de datos ha finalizado.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Converting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo a</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite el registro &quot;%1&quot;: su nombre no es un nombre de registro.</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Downloading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga</translation>
     </message>
     <message>
         <source>Unknown error during processing &quot;%1&quot; log</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido al procesar el registro &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando</translation>
     </message>
     <message>
         <source>Update of log &quot;%1&quot; has been ommited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha omitido la actualización del registro &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conversión</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error crítico</translation>
     </message>
     <message>
         <source>Error in saving &quot;Event log&quot; to file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al guardar el &quot;Registro de eventos&quot; en un archivo!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Could not replace &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>Http</name>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de conexión.</translation>
     </message>
     <message>
         <source>Read timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de lectura.</translation>
     </message>
     <message>
         <source>Connection closed gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión cerrada correctamente.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Data importing has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario ha cancelado la importación de datos.</translation>
     </message>
     <message>
         <source>Data converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de datos</translation>
     </message>
     <message>
         <source>Please wait to finish data converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere a que finalice la conversión de datos...</translation>
     </message>
     <message>
         <source>Current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo actual</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conversión</translation>
     </message>
     <message>
         <source>Data importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de datos</translation>
     </message>
     <message>
         <source>Please wait to finish data importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere a que finalice la importación de datos...</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un directorio</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizado</translation>
     </message>
     <message>
         <source>Data importing has been completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La importación de datos ha finalizado!</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha eliminado la carpeta &quot;%1&quot; con los datos de origen.</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede eliminar la carpeta &quot;%1&quot; con los datos de origen!</translation>
     </message>
     <message>
         <source>Following logs weren&apos;t included in the list of logs created by the device during the last export. Do you also want import these logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los siguientes registros no figuraban en la lista de registros creada por el dispositivo en la última exportación. ¿Desea importar también estos registros?</translation>
     </message>
     <message>
         <source>You do not have sufficient file access rights to create new device directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permisos de acceso suficientes para crear un nuevo directorio de dispositivo</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite el registro &quot;%1&quot;: su nombre no es un nombre de registro.</translation>
     </message>
     <message>
         <source>Some removed devices were added to list after import</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos dispositivos eliminados se han vuelto a añadir a la lista tras la importación</translation>
     </message>
     <message>
         <source>There is no new data to import</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos nuevos para importar</translation>
     </message>
     <message>
         <source>Data importing has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha iniciado la importación de datos</translation>
     </message>
     <message>
         <source>Data importing has been completed</source>
-        <translation type="unfinished"></translation>
+        <translation>La importación de datos ha finalizado</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El directorio seleccionado no existe!</translation>
     </message>
     <message>
         <source>The selected path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta seleccionada es demasiado larga.</translation>
     </message>
     <message>
         <source>Move the data to less nested directory and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueva los datos a un directorio menos anidado e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Selected directory does not contain data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El directorio seleccionado no contiene datos!</translation>
     </message>
 </context>
 <context>
     <name>NoteAppearances</name>
     <message>
         <source>(default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(predeterminado)</translation>
     </message>
 </context>
 <context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la salida de la imagen</translation>
     </message>
     <message>
         <source>Preparing rows for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando las filas para la salida</translation>
     </message>
     <message>
         <source>Banner output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del encabezado</translation>
     </message>
     <message>
         <source>Banner complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado completado</translation>
     </message>
     <message>
         <source>Page number output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del número de página</translation>
     </message>
     <message>
         <source>Bounds drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo de los bordes</translation>
     </message>
     <message>
         <source>Computing number of visible columns and width of table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo del número de columnas visibles y del ancho de la tabla</translation>
     </message>
     <message>
         <source>Calculating row coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de las coordenadas de las filas</translation>
     </message>
     <message>
         <source>Table title output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del título de la tabla</translation>
     </message>
     <message>
         <source>Formatting row output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de las filas con formato</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
 </context>
 <context>
     <name>ReportPrint</name>
     <message>
         <source>Report of log number</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe del registro número</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso el</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo</translation>
     </message>
     <message>
         <source>End of report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del informe</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>Real logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores reales registrados</translation>
     </message>
     <message>
         <source>Maximas</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximos</translation>
     </message>
     <message>
         <source>Minimas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimos</translation>
     </message>
     <message>
         <source>[Max - Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Máx. - Mín.]</translation>
     </message>
     <message>
         <source>[Max or Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Máx. o Mín.]</translation>
     </message>
     <message>
         <source>Averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Promediados</translation>
     </message>
     <message>
         <source>Selected samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras seleccionadas</translation>
     </message>
     <message>
         <source>every %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>cada %1 muestras</translation>
     </message>
     <message>
         <source>max %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>máx. %1 muestras</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The device&apos;s network service is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de red del dispositivo está desactivado.</translation>
     </message>
     <message>
         <source>The start %1 lies after the end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio %1 es posterior al final %2.</translation>
     </message>
     <message>
         <source>The device&apos;s address is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección del dispositivo está vacía.</translation>
     </message>
     <message>
         <source>The port %1 is outside 1..65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto %1 está fuera del rango 1..65535.</translation>
     </message>
     <message>
         <source>No registered device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún dispositivo registrado %1.</translation>
     </message>
     <message>
         <source>The log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el registro %1.</translation>
     </message>
     <message>
         <source>The plan &quot;%1&quot; is wrong at character %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planificación &quot;%1&quot; es incorrecta en el carácter %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover &quot;%1&quot; a la papelera.</translation>
     </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones actuales</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumano</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Húngaro</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Checo</translation>
     </message>
     <message>
         <source>Arithmetic mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media aritmética</translation>
     </message>
     <message>
         <source>A new data folder is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva carpeta de datos se usará a partir del próximo inicio.</translation>
     </message>
     <message>
         <source>Bases directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de bases de datos</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Data display style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de visualización de datos</translation>
     </message>
     <message>
         <source>Maximum number of measurements to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de mediciones a mostrar</translation>
     </message>
     <message>
         <source>Default Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio predeterminado</translation>
     </message>
     <message>
         <source>First IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera dirección IP</translation>
     </message>
     <message>
         <source>Default Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto predeterminado</translation>
     </message>
     <message>
         <source>Device asking interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de consulta al dispositivo</translation>
     </message>
     <message>
         <source>Method of calculating the average value</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de cálculo del valor medio</translation>
     </message>
     <message>
         <source>First Page Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la primera página</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Delete Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar encabezado</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Omit samples mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de omisión de muestras</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>TAppletsPage</name>
     <message>
         <source>HTML files (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HTML (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>HTML file path / URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo HTML / URL</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaplicaciones</translation>
     </message>
     <message>
         <source>Windows arragement</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de ventanas</translation>
     </message>
     <message>
         <source>There is no device with specified number!
 <byte value="xd"/>Add a new device to the list or modify URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay ningún dispositivo con el número especificado!
+<byte value="xd"/>Añada un nuevo dispositivo a la lista o modifique la URL e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar canales inactivos</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Reset Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer mín./máx.</translation>
     </message>
     <message>
         <source>Reset buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer búfer</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones actuales</translation>
     </message>
     <message>
         <source>Please activate the &quot;Current measurements&quot; option<byte value="xd"/>
 in the settings of selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la opción &quot;Mediciones actuales&quot;<byte value="xd"/>
+en la configuración del dispositivo seleccionado.</translation>
     </message>
     <message>
         <source>A channel is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canal está fuera de su rango.</translation>
     </message>
 </context>
 <context>
     <name>TCustomNoteForm</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nota</translation>
     </message>
     <message>
         <source>Create note at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nota en %1</translation>
     </message>
     <message>
         <source>for channel &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>para el canal &quot;%1&quot;</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>para todos los canales</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Note type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de nota</translation>
     </message>
 </context>
 <context>
     <name>TDeviceSettingsPage</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Click on an item on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un elemento de la izquierda.</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidades Ethernet</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>Host Name / Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de host / Dominio</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Download logs automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar registros automáticamente</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Plan is in the nnCron format extended
 <byte value="xd"/>with seconds. Click to see details.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planificación está en formato nnCron ampliado
+<byte value="xd"/>con segundos. Haga clic para ver los detalles.</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificación</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones actuales</translation>
     </message>
     <message>
         <source>Group No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de grupo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Graph settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del gráfico</translation>
     </message>
     <message>
         <source>Common scale for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala común para todos los canales</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>Detect break when difference after expected time exceeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar interrupción cuando la diferencia respecto al tiempo esperado supere</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérico</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de visualización</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>Label OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta APAGADO</translation>
     </message>
     <message>
         <source>Label ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta ENCENDIDO</translation>
     </message>
     <message>
         <source>Low Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor bajo</translation>
     </message>
     <message>
         <source>High Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor alto</translation>
     </message>
     <message>
         <source>Manual chart range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango manual del gráfico</translation>
     </message>
     <message>
         <source>Chart Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo del gráfico</translation>
     </message>
     <message>
         <source>Chart Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo del gráfico</translation>
     </message>
     <message>
         <source>Chart Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del gráfico</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del grupo</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del registro</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del canal</translation>
     </message>
     <message>
         <source>Log No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de registro</translation>
     </message>
     <message>
         <source>Log ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de registro</translation>
     </message>
     <message>
         <source>Log Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del registro</translation>
     </message>
     <message>
         <source>First measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la primera medición</translation>
     </message>
     <message>
         <source>Last measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la última medición</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de registro</translation>
     </message>
     <message>
         <source>Number of measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de mediciones</translation>
     </message>
     <message>
         <source>Channel No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de canal</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número válido.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No puede eliminar este dispositivo durante la descarga de datos!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar de la lista el dispositivo seleccionado?</translation>
     </message>
     <message>
         <source>Do you want to delete it from your hard drive also?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminarlo también del disco duro?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar del disco duro el registro de datos seleccionado?</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de conexión!</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Dispositivo incompatible!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>Char:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter:</translation>
     </message>
     <message>
         <source>Next download time</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima descarga</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>
     <name>TDownloadForm</name>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Data downloading from</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga de datos desde</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Descarga completada!</translation>
     </message>
     <message>
         <source>Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en la descarga!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Are you sure you want to abort this operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea cancelar esta operación?</translation>
     </message>
 </context>
 <context>
     <name>TEditReferenceForm</name>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear referencia</translation>
     </message>
     <message>
         <source>Edit reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar referencia</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de los datos</translation>
     </message>
     <message>
         <source>from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>de la vista actual</translation>
     </message>
     <message>
         <source>from all generated data</source>
-        <translation type="unfinished"></translation>
+        <translation>de todos los datos generados</translation>
     </message>
     <message>
         <source>Show after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar después de crear</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>sin datos</translation>
     </message>
     <message>
         <source>Time at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo en el cursor</translation>
     </message>
     <message>
         <source>Yc</source>
-        <translation type="unfinished"></translation>
+        <translation>Yc</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Unknown file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Formato de archivo desconocido!</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la imagen.</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer vista</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la izquierda</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la derecha</translation>
     </message>
     <message>
         <source>Print Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir gráfico...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear referencia</translation>
     </message>
     <message>
         <source>&amp;Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrupciones</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Show breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar interrupciones</translation>
     </message>
     <message>
         <source>Quick hide channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultación rápida de canales</translation>
     </message>
     <message>
         <source>Highlight selected channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar el canal seleccionado</translation>
     </message>
     <message>
         <source>Drawing may be slow with much data</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo puede ser lento con muchos datos</translation>
     </message>
     <message>
         <source>Auto choose right Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir automáticamente el eje Y derecho</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotante</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>Main LEFT Y-Axis<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y principal IZQUIERDO<byte value="xd"/>
+(Haga clic para cambiar la visibilidad de todos los canales)</translation>
     </message>
     <message>
         <source>Additional RIGHT Yc-Axis with common values<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Yc adicional DERECHO con valores comunes<byte value="xd"/>
+(Haga clic para cambiar la visibilidad de todos los canales)</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <source>Set Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar cuadrícula</translation>
     </message>
     <message>
         <source>Add note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nota...</translation>
     </message>
     <message>
         <source>Edit note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota...</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar nota</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupciones</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Acoplar</translation>
     </message>
 </context>
 <context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un directorio con nuevas mediciones.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El directorio seleccionado no existe!</translation>
     </message>
 </context>
 <context>
     <name>TLogsImportForm</name>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>Suggest choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir selección</translation>
     </message>
     <message>
         <source>Choice of logs to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de registros para importar</translation>
     </message>
     <message>
         <source>Which logs you want to import?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué registros desea importar?</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevo</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del registro</translation>
     </message>
     <message>
         <source>Selected logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros seleccionados</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>%1: Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ¡Descarga completada!</translation>
     </message>
     <message>
         <source>%1: Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ¡Error en la descarga!</translation>
     </message>
     <message>
         <source>%1: downloading %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: descargando %2%</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones actuales</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaplicaciones</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar registro</translation>
     </message>
     <message>
         <source>Data acquisition manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de adquisición de datos</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de datos</translation>
     </message>
     <message>
         <source>References folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de referencias</translation>
     </message>
     <message>
         <source>Event log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del registro de eventos</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Download data</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar datos</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del dispositivo</translation>
     </message>
     <message>
         <source>&amp;Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar dispositivo</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del grupo</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del registro</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar el dispositivo seleccionado?</translation>
     </message>
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están descargando registros del dispositivo. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de hardware</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria libre</translation>
     </message>
     <message>
         <source>Remote device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del dispositivo remoto</translation>
     </message>
     <message>
         <source>At least one device still downloads the data.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure you want to abort this operation and close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos un dispositivo sigue descargando datos.<byte value="xd"/>
+<byte value="xd"/>
+¿Está seguro de que desea cancelar esta operación y cerrar la aplicación?</translation>
     </message>
     <message>
         <source>Can not run more than one instance of application.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar más de una instancia de la aplicación.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No puede eliminar este dispositivo durante la descarga de datos!</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Import measurements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar mediciones...</translation>
     </message>
     <message>
         <source>Delete source</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar origen</translation>
     </message>
     <message>
         <source>Deletes folder with source data</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la carpeta con los datos de origen</translation>
     </message>
 </context>
 <context>
     <name>TNoteAppearEditorForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Note types editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de tipos de nota</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Round rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo redondeado</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Globo</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del borde</translation>
     </message>
     <message>
         <source>Border round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo del borde</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de línea</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>Note type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de nota %1</translation>
     </message>
 </context>
 <context>
     <name>TPleaseWaitForm</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
 </context>
 <context>
     <name>TRefLogInfoDialog</name>
     <message>
         <source>Fastest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Más rápido:</translation>
     </message>
     <message>
         <source>Slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Más lento:</translation>
     </message>
     <message>
         <source>Reference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de referencia</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Data range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de datos</translation>
     </message>
     <message>
         <source>Data period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de datos</translation>
     </message>
     <message>
         <source>Number of samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de muestras</translation>
     </message>
     <message>
         <source>Sampling periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodos de muestreo</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de los datos</translation>
     </message>
     <message>
         <source>Common scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala común</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canales</translation>
     </message>
     <message>
         <source>Reference information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la referencia</translation>
     </message>
 </context>
 <context>
     <name>TReportPage</name>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automáticamente</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>&amp;Export to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar a archivo...</translation>
     </message>
     <message>
         <source>Export prepared data to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los datos preparados a un archivo CSV</translation>
     </message>
     <message>
         <source>Measurements selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de mediciones</translation>
     </message>
     <message>
         <source>Choose a log in the tree on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un registro en el árbol de la izquierda.</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1</translation>
     </message>
     <message>
         <source>Logged from %1 to %2, %3 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado de %1 a %2, %3 muestras</translation>
     </message>
     <message>
         <source>The log is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro ya no existe.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Exporting prepared data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando los datos preparados...</translation>
     </message>
     <message>
         <source>CSV File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>Center graph on select</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar el gráfico en la selección</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>The reference could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la referencia.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected reference?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar la referencia seleccionada?</translation>
     </message>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el archivo &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TTaskForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Double click to show or hide the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic para mostrar u ocultar los detalles</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizado</translation>
     </message>
 </context>
 <context>
     <name>TTimeFilter</name>
     <message>
         <source>Earlier period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo anterior</translation>
     </message>
     <message>
         <source>Later period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo posterior</translation>
     </message>
     <message>
         <source>Lock time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear intervalo de tiempo</translation>
     </message>
     <message>
         <source>Keep the selected time range when another log is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el intervalo de tiempo seleccionado al elegir otro registro</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Omit samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir muestras</translation>
     </message>
     <message>
         <source>Reduce the samples of the range to at most the number of the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir las muestras del intervalo como máximo al número indicado en los ajustes</translation>
     </message>
     <message>
         <source>Display Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de visualización...</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de registro</translation>
     </message>
     <message>
         <source>Total logged samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de muestras registradas</translation>
     </message>
 </context>
 <context>
     <name>TTimeLine</name>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 año</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 meses</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 meses</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mes</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semanas</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 días</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 horas</translation>
     </message>
     <message>
         <source>4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 horas</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutos</translation>
     </message>
     <message>
         <source>Select range</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar intervalo</translation>
     </message>
     <message>
         <source>Since selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la selección</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el último</translation>
     </message>
     <message>
         <source>All measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las mediciones</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
 </context>
 <context>
     <name>TWebBrowserForm</name>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ventana principal</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Adjust window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar tamaño de ventana</translation>
     </message>
     <message>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar de nuevo</translation>
     </message>
     <message>
         <source>Open in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en un navegador web</translation>
     </message>
 </context>
 <context>
     <name>TreeTexts</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Net addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir. de red</translation>
     </message>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de alta</translation>
     </message>
     <message>
         <source>No measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mediciones</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Number of logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de registros</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del registro</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del canal</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canal</translation>
     </message>
 </context>
 </TS>

@@ -5,2238 +5,2245 @@
     <name>AppSettings</name>
     <message>
         <source>%1 must be a whole number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être un nombre entier compris entre %2 et %3.</translation>
     </message>
     <message>
         <source>Lang must be one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang doit être l&apos;une des valeurs suivantes : %1.</translation>
     </message>
     <message>
         <source>CMAskIntervalMS must be 0 or at least 3000.</source>
-        <translation type="unfinished"></translation>
+        <translation>CMAskIntervalMS doit valoir 0 ou au moins 3000.</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;; settings that can be changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre &quot;%1&quot; inconnu ; paramètres modifiables : %2.</translation>
     </message>
     <message>
         <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la bannière d&apos;impression &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>The data folder &quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données &quot;%1&quot; n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPFirstIP doit être une adresse IPv4, par exemple 192.168.1.1.</translation>
     </message>
 </context>
 <context>
     <name>Applets</name>
     <message>
         <source>Demo Site for Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site de démonstration pour l&apos;appareil %1</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>ko</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
 </context>
 <context>
     <name>Channel</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>MARCHE</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Voie</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inconnu)</translation>
     </message>
     <message>
         <source>(inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inactif)</translation>
     </message>
     <message>
         <source>Hardware input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée matérielle</translation>
     </message>
     <message>
         <source>Hardware output monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de sortie matérielle</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Set point value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de consigne</translation>
     </message>
     <message>
         <source>Math function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction mathématique</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulateur</translation>
     </message>
     <message>
         <source>Profile/timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil/temporisateur</translation>
     </message>
     <message>
         <source>cycle counter</source>
-        <translation type="unfinished"></translation>
+        <translation>compteur de cycles</translation>
     </message>
     <message>
         <source>Data from other channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;une autre voie</translation>
     </message>
     <message>
         <source>(undefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non défini)</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la bibliothèque de conversion &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid sample number</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas un numéro d&apos;échantillon valide</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier &quot;%1&quot; n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The exports of &quot;%1&quot; in &quot;%2&quot; are missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les exportations de &quot;%1&quot; dans &quot;%2&quot; sont absentes ou vides.</translation>
     </message>
 </context>
 <context>
     <name>CurrentMeasurements</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>(never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(jamais)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la voie</translation>
     </message>
     <message>
         <source>Channel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de voie</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière mise à jour</translation>
     </message>
     <message>
         <source>Time of occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;apparition</translation>
     </message>
     <message>
         <source>Channel &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voie &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>%1 above the high value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au-dessus de la valeur haute %2</translation>
     </message>
     <message>
         <source>%1 below the low value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en dessous de la valeur basse %2</translation>
     </message>
     <message>
         <source>%1 back in range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de retour dans la plage</translation>
     </message>
 </context>
 <context>
     <name>DataPaths</name>
     <message>
         <source>Invalid serial number &quot;%1&quot;: it cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série &quot;%1&quot; non valide : il ne peut pas servir de nom de dossier d&apos;appareil.</translation>
     </message>
 </context>
 <context>
     <name>DeviceActions</name>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion !</translation>
     </message>
     <message>
         <source>Check your connection settings and the device is properly connected to the Ethernet network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez vos paramètres de connexion et que l&apos;appareil est correctement connecté au réseau Ethernet.</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil incompatible !</translation>
     </message>
     <message>
         <source>Destination device has different serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil de destination a un numéro de série différent.</translation>
     </message>
 </context>
 <context>
     <name>Devices</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Invalid log name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de journal &quot;%1&quot; non valide.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot; is left out: its serial number cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil &quot;%1&quot; est ignoré : son numéro de série ne peut pas servir de nom de dossier d&apos;appareil.</translation>
     </message>
     <message>
         <source>[Error name!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Erreur de nom !]</translation>
     </message>
     <message>
         <source>[Error description!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Erreur de description !]</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal &quot;%1&quot; de l&apos;appareil %2 est ignoré : son nom n&apos;est pas un nom de journal.</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot; file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot; !</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Could not copy &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier &quot;%1&quot; vers &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un répertoire</translation>
     </message>
     <message>
         <source>The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>Data downloading has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement des données a été interrompu par l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Data downloading has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement des données a démarré.</translation>
     </message>
     <message>
         <source>Databases have not been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bases de données n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion dépassé.</translation>
     </message>
     <message>
         <source>Data downloading has been completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement des données s&apos;est terminé avec des erreurs.</translation>
     </message>
     <message>
         <source>Data downloading has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement des données est terminé.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Converting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion vers</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal &quot;%1&quot; est ignoré : son nom n&apos;est pas un nom de journal.</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Downloading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de téléchargement</translation>
     </message>
     <message>
         <source>Unknown error during processing &quot;%1&quot; log</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue lors du traitement du journal &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Update of log &quot;%1&quot; has been ommited.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du journal &quot;%1&quot; a été omise.</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de conversion</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
     <message>
         <source>Error in saving &quot;Event log&quot; to file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement du &quot;Journal des événements&quot; dans un fichier !</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Could not replace &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>Http</name>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion dépassé.</translation>
     </message>
     <message>
         <source>Read timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de lecture dépassé.</translation>
     </message>
     <message>
         <source>Connection closed gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion fermée normalement.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Data importing has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation des données a été interrompue par l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Data converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion des données</translation>
     </message>
     <message>
         <source>Please wait to finish data converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter jusqu&apos;à la fin de la conversion des données...</translation>
     </message>
     <message>
         <source>Current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier en cours</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de conversion</translation>
     </message>
     <message>
         <source>Data importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des données</translation>
     </message>
     <message>
         <source>Please wait to finish data importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter jusqu&apos;à la fin de l&apos;importation des données...</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un répertoire</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Data importing has been completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation des données est terminée !</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier &quot;%1&quot; contenant les données source a été supprimé.</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier &quot;%1&quot; contenant les données source ne peut pas être supprimé !</translation>
     </message>
     <message>
         <source>Following logs weren&apos;t included in the list of logs created by the device during the last export. Do you also want import these logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux suivants ne figuraient pas dans la liste des journaux créée par l&apos;appareil lors de la dernière exportation. Voulez-vous également importer ces journaux ?</translation>
     </message>
     <message>
         <source>You do not have sufficient file access rights to create new device directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne disposez pas des droits d&apos;accès aux fichiers suffisants pour créer un nouveau répertoire d&apos;appareil</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal &quot;%1&quot; est ignoré : son nom n&apos;est pas un nom de journal.</translation>
     </message>
     <message>
         <source>Some removed devices were added to list after import</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains appareils supprimés ont été rajoutés à la liste après l&apos;importation</translation>
     </message>
     <message>
         <source>There is no new data to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle donnée à importer</translation>
     </message>
     <message>
         <source>Data importing has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation des données a démarré</translation>
     </message>
     <message>
         <source>Data importing has been completed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation des données est terminée</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire sélectionné n&apos;existe pas !</translation>
     </message>
     <message>
         <source>The selected path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin sélectionné est trop long.</translation>
     </message>
     <message>
         <source>Move the data to less nested directory and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez les données vers un répertoire moins imbriqué et réessayez.</translation>
     </message>
     <message>
         <source>Selected directory does not contain data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire sélectionné ne contient pas de données !</translation>
     </message>
 </context>
 <context>
     <name>NoteAppearances</name>
     <message>
         <source>(default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(par défaut)</translation>
     </message>
 </context>
 <context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la sortie de l&apos;image</translation>
     </message>
     <message>
         <source>Preparing rows for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des lignes pour la sortie</translation>
     </message>
     <message>
         <source>Banner output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie de la bannière</translation>
     </message>
     <message>
         <source>Banner complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Bannière terminée</translation>
     </message>
     <message>
         <source>Page number output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du numéro de page</translation>
     </message>
     <message>
         <source>Bounds drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé des bordures</translation>
     </message>
     <message>
         <source>Computing number of visible columns and width of table</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du nombre de colonnes visibles et de la largeur du tableau</translation>
     </message>
     <message>
         <source>Calculating row coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des coordonnées des lignes</translation>
     </message>
     <message>
         <source>Table title output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du titre du tableau</translation>
     </message>
     <message>
         <source>Formatting row output</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme de la sortie des lignes</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
 </context>
 <context>
     <name>ReportPrint</name>
     <message>
         <source>Report of log number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport du journal numéro</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de temps</translation>
     </message>
     <message>
         <source>End of report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du rapport</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>Real logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs réelles enregistrées</translation>
     </message>
     <message>
         <source>Maximas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxima</translation>
     </message>
     <message>
         <source>Minimas</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima</translation>
     </message>
     <message>
         <source>[Max - Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Max - Min]</translation>
     </message>
     <message>
         <source>[Max or Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Max ou Min]</translation>
     </message>
     <message>
         <source>Averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennées</translation>
     </message>
     <message>
         <source>Selected samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons sélectionnés</translation>
     </message>
     <message>
         <source>every %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les %1 échantillons</translation>
     </message>
     <message>
         <source>max %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>max. %1 échantillons</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de temps</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The device&apos;s network service is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service réseau de l&apos;appareil est désactivé.</translation>
     </message>
     <message>
         <source>The start %1 lies after the end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début %1 est postérieur à la fin %2.</translation>
     </message>
     <message>
         <source>The device&apos;s address is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de l&apos;appareil est vide.</translation>
     </message>
     <message>
         <source>The port %1 is outside 1..65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port %1 est hors de la plage 1..65535.</translation>
     </message>
     <message>
         <source>No registered device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil enregistré sous le numéro %1.</translation>
     </message>
     <message>
         <source>The log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The plan &quot;%1&quot; is wrong at character %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planification &quot;%1&quot; est erronée au caractère %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;a pas pu être déplacé vers la corbeille.</translation>
     </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures actuelles</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonais</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Roumain</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongrois</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchèque</translation>
     </message>
     <message>
         <source>Arithmetic mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne arithmétique</translation>
     </message>
     <message>
         <source>A new data folder is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau dossier de données sera utilisé au prochain démarrage.</translation>
     </message>
     <message>
         <source>Bases directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire des bases</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Data display style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d&apos;affichage des données</translation>
     </message>
     <message>
         <source>Maximum number of measurements to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de mesures à afficher</translation>
     </message>
     <message>
         <source>Default Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine par défaut</translation>
     </message>
     <message>
         <source>First IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Première adresse IP</translation>
     </message>
     <message>
         <source>Default Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port par défaut</translation>
     </message>
     <message>
         <source>Device asking interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;interrogation de l&apos;appareil</translation>
     </message>
     <message>
         <source>Method of calculating the average value</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de calcul de la valeur moyenne</translation>
     </message>
     <message>
         <source>First Page Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Bannière de première page</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Delete Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la bannière</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Omit samples mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;omission des échantillons</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>TAppletsPage</name>
     <message>
         <source>HTML files (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en arrière-plan</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>HTML file path / URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier HTML / URL</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Applets</translation>
     </message>
     <message>
         <source>Windows arragement</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des fenêtres</translation>
     </message>
     <message>
         <source>There is no device with specified number!
 <byte value="xd"/>Add a new device to the list or modify URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil ne correspond au numéro indiqué !
+<byte value="xd"/>Ajoutez un nouvel appareil à la liste ou modifiez l&apos;URL et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les voies inactives</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <source>Reset Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser Min/Max</translation>
     </message>
     <message>
         <source>Reset buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le tampon</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures actuelles</translation>
     </message>
     <message>
         <source>Please activate the &quot;Current measurements&quot; option<byte value="xd"/>
 in the settings of selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez activer l&apos;option &quot;Mesures actuelles&quot;<byte value="xd"/>
+dans les paramètres de l&apos;appareil sélectionné.</translation>
     </message>
     <message>
         <source>A channel is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une voie est hors de sa plage.</translation>
     </message>
 </context>
 <context>
     <name>TCustomNoteForm</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note</translation>
     </message>
     <message>
         <source>Create note at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une note à %1</translation>
     </message>
     <message>
         <source>for channel &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>pour la voie &quot;%1&quot;</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>pour toutes les voies</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Note type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de note</translation>
     </message>
 </context>
 <context>
     <name>TDeviceSettingsPage</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <source>Click on an item on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un élément à gauche.</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions Ethernet</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <source>Host Name / Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte / Domaine</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Download logs automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les journaux automatiquement</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Plan is in the nnCron format extended
 <byte value="xd"/>with seconds. Click to see details.</source>
-        <translation type="unfinished"></translation>
+        <translation>La planification est au format nnCron étendu
+<byte value="xd"/>aux secondes. Cliquez pour afficher les détails.</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures actuelles</translation>
     </message>
     <message>
         <source>Group No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de groupe</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Graph settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du graphique</translation>
     </message>
     <message>
         <source>Common scale for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle commune pour toutes les voies</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Detect break when difference after expected time exceeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter une interruption lorsque l&apos;écart par rapport au temps prévu dépasse</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérique</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;affichage</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Label OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé ARRÊT</translation>
     </message>
     <message>
         <source>Label ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé MARCHE</translation>
     </message>
     <message>
         <source>Low Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur basse</translation>
     </message>
     <message>
         <source>High Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur haute</translation>
     </message>
     <message>
         <source>Manual chart range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage manuelle du graphique</translation>
     </message>
     <message>
         <source>Chart Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum du graphique</translation>
     </message>
     <message>
         <source>Chart Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum du graphique</translation>
     </message>
     <message>
         <source>Chart Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du graphique</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du groupe</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du journal</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la voie</translation>
     </message>
     <message>
         <source>Log No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de journal</translation>
     </message>
     <message>
         <source>Log ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du journal</translation>
     </message>
     <message>
         <source>Log Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du journal</translation>
     </message>
     <message>
         <source>First measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la première mesure</translation>
     </message>
     <message>
         <source>Last measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la dernière mesure</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Number of measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures</translation>
     </message>
     <message>
         <source>Channel No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de voie</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre valide.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer cet appareil pendant le téléchargement des données !</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;appareil sélectionné de la liste ?</translation>
     </message>
     <message>
         <source>Do you want to delete it from your hard drive also?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous également le supprimer du disque dur ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le journal de données sélectionné du disque dur ?</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion !</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil incompatible !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Char:</source>
-        <translation type="unfinished"></translation>
+        <translation>Car. :</translation>
     </message>
     <message>
         <source>Next download time</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain téléchargement</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
     <name>TDownloadForm</name>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Data downloading from</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des données depuis</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé !</translation>
     </message>
     <message>
         <source>Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement !</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Are you sure you want to abort this operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment interrompre cette opération ?</translation>
     </message>
 </context>
 <context>
     <name>TEditReferenceForm</name>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une référence</translation>
     </message>
     <message>
         <source>Edit reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la référence</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Source des données</translation>
     </message>
     <message>
         <source>from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>à partir de la vue actuelle</translation>
     </message>
     <message>
         <source>from all generated data</source>
-        <translation type="unfinished"></translation>
+        <translation>à partir de toutes les données générées</translation>
     </message>
     <message>
         <source>Show after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher après la création</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune donnée</translation>
     </message>
     <message>
         <source>Time at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps au curseur</translation>
     </message>
     <message>
         <source>Yc</source>
-        <translation type="unfinished"></translation>
+        <translation>Yc</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Unknown file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inconnu !</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la vue</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à gauche</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à droite</translation>
     </message>
     <message>
         <source>Print Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une référence</translation>
     </message>
     <message>
         <source>&amp;Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interruptions</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Show breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les interruptions</translation>
     </message>
     <message>
         <source>Quick hide channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage rapide des voies</translation>
     </message>
     <message>
         <source>Highlight selected channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la voie sélectionnée</translation>
     </message>
     <message>
         <source>Drawing may be slow with much data</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracé peut être lent avec beaucoup de données</translation>
     </message>
     <message>
         <source>Auto choose right Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix automatique de l&apos;axe Y droit</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottant</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>Main LEFT Y-Axis<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y principal GAUCHE<byte value="xd"/>
+(Cliquez pour modifier la visibilité de toutes les voies)</translation>
     </message>
     <message>
         <source>Additional RIGHT Yc-Axis with common values<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Yc supplémentaire DROIT à valeurs communes<byte value="xd"/>
+(Cliquez pour modifier la visibilité de toutes les voies)</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y</translation>
     </message>
     <message>
         <source>Set Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la grille</translation>
     </message>
     <message>
         <source>Add note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note...</translation>
     </message>
     <message>
         <source>Edit note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note...</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la note</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptions</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer</translation>
     </message>
 </context>
 <context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un répertoire contenant les nouvelles mesures.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire sélectionné n&apos;existe pas !</translation>
     </message>
 </context>
 <context>
     <name>TLogsImportForm</name>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>Suggest choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer un choix</translation>
     </message>
     <message>
         <source>Choice of logs to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des journaux à importer</translation>
     </message>
     <message>
         <source>Which logs you want to import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels journaux voulez-vous importer ?</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal %1</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveau</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du journal</translation>
     </message>
     <message>
         <source>Selected logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux sélectionnés</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>%1: Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : téléchargement terminé !</translation>
     </message>
     <message>
         <source>%1: Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : échec du téléchargement !</translation>
     </message>
     <message>
         <source>%1: downloading %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : téléchargement %2%</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures actuelles</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Applets</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Références</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal</translation>
     </message>
     <message>
         <source>Data acquisition manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d&apos;acquisition de données</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de données</translation>
     </message>
     <message>
         <source>References folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des références</translation>
     </message>
     <message>
         <source>Event log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du journal des événements</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Download data</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les données</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <source>&amp;Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l&apos;appareil</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du groupe</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du journal</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;appareil sélectionné ?</translation>
     </message>
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des journaux sont en cours de téléchargement depuis l&apos;appareil. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version logicielle</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire libre</translation>
     </message>
     <message>
         <source>Remote device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;appareil distant</translation>
     </message>
     <message>
         <source>At least one device still downloads the data.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure you want to abort this operation and close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un appareil est encore en train de télécharger des données.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous vraiment interrompre cette opération et fermer l&apos;application ?</translation>
     </message>
     <message>
         <source>Can not run more than one instance of application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter plus d&apos;une instance de l&apos;application.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer cet appareil pendant le téléchargement des données !</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Import measurements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des mesures...</translation>
     </message>
     <message>
         <source>Delete source</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la source</translation>
     </message>
     <message>
         <source>Deletes folder with source data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le dossier contenant les données source</translation>
     </message>
 </context>
 <context>
     <name>TNoteAppearEditorForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Note types editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur des types de notes</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Round rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle arrondi</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulle</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur de la bordure</translation>
     </message>
     <message>
         <source>Border round</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi de la bordure</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de ligne</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de police</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Note type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de note %1</translation>
     </message>
 </context>
 <context>
     <name>TPleaseWaitForm</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
 </context>
 <context>
     <name>TRefLogInfoDialog</name>
     <message>
         <source>Fastest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus rapide :</translation>
     </message>
     <message>
         <source>Slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus lente :</translation>
     </message>
     <message>
         <source>Reference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de la référence</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Data range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de données</translation>
     </message>
     <message>
         <source>Data period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période des données</translation>
     </message>
     <message>
         <source>Number of samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;échantillons</translation>
     </message>
     <message>
         <source>Sampling periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodes d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Source des données</translation>
     </message>
     <message>
         <source>Common scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle commune</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de voies</translation>
     </message>
     <message>
         <source>Reference information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la référence</translation>
     </message>
 </context>
 <context>
     <name>TReportPage</name>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiquement</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>&amp;Export to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter vers un fichier...</translation>
     </message>
     <message>
         <source>Export prepared data to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données préparées vers un fichier CSV</translation>
     </message>
     <message>
         <source>Measurements selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection des mesures</translation>
     </message>
     <message>
         <source>Choose a log in the tree on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un journal dans l&apos;arborescence à gauche.</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal %1</translation>
     </message>
     <message>
         <source>Logged from %1 to %2, %3 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré du %1 au %2, %3 échantillons</translation>
     </message>
     <message>
         <source>The log is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Exporting prepared data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des données préparées...</translation>
     </message>
     <message>
         <source>CSV File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Center graph on select</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le graphique sur la sélection</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>The reference could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>La référence n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected reference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la référence sélectionnée ?</translation>
     </message>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TTaskForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Double click to show or hide the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour afficher ou masquer les détails</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>TTimeFilter</name>
     <message>
         <source>Earlier period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période précédente</translation>
     </message>
     <message>
         <source>Later period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période suivante</translation>
     </message>
     <message>
         <source>Lock time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la plage de temps</translation>
     </message>
     <message>
         <source>Keep the selected time range when another log is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la plage de temps sélectionnée lors du choix d&apos;un autre journal</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>Omit samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre des échantillons</translation>
     </message>
     <message>
         <source>Reduce the samples of the range to at most the number of the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les échantillons de la plage au nombre maximal défini dans les paramètres</translation>
     </message>
     <message>
         <source>Display Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;affichage...</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Total logged samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des échantillons enregistrés</translation>
     </message>
 </context>
 <context>
     <name>TTimeLine</name>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 an</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 mois</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 mois</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 jours</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 heures</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 heures</translation>
     </message>
     <message>
         <source>4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 heures</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes</translation>
     </message>
     <message>
         <source>Select range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la plage</translation>
     </message>
     <message>
         <source>Since selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la sélection</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le dernier</translation>
     </message>
     <message>
         <source>All measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mesures</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
 </context>
 <context>
     <name>TWebBrowserForm</name>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre principale</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Adjust window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la taille de la fenêtre</translation>
     </message>
     <message>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger à nouveau</translation>
     </message>
     <message>
         <source>Open in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans un navigateur web</translation>
     </message>
 </context>
 <context>
     <name>TreeTexts</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Net addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse réseau</translation>
     </message>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;ajout</translation>
     </message>
     <message>
         <source>No measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mesure</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Number of logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de journaux</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal %1</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du journal</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la voie</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de voie</translation>
     </message>
 </context>
 </TS>

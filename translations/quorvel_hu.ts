@@ -5,2238 +5,2245 @@
     <name>AppSettings</name>
     <message>
         <source>%1 must be a whole number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 értékének %2 és %3 közötti egész számnak kell lennie.</translation>
     </message>
     <message>
         <source>Lang must be one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Lang értéke a következők egyike lehet: %1.</translation>
     </message>
     <message>
         <source>CMAskIntervalMS must be 0 or at least 3000.</source>
-        <translation type="unfinished"></translation>
+        <translation>A CMAskIntervalMS értéke 0 vagy legalább 3000 lehet.</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;; settings that can be changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen beállítás: &quot;%1&quot;; módosítható beállítások: %2.</translation>
     </message>
     <message>
         <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; nyomtatási fejléckép nem tölthető be: %2</translation>
     </message>
     <message>
         <source>The data folder &quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; adatmappa nem mappa.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem hozható létre a(z) &quot;%1&quot; mappa!</translation>
     </message>
     <message>
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A TCPFirstIP értékének IPv4-címnek kell lennie, pl. 192.168.1.1.</translation>
     </message>
 </context>
 <context>
     <name>Applets</name>
     <message>
         <source>Demo Site for Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemutató oldal a(z) %1 készülékhez</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>Channel</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>BE</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>KI</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatorna</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ismeretlen)</translation>
     </message>
     <message>
         <source>(inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inaktív)</translation>
     </message>
     <message>
         <source>Hardware input</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardverbemenet</translation>
     </message>
     <message>
         <source>Hardware output monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardverkimenet-figyelő</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Set point value</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapjel</translation>
     </message>
     <message>
         <source>Math function</source>
-        <translation type="unfinished"></translation>
+        <translation>Matematikai függvény</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabályozó</translation>
     </message>
     <message>
         <source>Profile/timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil/időzítő</translation>
     </message>
     <message>
         <source>cycle counter</source>
-        <translation type="unfinished"></translation>
+        <translation>ciklusszámláló</translation>
     </message>
     <message>
         <source>Data from other channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Másik csatorna adata</translation>
     </message>
     <message>
         <source>(undefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nem definiált)</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; konverziós könyvtár nem tölthető be: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid sample number</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nem érvényes mintaszám</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; mappa nem létezik.</translation>
     </message>
     <message>
         <source>The exports of &quot;%1&quot; in &quot;%2&quot; are missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; exportjai a(z) &quot;%2&quot; helyen hiányoznak vagy üresek.</translation>
     </message>
 </context>
 <context>
     <name>CurrentMeasurements</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs</translation>
     </message>
     <message>
         <source>(never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(soha)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Sz.</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornanév</translation>
     </message>
     <message>
         <source>Channel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornatípus</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Érték</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlag</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó frissítés</translation>
     </message>
     <message>
         <source>Time of occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Előfordulás ideje</translation>
     </message>
     <message>
         <source>Channel &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatorna: &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>%1 above the high value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a felső határérték (%2) felett</translation>
     </message>
     <message>
         <source>%1 below the low value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 az alsó határérték (%2) alatt</translation>
     </message>
     <message>
         <source>%1 back in range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ismét a tartományon belül</translation>
     </message>
 </context>
 <context>
     <name>DataPaths</name>
     <message>
         <source>Invalid serial number &quot;%1&quot;: it cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen sorozatszám: &quot;%1&quot;; nem használható készülékmappa neveként.</translation>
     </message>
 </context>
 <context>
     <name>DeviceActions</name>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolódási hiba!</translation>
     </message>
     <message>
         <source>Check your connection settings and the device is properly connected to the Ethernet network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrizze a kapcsolati beállításokat, és hogy a készülék megfelelően csatlakozik-e az Ethernet-hálózathoz.</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem kompatibilis készülék!</translation>
     </message>
     <message>
         <source>Destination device has different serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>A célkészülék sorozatszáma eltérő.</translation>
     </message>
 </context>
 <context>
     <name>Devices</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülék</translation>
     </message>
     <message>
         <source>Invalid log name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen naplónév: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem hozható létre a(z) &quot;%1&quot; mappa!</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot; is left out: its serial number cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; készülék kimarad: sorozatszáma nem használható készülékmappa neveként.</translation>
     </message>
     <message>
         <source>[Error name!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Névhiba!]</translation>
     </message>
     <message>
         <source>[Error description!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Leírási hiba!]</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2 készülék &quot;%1&quot; naplója kimarad: a neve nem naplónév.</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot; file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem nyitható meg a(z) &quot;%1&quot; fájl!</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Could not copy &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; nem másolható ide: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem hozható létre mappa</translation>
     </message>
     <message>
         <source>The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem változott.</translation>
     </message>
     <message>
         <source>Data downloading has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatletöltést a felhasználó megszakította.</translation>
     </message>
     <message>
         <source>Data downloading has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatletöltés elindult.</translation>
     </message>
     <message>
         <source>Databases have not been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázisok nem módosultak.</translation>
     </message>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtúllépés kapcsolódáskor.</translation>
     </message>
     <message>
         <source>Data downloading has been completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatletöltés hibákkal fejeződött be.</translation>
     </message>
     <message>
         <source>Data downloading has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatletöltés befejeződött.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Converting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertálás ide:</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; napló kimarad: a neve nem naplónév.</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>innen:</translation>
     </message>
     <message>
         <source>Downloading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltési hiba</translation>
     </message>
     <message>
         <source>Unknown error during processing &quot;%1&quot; log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen hiba a(z) &quot;%1&quot; napló feldolgozása közben</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>Update of log &quot;%1&quot; has been ommited.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; napló frissítése kimaradt.</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem írható: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertálási hiba</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Idő</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Információ</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Művelet</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritikus hiba</translation>
     </message>
     <message>
         <source>Error in saving &quot;Event log&quot; to file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az &quot;Eseménynapló&quot; fájlba mentésekor!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelmeztetés</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Could not replace &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem cserélhető le: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>Http</name>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtúllépés kapcsolódáskor.</translation>
     </message>
     <message>
         <source>Read timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtúllépés olvasáskor.</translation>
     </message>
     <message>
         <source>Connection closed gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kapcsolat szabályosan lezárult.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infó</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Méret</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Data importing has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatimportálást a felhasználó megszakította.</translation>
     </message>
     <message>
         <source>Data converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatkonvertálás</translation>
     </message>
     <message>
         <source>Please wait to finish data converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Várjon, amíg az adatkonvertálás befejeződik...</translation>
     </message>
     <message>
         <source>Current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális fájl</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertálási hiba</translation>
     </message>
     <message>
         <source>Data importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatimportálás</translation>
     </message>
     <message>
         <source>Please wait to finish data importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Várjon, amíg az adatimportálás befejeződik...</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden fájl</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem olvasható: &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem hozható létre mappa</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem írható: &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítve</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>Data importing has been completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatimportálás befejeződött!</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A forrásadatokat tartalmazó &quot;%1&quot; mappa törölve.</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>A forrásadatokat tartalmazó &quot;%1&quot; mappa nem törölhető!</translation>
     </message>
     <message>
         <source>Following logs weren&apos;t included in the list of logs created by the device during the last export. Do you also want import these logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alábbi naplók nem szerepeltek a készülék által a legutóbbi exportáláskor létrehozott naplók listájában. Ezeket a naplókat is importálja?</translation>
     </message>
     <message>
         <source>You do not have sufficient file access rights to create new device directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elegendő fájlhozzáférési jogosultsága új készülékmappa létrehozásához</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Kihagyva</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; napló kimarad: a neve nem naplónév.</translation>
     </message>
     <message>
         <source>Some removed devices were added to list after import</source>
-        <translation type="unfinished"></translation>
+        <translation>Néhány eltávolított készülék az importálás után újra a listára került</translation>
     </message>
     <message>
         <source>There is no new data to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs importálható új adat</translation>
     </message>
     <message>
         <source>Data importing has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatimportálás elindult</translation>
     </message>
     <message>
         <source>Data importing has been completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatimportálás befejeződött</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott mappa nem létezik!</translation>
     </message>
     <message>
         <source>The selected path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott útvonal túl hosszú.</translation>
     </message>
     <message>
         <source>Move the data to less nested directory and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyezze át az adatokat egy kevésbé mélyen ágyazott mappába, és próbálja újra.</translation>
     </message>
     <message>
         <source>Selected directory does not contain data!</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott mappa nem tartalmaz adatokat!</translation>
     </message>
 </context>
 <context>
     <name>NoteAppearances</name>
     <message>
         <source>(default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(alapértelmezett)</translation>
     </message>
 </context>
 <context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép kimenetének előkészítése</translation>
     </message>
     <message>
         <source>Preparing rows for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorok előkészítése a kimenethez</translation>
     </message>
     <message>
         <source>Banner output</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejléckép kiírása</translation>
     </message>
     <message>
         <source>Banner complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejléckép kész</translation>
     </message>
     <message>
         <source>Page number output</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldalszám kiírása</translation>
     </message>
     <message>
         <source>Bounds drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Keretek rajzolása</translation>
     </message>
     <message>
         <source>Computing number of visible columns and width of table</source>
-        <translation type="unfinished"></translation>
+        <translation>Látható oszlopok számának és a táblázat szélességének számítása</translation>
     </message>
     <message>
         <source>Calculating row coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorkoordináták számítása</translation>
     </message>
     <message>
         <source>Table title output</source>
-        <translation type="unfinished"></translation>
+        <translation>Táblázatcím kiírása</translation>
     </message>
     <message>
         <source>Formatting row output</source>
-        <translation type="unfinished"></translation>
+        <translation>Formázó sor kiírása</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ssz.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum és idő</translation>
     </message>
 </context>
 <context>
     <name>ReportPrint</name>
     <message>
         <source>Report of log number</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés – napló sorszáma:</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>Printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatva:</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartomány</translation>
     </message>
     <message>
         <source>End of report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés vége</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldal</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>Real logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Valós rögzített</translation>
     </message>
     <message>
         <source>Maximas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumok</translation>
     </message>
     <message>
         <source>Minimas</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumok</translation>
     </message>
     <message>
         <source>[Max - Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Max - Min]</translation>
     </message>
     <message>
         <source>[Max or Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Max vagy Min]</translation>
     </message>
     <message>
         <source>Averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagolt</translation>
     </message>
     <message>
         <source>Selected samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztott minták</translation>
     </message>
     <message>
         <source>every %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mintánként</translation>
     </message>
     <message>
         <source>max %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>max. %1 minta</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>hét</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>nap</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>óra</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>perc</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>másodperc</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartomány</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The device&apos;s network service is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>A készülék hálózati szolgáltatása ki van kapcsolva.</translation>
     </message>
     <message>
         <source>The start %1 lies after the end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kezdet (%1) a vég (%2) után van.</translation>
     </message>
     <message>
         <source>The device&apos;s address is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A készülék címe üres.</translation>
     </message>
     <message>
         <source>The port %1 is outside 1..65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 port kívül esik az 1..65535 tartományon.</translation>
     </message>
     <message>
         <source>No registered device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs ilyen regisztrált készülék: %1.</translation>
     </message>
     <message>
         <source>The log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 napló nem olvasható.</translation>
     </message>
     <message>
         <source>The plan &quot;%1&quot; is wrong at character %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; ütemterv hibás a(z) %2. karakternél.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nem helyezhető át a Lomtárba.</translation>
     </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazás</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális mérések</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angol</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengyel</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanyol</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Német</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Orosz</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Román</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyar</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Cseh</translation>
     </message>
     <message>
         <source>Arithmetic mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Számtani közép</translation>
     </message>
     <message>
         <source>A new data folder is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az új adatmappa a következő indítástól lesz használatban.</translation>
     </message>
     <message>
         <source>Bases directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázismappa</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Data display style</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatmegjelenítési stílus</translation>
     </message>
     <message>
         <source>Maximum number of measurements to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítendő mérések max. száma</translation>
     </message>
     <message>
         <source>Default Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett tartomány</translation>
     </message>
     <message>
         <source>First IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Első IP-cím</translation>
     </message>
     <message>
         <source>Default Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett port</translation>
     </message>
     <message>
         <source>Device asking interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Készüléklekérdezési időköz</translation>
     </message>
     <message>
         <source>Method of calculating the average value</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagszámítás módja</translation>
     </message>
     <message>
         <source>First Page Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Első oldal fejléce</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Megnyitás...</translation>
     </message>
     <message>
         <source>Delete Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejléc törlése</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszavonás</translation>
     </message>
     <message>
         <source>Omit samples mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mintaritkítás módja</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Képek (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>TAppletsPage</name>
     <message>
         <source>HTML files (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-fájlok (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hátraküldés</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>HTML file path / URL</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-fájl útvonala / URL</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Appletek</translation>
     </message>
     <message>
         <source>Windows arragement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablakok elrendezése</translation>
     </message>
     <message>
         <source>There is no device with specified number!
 <byte value="xd"/>Add a new device to the list or modify URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs a megadott számú készülék!
+<byte value="xd"/>Vegyen fel új készüléket a listára, vagy módosítsa az URL-t, és próbálja újra.</translation>
     </message>
 </context>
 <context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktív csatornák megjelenítése</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <source>Reset Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Min./max. törlése</translation>
     </message>
     <message>
         <source>Reset buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffer törlése</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális mérések</translation>
     </message>
     <message>
         <source>Please activate the &quot;Current measurements&quot; option<byte value="xd"/>
 in the settings of selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolja be az &quot;Aktuális mérések&quot; opciót<byte value="xd"/>
+a kiválasztott készülék beállításaiban.</translation>
     </message>
     <message>
         <source>A channel is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy csatorna kívül esik a tartományán.</translation>
     </message>
 </context>
 <context>
     <name>TCustomNoteForm</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés hozzáadása</translation>
     </message>
     <message>
         <source>Create note at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés létrehozása itt: %1</translation>
     </message>
     <message>
         <source>for channel &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) &quot;%1&quot; csatornához</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nincs)</translation>
     </message>
     <message>
         <source>for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>minden csatornához</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés szerkesztése</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerkesztés...</translation>
     </message>
     <message>
         <source>Note type</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés típusa</translation>
     </message>
 </context>
 <context>
     <name>TDeviceSettingsPage</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszavonás</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülékek</translation>
     </message>
     <message>
         <source>Click on an item on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson egy elemre a bal oldalon.</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszám</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Méret</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozás ideje</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet-képességek</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-cím</translation>
     </message>
     <message>
         <source>Host Name / Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gépnév / tartomány</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Download logs automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplók automatikus letöltése</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Részletek</translation>
     </message>
     <message>
         <source>Plan is in the nnCron format extended
 <byte value="xd"/>with seconds. Click to see details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ütemterv másodpercekkel bővített
+<byte value="xd"/>nnCron formátumú. Kattintson a részletekért.</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sablon</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ütemterv</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális mérések</translation>
     </message>
     <message>
         <source>Group No</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoportszám</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Graph settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonbeállítások</translation>
     </message>
     <message>
         <source>Common scale for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Közös skála minden csatornához</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>másodperc</translation>
     </message>
     <message>
         <source>Detect break when difference after expected time exceeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünet észlelése, ha a várt időponthoz képesti eltérés meghaladja:</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerikus</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bináris</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítési formátum</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontosság</translation>
     </message>
     <message>
         <source>Label OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>KI felirat</translation>
     </message>
     <message>
         <source>Label ON</source>
-        <translation type="unfinished"></translation>
+        <translation>BE felirat</translation>
     </message>
     <message>
         <source>Low Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Alsó érték</translation>
     </message>
     <message>
         <source>High Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Felső érték</translation>
     </message>
     <message>
         <source>Manual chart range</source>
-        <translation type="unfinished"></translation>
+        <translation>Kézi grafikontartomány</translation>
     </message>
     <message>
         <source>Chart Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon minimuma</translation>
     </message>
     <message>
         <source>Chart Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon maximuma</translation>
     </message>
     <message>
         <source>Chart Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon színe</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülékbeállítások</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoportbeállítások</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplóbeállítások</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornabeállítások</translation>
     </message>
     <message>
         <source>Log No</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplószám</translation>
     </message>
     <message>
         <source>Log ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplóazonosító</translation>
     </message>
     <message>
         <source>Log Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplónév</translation>
     </message>
     <message>
         <source>First measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Első mérés ideje</translation>
     </message>
     <message>
         <source>Last measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó mérés ideje</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítési időköz</translation>
     </message>
     <message>
         <source>Number of measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések száma</translation>
     </message>
     <message>
         <source>Channel No</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornaszám</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mód</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nem érvényes szám.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a készülék adatletöltés közben nem törölhető!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a kiválasztott készüléket a listáról?</translation>
     </message>
     <message>
         <source>Do you want to delete it from your hard drive also?</source>
-        <translation type="unfinished"></translation>
+        <translation>A merevlemezről is törli?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a kiválasztott adatnaplót a merevlemezről?</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolódás...</translation>
     </message>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolódási hiba!</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem kompatibilis készülék!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba!</translation>
     </message>
     <message>
         <source>Char:</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter:</translation>
     </message>
     <message>
         <source>Next download time</source>
-        <translation type="unfinished"></translation>
+        <translation>Következő letöltés ideje</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs</translation>
     </message>
 </context>
 <context>
     <name>TDownloadForm</name>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítás</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrejtés</translation>
     </message>
     <message>
         <source>Data downloading from</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatletöltés innen:</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszám</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím</translation>
     </message>
     <message>
         <source>Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesztelés</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Napló</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés kész!</translation>
     </message>
     <message>
         <source>Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikertelen letöltés!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Are you sure you want to abort this operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan megszakítja ezt a műveletet?</translation>
     </message>
 </context>
 <context>
     <name>TEditReferenceForm</name>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia létrehozása</translation>
     </message>
     <message>
         <source>Edit reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia szerkesztése</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatforrás</translation>
     </message>
     <message>
         <source>from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>az aktuális nézetből</translation>
     </message>
     <message>
         <source>from all generated data</source>
-        <translation type="unfinished"></translation>
+        <translation>az összes generált adatból</translation>
     </message>
     <message>
         <source>Show after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés létrehozás után</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozás</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseménynapló</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Idő</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
 </context>
 <context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs adat</translation>
     </message>
     <message>
         <source>Time at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Idő a kurzornál</translation>
     </message>
     <message>
         <source>Yc</source>
-        <translation type="unfinished"></translation>
+        <translation>Yc</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <source>Unknown file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen fájlformátum!</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kép nem írható ki.</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet visszaállítása</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Kicsinyítés</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozgatás balra</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozgatás jobbra</translation>
     </message>
     <message>
         <source>Print Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon nyomtatása...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés másként...</translation>
     </message>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia létrehozása</translation>
     </message>
     <message>
         <source>&amp;Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szünetek</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciók</translation>
     </message>
     <message>
         <source>Show breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünetek megjelenítése</translation>
     </message>
     <message>
         <source>Quick hide channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornák gyors elrejtése</translation>
     </message>
     <message>
         <source>Highlight selected channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztott csatorna kiemelése</translation>
     </message>
     <message>
         <source>Drawing may be slow with much data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sok adatnál a rajzolás lassú lehet</translation>
     </message>
     <message>
         <source>Auto choose right Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobb oldali Y-tengely automatikus választása</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebegő</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindig felül</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlátszóság</translation>
     </message>
     <message>
         <source>Main LEFT Y-Axis<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fő BAL oldali Y-tengely<byte value="xd"/>
+(Kattintson az összes csatorna láthatóságának átváltásához)</translation>
     </message>
     <message>
         <source>Additional RIGHT Yc-Axis with common values<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiegészítő JOBB oldali Yc-tengely közös értékekkel<byte value="xd"/>
+(Kattintson az összes csatorna láthatóságának átváltásához)</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Látható</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-tengely</translation>
     </message>
     <message>
         <source>Set Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rács beállítása</translation>
     </message>
     <message>
         <source>Add note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés hozzáadása...</translation>
     </message>
     <message>
         <source>Edit note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés szerkesztése...</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés törlése</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-kép (*.png)</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitképfájl (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-képfájl (*.jpg)</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünetek</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokkolás</translation>
     </message>
 </context>
 <context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki az új méréseket tartalmazó mappát.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott mappa nem létezik!</translation>
     </message>
 </context>
 <context>
     <name>TLogsImportForm</name>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelölések törlése</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes bejelölése</translation>
     </message>
     <message>
         <source>Suggest choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Javasolt választás</translation>
     </message>
     <message>
         <source>Choice of logs to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálandó naplók kiválasztása</translation>
     </message>
     <message>
         <source>Which logs you want to import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mely naplókat kívánja importálni?</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. napló</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>új</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplómappa</translation>
     </message>
     <message>
         <source>Selected logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztott naplók</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>%1: Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Letöltés kész!</translation>
     </message>
     <message>
         <source>%1: Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sikertelen letöltés!</translation>
     </message>
     <message>
         <source>%1: downloading %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: letöltés %2%</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális mérések</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Táblázat</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Appletek</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentések</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplók</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenciák</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguráció</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülékek</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infó</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Napló megjelenítése</translation>
     </message>
     <message>
         <source>Data acquisition manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtés-kezelő</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatmappa</translation>
     </message>
     <message>
         <source>References folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenciamappa</translation>
     </message>
     <message>
         <source>Event log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseménynapló-fájl</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Download data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok letöltése</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülékinformáció</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülékbeállítások</translation>
     </message>
     <message>
         <source>&amp;Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Készülék &amp;eltávolítása</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoportbeállítások</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplóbeállítások</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a kiválasztott készüléket?</translation>
     </message>
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>A készülékről éppen naplók töltődnek le. Próbálja újra később.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Készüléknév</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-cím</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszám</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardververzió</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Szoftververzió</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabad memória</translation>
     </message>
     <message>
         <source>Remote device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Távoli készülék adatai</translation>
     </message>
     <message>
         <source>At least one device still downloads the data.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure you want to abort this operation and close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Legalább egy készülékről még folyik az adatletöltés.<byte value="xd"/>
+<byte value="xd"/>
+Biztosan megszakítja a műveletet, és bezárja az alkalmazást?</translation>
     </message>
     <message>
         <source>Can not run more than one instance of application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alkalmazásból nem futtatható egynél több példány.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a készülék adatletöltés közben nem törölhető!</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>Import measurements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések importálása...</translation>
     </message>
     <message>
         <source>Delete source</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrás törlése</translation>
     </message>
     <message>
         <source>Deletes folder with source data</source>
-        <translation type="unfinished"></translation>
+        <translation>Törli a forrásadatokat tartalmazó mappát</translation>
     </message>
 </context>
 <context>
     <name>TNoteAppearEditorForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítás</translation>
     </message>
     <message>
         <source>Note types editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzéstípus-szerkesztő</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Téglalap</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör</translation>
     </message>
     <message>
         <source>Round rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lekerekített téglalap</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Buborék</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonal</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Alakzat</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Keretvastagság</translation>
     </message>
     <message>
         <source>Border round</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret lekerekítése</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonalszín</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Háttérszín</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Betűszín</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltolás</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nincs)</translation>
     </message>
     <message>
         <source>Note type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzéstípus %1</translation>
     </message>
 </context>
 <context>
     <name>TPleaseWaitForm</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kérem, várjon...</translation>
     </message>
 </context>
 <context>
     <name>TRefLogInfoDialog</name>
     <message>
         <source>Fastest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggyorsabb:</translation>
     </message>
     <message>
         <source>Slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leglassabb:</translation>
     </message>
     <message>
         <source>Reference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenciaazonosító</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozás ideje</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Data range</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattartomány</translation>
     </message>
     <message>
         <source>Data period</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatidőszak</translation>
     </message>
     <message>
         <source>Number of samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Minták száma</translation>
     </message>
     <message>
         <source>Sampling periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Mintavételi időközök</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatforrás</translation>
     </message>
     <message>
         <source>Common scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Közös skála</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornák száma</translation>
     </message>
     <message>
         <source>Reference information</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia adatai</translation>
     </message>
 </context>
 <context>
     <name>TReportPage</name>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generálás</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikusan</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Táblázat</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás...</translation>
     </message>
     <message>
         <source>&amp;Export to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportálás fájlba...</translation>
     </message>
     <message>
         <source>Export prepared data to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Előkészített adatok exportálása CSV-fájlba</translation>
     </message>
     <message>
         <source>Measurements selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések kiválasztása</translation>
     </message>
     <message>
         <source>Choose a log in the tree on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon naplót a bal oldali fában.</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. napló</translation>
     </message>
     <message>
         <source>Logged from %1 to %2, %3 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítve: %1 – %2, %3 minta</translation>
     </message>
     <message>
         <source>The log is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>A napló már nem létezik.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés</translation>
     </message>
     <message>
         <source>Exporting prepared data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Előkészített adatok exportálása...</translation>
     </message>
     <message>
         <source>CSV File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájl (*.csv)</translation>
     </message>
     <message>
         <source>Center graph on select</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon középre igazítása kijelöléskor</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerkesztés...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Információ</translation>
     </message>
     <message>
         <source>The reference could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referencia nem hozható létre.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected reference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a kiválasztott referenciát?</translation>
     </message>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; fájl nem törölhető.</translation>
     </message>
 </context>
 <context>
     <name>TTaskForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Részletek</translation>
     </message>
     <message>
         <source>Double click to show or hide the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson duplán a részletek megjelenítéséhez vagy elrejtéséhez</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
 </context>
 <context>
     <name>TTimeFilter</name>
     <message>
         <source>Earlier period</source>
-        <translation type="unfinished"></translation>
+        <translation>Korábbi időszak</translation>
     </message>
     <message>
         <source>Later period</source>
-        <translation type="unfinished"></translation>
+        <translation>Későbbi időszak</translation>
     </message>
     <message>
         <source>Lock time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartomány rögzítése</translation>
     </message>
     <message>
         <source>Keep the selected time range when another log is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott időtartomány megtartása másik napló választásakor</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdet</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Vég</translation>
     </message>
     <message>
         <source>Omit samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Mintaritkítás</translation>
     </message>
     <message>
         <source>Reduce the samples of the range to at most the number of the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartomány mintáinak csökkentése legfeljebb a beállításokban megadott számra</translation>
     </message>
     <message>
         <source>Display Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítési beállítások...</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítési időköz</translation>
     </message>
     <message>
         <source>Total logged samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes rögzített minta</translation>
     </message>
 </context>
 <context>
     <name>TTimeLine</name>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 év</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 hónap</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 hónap</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hónap</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 hét</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hét</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 nap</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 óra</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 óra</translation>
     </message>
     <message>
         <source>4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 óra</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 óra</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 perc</translation>
     </message>
     <message>
         <source>Select range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartomány kijelölése</translation>
     </message>
     <message>
         <source>Since selected</source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölttől</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>Az utolsótól</translation>
     </message>
     <message>
         <source>All measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes mérés</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölés</translation>
     </message>
 </context>
 <context>
     <name>TWebBrowserForm</name>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Főablak megjelenítése</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>Adjust window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablakméret igazítása</translation>
     </message>
     <message>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés újra</translation>
     </message>
     <message>
         <source>Open in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Megnyitás webböngészőben</translation>
     </message>
 </context>
 <context>
     <name>TreeTexts</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszám</translation>
     </message>
     <message>
         <source>Net addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati cím</translation>
     </message>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás ideje</translation>
     </message>
     <message>
         <source>No measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek mérések</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Number of logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplók száma</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. napló</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplómappa</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdet</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Vég</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornanév</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornaszám</translation>
     </message>
 </context>
 </TS>

@@ -5,2238 +5,2245 @@
     <name>AppSettings</name>
     <message>
         <source>%1 must be a whole number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trebuie să fie un număr întreg între %2 și %3.</translation>
     </message>
     <message>
         <source>Lang must be one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang trebuie să fie una dintre valorile %1.</translation>
     </message>
     <message>
         <source>CMAskIntervalMS must be 0 or at least 3000.</source>
-        <translation type="unfinished"></translation>
+        <translation>CMAskIntervalMS trebuie să fie 0 sau cel puțin 3000.</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;; settings that can be changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setare necunoscută &quot;%1&quot;; setările care pot fi modificate: %2.</translation>
     </message>
     <message>
         <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bannerul de imprimare &quot;%1&quot; nu a putut fi încărcat: %2</translation>
     </message>
     <message>
         <source>The data folder &quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul de date &quot;%1&quot; nu este un folder.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut crea directorul &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPFirstIP trebuie să fie o adresă IPv4, de exemplu 192.168.1.1.</translation>
     </message>
 </context>
 <context>
     <name>Applets</name>
     <message>
         <source>Demo Site for Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site demonstrativ pentru dispozitivul %1</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>Channel</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PORNIT</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OPRIT</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(necunoscut)</translation>
     </message>
     <message>
         <source>(inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inactiv)</translation>
     </message>
     <message>
         <source>Hardware input</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare hardware</translation>
     </message>
     <message>
         <source>Hardware output monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizare ieșire hardware</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Set point value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de referință</translation>
     </message>
     <message>
         <source>Math function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcție matematică</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator</translation>
     </message>
     <message>
         <source>Profile/timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil/temporizator</translation>
     </message>
     <message>
         <source>cycle counter</source>
-        <translation type="unfinished"></translation>
+        <translation>contor de cicluri</translation>
     </message>
     <message>
         <source>Data from other channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Date din alt canal</translation>
     </message>
     <message>
         <source>(undefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nedefinit)</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de conversie &quot;%1&quot; nu a putut fi încărcată: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid sample number</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nu este un număr de eșantion valid</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul &quot;%1&quot; nu există.</translation>
     </message>
     <message>
         <source>The exports of &quot;%1&quot; in &quot;%2&quot; are missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporturile pentru &quot;%1&quot; din &quot;%2&quot; lipsesc sau sunt goale.</translation>
     </message>
 </context>
 <context>
     <name>CurrentMeasurements</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nimic</translation>
     </message>
     <message>
         <source>(never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niciodată)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume canal</translation>
     </message>
     <message>
         <source>Channel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip canal</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitate</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima actualizare</translation>
     </message>
     <message>
         <source>Time of occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentul apariției</translation>
     </message>
     <message>
         <source>Channel &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canalul &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>%1 above the high value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peste valoarea superioară %2</translation>
     </message>
     <message>
         <source>%1 below the low value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sub valoarea inferioară %2</translation>
     </message>
     <message>
         <source>%1 back in range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 din nou în domeniu</translation>
     </message>
 </context>
 <context>
     <name>DataPaths</name>
     <message>
         <source>Invalid serial number &quot;%1&quot;: it cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de serie invalid &quot;%1&quot;: nu poate denumi un folder de dispozitiv.</translation>
     </message>
 </context>
 <context>
     <name>DeviceActions</name>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de conexiune!</translation>
     </message>
     <message>
         <source>Check your connection settings and the device is properly connected to the Ethernet network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificați setările conexiunii și dacă dispozitivul este conectat corect la rețeaua Ethernet.</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitiv incompatibil!</translation>
     </message>
     <message>
         <source>Destination device has different serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitivul de destinație are un alt număr de serie.</translation>
     </message>
 </context>
 <context>
     <name>Devices</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitiv</translation>
     </message>
     <message>
         <source>Invalid log name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume de jurnal invalid &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut crea directorul &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot; is left out: its serial number cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitivul &quot;%1&quot; este omis: numărul său de serie nu poate denumi un folder de dispozitiv.</translation>
     </message>
     <message>
         <source>[Error name!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Eroare nume!]</translation>
     </message>
     <message>
         <source>[Error description!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Eroare descriere!]</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul &quot;%1&quot; al dispozitivului %2 este omis: numele său nu este un nume de jurnal.</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot; file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut deschide fișierul &quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Could not copy &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut copia &quot;%1&quot; în &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut crea un director</translation>
     </message>
     <message>
         <source>The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul este nemodificat.</translation>
     </message>
     <message>
         <source>Data downloading has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea datelor a fost întreruptă de utilizator.</translation>
     </message>
     <message>
         <source>Data downloading has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea datelor a început.</translation>
     </message>
     <message>
         <source>Databases have not been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazele de date nu au fost modificate.</translation>
     </message>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul de conectare a expirat.</translation>
     </message>
     <message>
         <source>Data downloading has been completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea datelor s-a încheiat cu erori.</translation>
     </message>
     <message>
         <source>Data downloading has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea datelor s-a încheiat.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare</translation>
     </message>
     <message>
         <source>Converting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie în</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul &quot;%1&quot; este omis: numele său nu este un nume de jurnal.</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de la</translation>
     </message>
     <message>
         <source>Downloading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de descărcare</translation>
     </message>
     <message>
         <source>Unknown error during processing &quot;%1&quot; log</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare necunoscută la procesarea jurnalului &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare</translation>
     </message>
     <message>
         <source>Update of log &quot;%1&quot; has been ommited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea jurnalului &quot;%1&quot; a fost omisă.</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut scrie &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de conversie</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informație</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operație</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare critică</translation>
     </message>
     <message>
         <source>Error in saving &quot;Event log&quot; to file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la salvarea &quot;Jurnalului de evenimente&quot; în fișier!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Could not replace &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut înlocui &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>Http</name>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul de conectare a expirat.</translation>
     </message>
     <message>
         <source>Read timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul de citire a expirat.</translation>
     </message>
     <message>
         <source>Connection closed gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiunea a fost închisă normal.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Data importing has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul datelor a fost întrerupt de utilizator.</translation>
     </message>
     <message>
         <source>Data converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversia datelor</translation>
     </message>
     <message>
         <source>Please wait to finish data converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați finalizarea conversiei datelor...</translation>
     </message>
     <message>
         <source>Current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul curent</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de conversie</translation>
     </message>
     <message>
         <source>Data importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul datelor</translation>
     </message>
     <message>
         <source>Please wait to finish data importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați finalizarea importului datelor...</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate fișierele</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut citi &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut crea un director</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut scrie &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizat</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizat</translation>
     </message>
     <message>
         <source>Data importing has been completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul datelor s-a încheiat!</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul &quot;%1&quot; cu datele sursă a fost șters.</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul &quot;%1&quot; cu datele sursă nu poate fi șters!</translation>
     </message>
     <message>
         <source>Following logs weren&apos;t included in the list of logs created by the device during the last export. Do you also want import these logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Următoarele jurnale nu au fost incluse în lista jurnalelor create de dispozitiv la ultimul export. Doriți să importați și aceste jurnale?</translation>
     </message>
     <message>
         <source>You do not have sufficient file access rights to create new device directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu aveți drepturi suficiente de acces la fișiere pentru a crea un director nou de dispozitiv</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Omis</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul &quot;%1&quot; este omis: numele său nu este un nume de jurnal.</translation>
     </message>
     <message>
         <source>Some removed devices were added to list after import</source>
-        <translation type="unfinished"></translation>
+        <translation>Unele dispozitive eliminate au fost adăugate în listă după import</translation>
     </message>
     <message>
         <source>There is no new data to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există date noi de importat</translation>
     </message>
     <message>
         <source>Data importing has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul datelor a început</translation>
     </message>
     <message>
         <source>Data importing has been completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul datelor s-a încheiat</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorul selectat nu există!</translation>
     </message>
     <message>
         <source>The selected path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calea selectată este prea lungă.</translation>
     </message>
     <message>
         <source>Move the data to less nested directory and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutați datele într-un director mai puțin imbricat și încercați din nou.</translation>
     </message>
     <message>
         <source>Selected directory does not contain data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorul selectat nu conține date!</translation>
     </message>
 </context>
 <context>
     <name>NoteAppearances</name>
     <message>
         <source>(default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(implicit)</translation>
     </message>
 </context>
 <context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătire pentru generarea imaginii</translation>
     </message>
     <message>
         <source>Preparing rows for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătire rânduri pentru ieșire</translation>
     </message>
     <message>
         <source>Banner output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire banner</translation>
     </message>
     <message>
         <source>Banner complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner finalizat</translation>
     </message>
     <message>
         <source>Page number output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire număr de pagină</translation>
     </message>
     <message>
         <source>Bounds drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenare contur</translation>
     </message>
     <message>
         <source>Computing number of visible columns and width of table</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculare număr de coloane vizibile și lățime tabel</translation>
     </message>
     <message>
         <source>Calculating row coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculare coordonate rânduri</translation>
     </message>
     <message>
         <source>Table title output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire titlu tabel</translation>
     </message>
     <message>
         <source>Formatting row output</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatare ieșire rânduri</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data și ora</translation>
     </message>
 </context>
 <context>
     <name>ReportPrint</name>
     <message>
         <source>Report of log number</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport al jurnalului numărul</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>Printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărit la</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de timp</translation>
     </message>
     <message>
         <source>End of report</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșitul raportului</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>Real logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrate real</translation>
     </message>
     <message>
         <source>Maximas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxime</translation>
     </message>
     <message>
         <source>Minimas</source>
-        <translation type="unfinished"></translation>
+        <translation>Minime</translation>
     </message>
     <message>
         <source>[Max - Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Max - Min]</translation>
     </message>
     <message>
         <source>[Max or Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Max sau Min]</translation>
     </message>
     <message>
         <source>Averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediate</translation>
     </message>
     <message>
         <source>Selected samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Eșantioane selectate</translation>
     </message>
     <message>
         <source>every %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>la fiecare %1 eșantioane</translation>
     </message>
     <message>
         <source>max %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>max. %1 eșantioane</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>săptămâni</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>zile</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ore</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secunde</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de timp</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The device&apos;s network service is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviciul de rețea al dispozitivului este dezactivat.</translation>
     </message>
     <message>
         <source>The start %1 lies after the end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Începutul %1 este după sfârșitul %2.</translation>
     </message>
     <message>
         <source>The device&apos;s address is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa dispozitivului este goală.</translation>
     </message>
     <message>
         <source>The port %1 is outside 1..65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portul %1 este în afara intervalului 1..65535.</translation>
     </message>
     <message>
         <source>No registered device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun dispozitiv înregistrat %1.</translation>
     </message>
     <message>
         <source>The log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul %1 nu poate fi citit.</translation>
     </message>
     <message>
         <source>The plan &quot;%1&quot; is wrong at character %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planul &quot;%1&quot; este greșit la caracterul %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nu a putut fi mutat în coșul de gunoi.</translation>
     </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicație</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișare</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurători curente</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engleză</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloneză</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaniolă</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Franceză</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Germană</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusă</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Română</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Maghiară</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Cehă</translation>
     </message>
     <message>
         <source>Arithmetic mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie aritmetică</translation>
     </message>
     <message>
         <source>A new data folder is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noul folder de date este folosit de la următoarea pornire.</translation>
     </message>
     <message>
         <source>Bases directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorul bazelor de date</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Limbă</translation>
     </message>
     <message>
         <source>Data display style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil de afișare a datelor</translation>
     </message>
     <message>
         <source>Maximum number of measurements to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr maxim de măsurători afișate</translation>
     </message>
     <message>
         <source>Default Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu implicit</translation>
     </message>
     <message>
         <source>First IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima adresă IP</translation>
     </message>
     <message>
         <source>Default Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port implicit</translation>
     </message>
     <message>
         <source>Device asking interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de interogare a dispozitivului</translation>
     </message>
     <message>
         <source>Method of calculating the average value</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda de calcul a valorii medii</translation>
     </message>
     <message>
         <source>First Page Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner prima pagină</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschidere...</translation>
     </message>
     <message>
         <source>Delete Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge bannerul</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicit</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Omit samples mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod omitere eșantioane</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagini (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>TAppletsPage</name>
     <message>
         <source>HTML files (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere HTML (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifică</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite în spate</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>HTML file path / URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale fișier HTML / URL</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet-uri</translation>
     </message>
     <message>
         <source>Windows arragement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranjare ferestre</translation>
     </message>
     <message>
         <source>There is no device with specified number!
 <byte value="xd"/>Add a new device to the list or modify URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există niciun dispozitiv cu numărul specificat!
+<byte value="xd"/>Adăugați un dispozitiv nou în listă sau modificați URL-ul și încercați din nou.</translation>
     </message>
 </context>
 <context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează canalele inactive</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsoară</translation>
     </message>
     <message>
         <source>Reset Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetare Min/Max</translation>
     </message>
     <message>
         <source>Reset buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetare buffer</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurători curente</translation>
     </message>
     <message>
         <source>Please activate the &quot;Current measurements&quot; option<byte value="xd"/>
 in the settings of selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați opțiunea &quot;Măsurători curente&quot;<byte value="xd"/>
+în setările dispozitivului selectat.</translation>
     </message>
     <message>
         <source>A channel is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canal este în afara domeniului său.</translation>
     </message>
 </context>
 <context>
     <name>TCustomNoteForm</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă notă</translation>
     </message>
     <message>
         <source>Create note at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creează notă la %1</translation>
     </message>
     <message>
         <source>for channel &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>pentru canalul &quot;%1&quot;</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niciuna)</translation>
     </message>
     <message>
         <source>for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>pentru toate canalele</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editare notă</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editare...</translation>
     </message>
     <message>
         <source>Note type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip notă</translation>
     </message>
 </context>
 <context>
     <name>TDeviceSettingsPage</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîmprospătare</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitive</translation>
     </message>
     <message>
         <source>Click on an item on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faceți clic pe un element din stânga.</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. serie</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data creării</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Capabilități Ethernet</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă IP</translation>
     </message>
     <message>
         <source>Host Name / Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume gazdă / Domeniu</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Download logs automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă jurnalele automat</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalii</translation>
     </message>
     <message>
         <source>Plan is in the nnCron format extended
 <byte value="xd"/>with seconds. Click to see details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planul este în formatul nnCron extins
+<byte value="xd"/>cu secunde. Faceți clic pentru detalii.</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablon</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurători curente</translation>
     </message>
     <message>
         <source>Group No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. grup</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Graph settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări grafic</translation>
     </message>
     <message>
         <source>Common scale for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Scară comună pentru toate canalele</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secunde</translation>
     </message>
     <message>
         <source>Detect break when difference after expected time exceeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectează întreruperea când diferența față de momentul așteptat depășește</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeric</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binar</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitate</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de afișare</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precizie</translation>
     </message>
     <message>
         <source>Label OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetă OPRIT</translation>
     </message>
     <message>
         <source>Label ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetă PORNIT</translation>
     </message>
     <message>
         <source>Low Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare inferioară</translation>
     </message>
     <message>
         <source>High Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare superioară</translation>
     </message>
     <message>
         <source>Manual chart range</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu manual al graficului</translation>
     </message>
     <message>
         <source>Chart Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minim grafic</translation>
     </message>
     <message>
         <source>Chart Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxim grafic</translation>
     </message>
     <message>
         <source>Chart Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Culoare grafic</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări dispozitiv</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări grup</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări jurnal</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări canal</translation>
     </message>
     <message>
         <source>Log No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. jurnal</translation>
     </message>
     <message>
         <source>Log ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID jurnal</translation>
     </message>
     <message>
         <source>Log Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume jurnal</translation>
     </message>
     <message>
         <source>First measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentul primei măsurători</translation>
     </message>
     <message>
         <source>Last measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentul ultimei măsurători</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioadă de înregistrare</translation>
     </message>
     <message>
         <source>Number of measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de măsurători</translation>
     </message>
     <message>
         <source>Channel No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. canal</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nu este un număr valid.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu puteți șterge acest dispozitiv în timpul descărcării datelor!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să ștergeți dispozitivul selectat din listă?</translation>
     </message>
     <message>
         <source>Do you want to delete it from your hard drive also?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să îl ștergeți și de pe hard disk?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să ștergeți jurnalul de date selectat de pe hard disk?</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare...</translation>
     </message>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de conexiune!</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitiv incompatibil!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare!</translation>
     </message>
     <message>
         <source>Char:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracter:</translation>
     </message>
     <message>
         <source>Next download time</source>
-        <translation type="unfinished"></translation>
+        <translation>Următoarea descărcare</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>niciuna</translation>
     </message>
 </context>
 <context>
     <name>TDownloadForm</name>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Întrerupe</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascunde</translation>
     </message>
     <message>
         <source>Data downloading from</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare date de la</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. serie</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message>
         <source>Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Testare</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare finalizată!</translation>
     </message>
     <message>
         <source>Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare eșuată!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Are you sure you want to abort this operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să întrerupeți această operație?</translation>
     </message>
 </context>
 <context>
     <name>TEditReferenceForm</name>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare referință</translation>
     </message>
     <message>
         <source>Edit reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Editare referință</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sursa datelor</translation>
     </message>
     <message>
         <source>from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>din vizualizarea curentă</translation>
     </message>
     <message>
         <source>from all generated data</source>
-        <translation type="unfinished"></translation>
+        <translation>din toate datele generate</translation>
     </message>
     <message>
         <source>Show after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează după creare</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Creează</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal de evenimente</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
 </context>
 <context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>fără date</translation>
     </message>
     <message>
         <source>Time at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora la cursor</translation>
     </message>
     <message>
         <source>Yc</source>
-        <translation type="unfinished"></translation>
+        <translation>Yc</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat</translation>
     </message>
     <message>
         <source>Unknown file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fișier necunoscut!</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaginea nu a putut fi scrisă.</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafic</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetare vizualizare</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Mărire</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Micșorare</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deplasare la stânga</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Deplasare la dreapta</translation>
     </message>
     <message>
         <source>Print Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire grafic...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiere</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare ca...</translation>
     </message>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare referință</translation>
     </message>
     <message>
         <source>&amp;Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Întreruperi</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni</translation>
     </message>
     <message>
         <source>Show breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează întreruperile</translation>
     </message>
     <message>
         <source>Quick hide channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascundere rapidă canale</translation>
     </message>
     <message>
         <source>Highlight selected channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidențiază canalul selectat</translation>
     </message>
     <message>
         <source>Drawing may be slow with much data</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenarea poate fi lentă la un volum mare de date</translation>
     </message>
     <message>
         <source>Auto choose right Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegere automată a axei Y din dreapta</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotant</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mereu deasupra</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparență</translation>
     </message>
     <message>
         <source>Main LEFT Y-Axis<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axa Y principală STÂNGA<byte value="xd"/>
+(Faceți clic pentru a schimba vizibilitatea pentru toate canalele)</translation>
     </message>
     <message>
         <source>Additional RIGHT Yc-Axis with common values<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axa Yc suplimentară DREAPTA cu valori comune<byte value="xd"/>
+(Faceți clic pentru a schimba vizibilitatea pentru toate canalele)</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizibil</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axa Y</translation>
     </message>
     <message>
         <source>Set Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Setare grilă</translation>
     </message>
     <message>
         <source>Add note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă notă...</translation>
     </message>
     <message>
         <source>Edit note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editare notă...</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge nota</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier imagine JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Întreruperi</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Andocare</translation>
     </message>
 </context>
 <context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un director cu măsurători noi.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorul selectat nu există!</translation>
     </message>
 </context>
 <context>
     <name>TLogsImportForm</name>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Debifează tot</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifează tot</translation>
     </message>
     <message>
         <source>Suggest choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerează alegerea</translation>
     </message>
     <message>
         <source>Choice of logs to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegerea jurnalelor de importat</translation>
     </message>
     <message>
         <source>Which logs you want to import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jurnale doriți să importați?</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal %1</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nou</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder jurnal</translation>
     </message>
     <message>
         <source>Selected logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnale selectate</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>%1: Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Descărcare finalizată!</translation>
     </message>
     <message>
         <source>%1: Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Descărcare eșuată!</translation>
     </message>
     <message>
         <source>%1: downloading %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: descărcare %2%</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurători curente</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet-uri</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapoarte</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafic</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnale</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referințe</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitive</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Despre</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează jurnalul</translation>
     </message>
     <message>
         <source>Data acquisition manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Manager de achiziție a datelor</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder de date</translation>
     </message>
     <message>
         <source>References folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder referințe</translation>
     </message>
     <message>
         <source>Event log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier jurnal de evenimente</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Download data</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă datele</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații dispozitiv</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări dispozitiv</translation>
     </message>
     <message>
         <source>&amp;Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimină dispozitivul</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări grup</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări jurnal</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să ștergeți dispozitivul selectat?</translation>
     </message>
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalele se descarcă de pe dispozitiv. Încercați din nou mai târziu.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume dispozitiv</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă MAC</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de serie</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune hardware</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune software</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie liberă</translation>
     </message>
     <message>
         <source>Remote device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații despre dispozitivul la distanță</translation>
     </message>
     <message>
         <source>At least one device still downloads the data.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure you want to abort this operation and close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel puțin un dispozitiv încă descarcă date.<byte value="xd"/>
+<byte value="xd"/>
+Sigur doriți să întrerupeți această operație și să închideți aplicația?</translation>
     </message>
     <message>
         <source>Can not run more than one instance of application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate rula mai mult de o instanță a aplicației.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu puteți șterge acest dispozitiv în timpul descărcării datelor!</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fișier</translation>
     </message>
     <message>
         <source>Import measurements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import măsurători...</translation>
     </message>
     <message>
         <source>Delete source</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge sursa</translation>
     </message>
     <message>
         <source>Deletes folder with source data</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge folderul cu datele sursă</translation>
     </message>
 </context>
 <context>
     <name>TNoteAppearEditorForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină</translation>
     </message>
     <message>
         <source>Note types editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor tipuri de note</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreptunghi</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerc</translation>
     </message>
     <message>
         <source>Round rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreptunghi rotunjit</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balon</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Formă</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosime contur</translation>
     </message>
     <message>
         <source>Border round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotunjire contur</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Culoare linie</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Culoare fundal</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Culoare font</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Decalaj</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niciuna)</translation>
     </message>
     <message>
         <source>Note type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip notă %1</translation>
     </message>
 </context>
 <context>
     <name>TPleaseWaitForm</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vă rugăm așteptați...</translation>
     </message>
 </context>
 <context>
     <name>TRefLogInfoDialog</name>
     <message>
         <source>Fastest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cea mai rapidă:</translation>
     </message>
     <message>
         <source>Slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cea mai lentă:</translation>
     </message>
     <message>
         <source>Reference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID referință</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data creării</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Data range</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de date</translation>
     </message>
     <message>
         <source>Data period</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioada datelor</translation>
     </message>
     <message>
         <source>Number of samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de eșantioane</translation>
     </message>
     <message>
         <source>Sampling periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioade de eșantionare</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sursa datelor</translation>
     </message>
     <message>
         <source>Common scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scară comună</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de canale</translation>
     </message>
     <message>
         <source>Reference information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații referință</translation>
     </message>
 </context>
 <context>
     <name>TReportPage</name>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generează</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafic</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire...</translation>
     </message>
     <message>
         <source>&amp;Export to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export în fișier...</translation>
     </message>
     <message>
         <source>Export prepared data to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă datele pregătite în fișier CSV</translation>
     </message>
     <message>
         <source>Measurements selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecția măsurătorilor</translation>
     </message>
     <message>
         <source>Choose a log in the tree on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un jurnal din arborele din stânga.</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal %1</translation>
     </message>
     <message>
         <source>Logged from %1 to %2, %3 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrat de la %1 la %2, %3 eșantioane</translation>
     </message>
     <message>
         <source>The log is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul nu mai există.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
     </message>
     <message>
         <source>Exporting prepared data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export date pregătite...</translation>
     </message>
     <message>
         <source>CSV File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Center graph on select</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrează graficul pe selecție</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editare...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații</translation>
     </message>
     <message>
         <source>The reference could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referința nu a putut fi creată.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected reference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să ștergeți referința selectată?</translation>
     </message>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate șterge fișierul &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TTaskForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalii</translation>
     </message>
     <message>
         <source>Double click to show or hide the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dublu clic pentru a afișa sau ascunde detaliile</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizat</translation>
     </message>
 </context>
 <context>
     <name>TTimeFilter</name>
     <message>
         <source>Earlier period</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioada anterioară</translation>
     </message>
     <message>
         <source>Later period</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioada următoare</translation>
     </message>
     <message>
         <source>Lock time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Blochează intervalul de timp</translation>
     </message>
     <message>
         <source>Keep the selected time range when another log is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Păstrează intervalul de timp selectat la alegerea altui jurnal</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De la</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Până la</translation>
     </message>
     <message>
         <source>Omit samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitere eșantioane</translation>
     </message>
     <message>
         <source>Reduce the samples of the range to at most the number of the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce eșantioanele din interval la cel mult numărul din setări</translation>
     </message>
     <message>
         <source>Display Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări afișare...</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioadă de înregistrare</translation>
     </message>
     <message>
         <source>Total logged samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Total eșantioane înregistrate</translation>
     </message>
 </context>
 <context>
     <name>TTimeLine</name>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 an</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 luni</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 luni</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lună</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 săptămâni</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 săptămână</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 zile</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 de ore</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ore</translation>
     </message>
     <message>
         <source>4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 ore</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 oră</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minute</translation>
     </message>
     <message>
         <source>Select range</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectare interval</translation>
     </message>
     <message>
         <source>Since selected</source>
-        <translation type="unfinished"></translation>
+        <translation>De la cel selectat</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>De la ultimul</translation>
     </message>
     <message>
         <source>All measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate măsurătorile</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizare</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecție</translation>
     </message>
 </context>
 <context>
     <name>TWebBrowserForm</name>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează fereastra principală</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîmprospătare</translation>
     </message>
     <message>
         <source>Adjust window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustează dimensiunea ferestrei</translation>
     </message>
     <message>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă din nou</translation>
     </message>
     <message>
         <source>Open in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide în browser web</translation>
     </message>
 </context>
 <context>
     <name>TreeTexts</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Net addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă rețea</translation>
     </message>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data adăugării</translation>
     </message>
     <message>
         <source>No measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio măsurătoare</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Number of logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de jurnale</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal %1</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder jurnal</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De la</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Până la</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume canal</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr canal</translation>
     </message>
 </context>
 </TS>

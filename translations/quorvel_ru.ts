@@ -5,2238 +5,2245 @@
     <name>AppSettings</name>
     <message>
         <source>%1 must be a whole number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 должно быть целым числом от %2 до %3.</translation>
     </message>
     <message>
         <source>Lang must be one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение Lang должно быть одним из: %1.</translation>
     </message>
     <message>
         <source>CMAskIntervalMS must be 0 or at least 3000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение CMAskIntervalMS должно быть 0 или не менее 3000.</translation>
     </message>
     <message>
         <source>Unknown setting &quot;%1&quot;; settings that can be changed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр &quot;%1&quot;; изменяемые параметры: %2.</translation>
     </message>
     <message>
         <source>The printing banner &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить баннер для печати &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The data folder &quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка данных &quot;%1&quot; не является папкой.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать каталог &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение TCPFirstIP должно быть адресом IPv4, например 192.168.1.1.</translation>
     </message>
 </context>
 <context>
     <name>Applets</name>
     <message>
         <source>Demo Site for Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо-сайт для устройства %1</translation>
     </message>
 </context>
 <context>
     <name>ByteSize</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>кБ</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Б</translation>
     </message>
 </context>
 <context>
     <name>Channel</name>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ВКЛ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫКЛ</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(неизвестно)</translation>
     </message>
     <message>
         <source>(inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>(неактивен)</translation>
     </message>
     <message>
         <source>Hardware input</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратный вход</translation>
     </message>
     <message>
         <source>Hardware output monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль аппаратного выхода</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Set point value</source>
-        <translation type="unfinished"></translation>
+        <translation>Уставка</translation>
     </message>
     <message>
         <source>Math function</source>
-        <translation type="unfinished"></translation>
+        <translation>Математическая функция</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулятор</translation>
     </message>
     <message>
         <source>Profile/timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль/таймер</translation>
     </message>
     <message>
         <source>cycle counter</source>
-        <translation type="unfinished"></translation>
+        <translation>счётчик циклов</translation>
     </message>
     <message>
         <source>Data from other channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные из другого канала</translation>
     </message>
     <message>
         <source>(undefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(не определён)</translation>
     </message>
 </context>
 <context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить библиотеку преобразования &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid sample number</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — недопустимый номер отсчёта</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка &quot;%1&quot; не существует.</translation>
     </message>
     <message>
         <source>The exports of &quot;%1&quot; in &quot;%2&quot; are missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортированные данные &quot;%1&quot; в &quot;%2&quot; отсутствуют или пусты.</translation>
     </message>
 </context>
 <context>
     <name>CurrentMeasurements</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>(never)</source>
-        <translation type="unfinished"></translation>
+        <translation>(никогда)</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Channel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип канала</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее обновление</translation>
     </message>
     <message>
         <source>Time of occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Время возникновения</translation>
     </message>
     <message>
         <source>Channel &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>%1 above the high value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выше верхнего порога %2</translation>
     </message>
     <message>
         <source>%1 below the low value %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ниже нижнего порога %2</translation>
     </message>
     <message>
         <source>%1 back in range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 снова в пределах диапазона</translation>
     </message>
 </context>
 <context>
     <name>DataPaths</name>
     <message>
         <source>Invalid serial number &quot;%1&quot;: it cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый серийный номер &quot;%1&quot;: он не может быть именем папки устройства.</translation>
     </message>
 </context>
 <context>
     <name>DeviceActions</name>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка соединения!</translation>
     </message>
     <message>
         <source>Check your connection settings and the device is properly connected to the Ethernet network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте настройки соединения и правильность подключения устройства к сети Ethernet.</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовместимое устройство!</translation>
     </message>
     <message>
         <source>Destination device has different serial number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство назначения имеет другой серийный номер.</translation>
     </message>
 </context>
 <context>
     <name>Devices</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Invalid log name &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя журнала &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot; directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать каталог &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Device &quot;%1&quot; is left out: its serial number cannot name a device folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство &quot;%1&quot; пропущено: его серийный номер не может быть именем папки устройства.</translation>
     </message>
     <message>
         <source>[Error name!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ошибка имени!]</translation>
     </message>
     <message>
         <source>[Error description!]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ошибка описания!]</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал &quot;%1&quot; устройства %2 пропущен: его имя не является именем журнала.</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot; file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл &quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Could not copy &quot;%1&quot; to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать &quot;%1&quot; в &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать каталог</translation>
     </message>
     <message>
         <source>The file is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не изменён.</translation>
     </message>
     <message>
         <source>Data downloading has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных прервана пользователем.</translation>
     </message>
     <message>
         <source>Data downloading has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных начата.</translation>
     </message>
     <message>
         <source>Databases have not been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базы данных не изменены.</translation>
     </message>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания соединения.</translation>
     </message>
     <message>
         <source>Data downloading has been completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных завершена с ошибками.</translation>
     </message>
     <message>
         <source>Data downloading has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных завершена.</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Converting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование в</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал &quot;%1&quot; пропущен: его имя не является именем журнала.</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>из</translation>
     </message>
     <message>
         <source>Downloading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Unknown error during processing &quot;%1&quot; log</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка при обработке журнала &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Update of log &quot;%1&quot; has been ommited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление журнала &quot;%1&quot; пропущено.</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка преобразования</translation>
     </message>
 </context>
 <context>
     <name>EventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Критическая ошибка</translation>
     </message>
     <message>
         <source>Error in saving &quot;Event log&quot; to file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения &quot;Журнала событий&quot; в файл!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Could not replace &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заменить &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>Http</name>
     <message>
         <source>Connect timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания соединения.</translation>
     </message>
     <message>
         <source>Read timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания чтения.</translation>
     </message>
     <message>
         <source>Connection closed gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение корректно закрыто.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Data importing has been aborted by user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных прерван пользователем.</translation>
     </message>
     <message>
         <source>Data converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование данных</translation>
     </message>
     <message>
         <source>Please wait to finish data converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь окончания преобразования данных...</translation>
     </message>
     <message>
         <source>Current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий файл</translation>
     </message>
     <message>
         <source>Conversion error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка преобразования</translation>
     </message>
     <message>
         <source>Data importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных</translation>
     </message>
     <message>
         <source>Please wait to finish data importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь окончания импорта данных...</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Could not create a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать каталог</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Data importing has been completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных завершён!</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка &quot;%1&quot; с исходными данными удалена.</translation>
     </message>
     <message>
         <source>Folder &quot;%1&quot; with source data can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить папку &quot;%1&quot; с исходными данными!</translation>
     </message>
     <message>
         <source>Following logs weren&apos;t included in the list of logs created by the device during the last export. Do you also want import these logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующие журналы не вошли в список журналов, созданных устройством при последнем экспорте. Импортировать также и эти журналы?</translation>
     </message>
     <message>
         <source>You do not have sufficient file access rights to create new device directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно прав доступа к файлам для создания нового каталога устройства</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Log &quot;%1&quot; is left out: its name is not a log name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал &quot;%1&quot; пропущен: его имя не является именем журнала.</translation>
     </message>
     <message>
         <source>Some removed devices were added to list after import</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые удалённые устройства были добавлены в список после импорта</translation>
     </message>
     <message>
         <source>There is no new data to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет новых данных для импорта</translation>
     </message>
     <message>
         <source>Data importing has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных начат</translation>
     </message>
     <message>
         <source>Data importing has been completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных завершён</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный каталог не существует!</translation>
     </message>
     <message>
         <source>The selected path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный путь слишком длинный.</translation>
     </message>
     <message>
         <source>Move the data to less nested directory and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместите данные в каталог с меньшей вложенностью и повторите попытку.</translation>
     </message>
     <message>
         <source>Selected directory does not contain data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный каталог не содержит данных!</translation>
     </message>
 </context>
 <context>
     <name>NoteAppearances</name>
     <message>
         <source>(default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(по умолчанию)</translation>
     </message>
 </context>
 <context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка к выводу изображения</translation>
     </message>
     <message>
         <source>Preparing rows for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка строк к выводу</translation>
     </message>
     <message>
         <source>Banner output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод баннера</translation>
     </message>
     <message>
         <source>Banner complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Баннер выведен</translation>
     </message>
     <message>
         <source>Page number output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод номера страницы</translation>
     </message>
     <message>
         <source>Bounds drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовка границ</translation>
     </message>
     <message>
         <source>Computing number of visible columns and width of table</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычисление числа видимых столбцов и ширины таблицы</translation>
     </message>
     <message>
         <source>Calculating row coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычисление координат строк</translation>
     </message>
     <message>
         <source>Table title output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод заголовка таблицы</translation>
     </message>
     <message>
         <source>Formatting row output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод форматированных строк</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время</translation>
     </message>
 </context>
 <context>
     <name>ReportPrint</name>
     <message>
         <source>Report of log number</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт по журналу номер</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Printed on</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатано</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Временной диапазон</translation>
     </message>
     <message>
         <source>End of report</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец отчёта</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>Real logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Фактически записанные</translation>
     </message>
     <message>
         <source>Maximas</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимумы</translation>
     </message>
     <message>
         <source>Minimas</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимумы</translation>
     </message>
     <message>
         <source>[Max - Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Макс - Мин]</translation>
     </message>
     <message>
         <source>[Max or Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Макс или Мин]</translation>
     </message>
     <message>
         <source>Averaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднённые</translation>
     </message>
     <message>
         <source>Selected samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные отсчёты</translation>
     </message>
     <message>
         <source>every %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>каждые %1 отсчётов</translation>
     </message>
     <message>
         <source>max %1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>макс. %1 отсчётов</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>нед.</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>сут.</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Временной диапазон</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The device&apos;s network service is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевая служба устройства отключена.</translation>
     </message>
     <message>
         <source>The start %1 lies after the end %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало %1 позже конца %2.</translation>
     </message>
     <message>
         <source>The device&apos;s address is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес устройства не задан.</translation>
     </message>
     <message>
         <source>The port %1 is outside 1..65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %1 вне диапазона 1..65535.</translation>
     </message>
     <message>
         <source>No registered device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет зарегистрированного устройства %1.</translation>
     </message>
     <message>
         <source>The log %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно прочитать журнал %1.</translation>
     </message>
     <message>
         <source>The plan &quot;%1&quot; is wrong at character %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в плане &quot;%1&quot; в позиции %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить &quot;%1&quot; в корзину.</translation>
     </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущие измерения</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Румынский</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Венгерский</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Чешский</translation>
     </message>
     <message>
         <source>Arithmetic mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее арифметическое</translation>
     </message>
     <message>
         <source>A new data folder is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка данных будет использоваться после следующего запуска.</translation>
     </message>
     <message>
         <source>Bases directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог баз</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Data display style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль отображения данных</translation>
     </message>
     <message>
         <source>Maximum number of measurements to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число отображаемых измерений</translation>
     </message>
     <message>
         <source>Default Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен по умолчанию</translation>
     </message>
     <message>
         <source>First IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый IP-адрес</translation>
     </message>
     <message>
         <source>Default Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт по умолчанию</translation>
     </message>
     <message>
         <source>Device asking interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал опроса устройства</translation>
     </message>
     <message>
         <source>Method of calculating the average value</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод вычисления среднего значения</translation>
     </message>
     <message>
         <source>First Page Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Баннер первой страницы</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть...</translation>
     </message>
     <message>
         <source>Delete Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить баннер</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Omit samples mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим пропуска отсчётов</translation>
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
     <name>TAppletsPage</name>
     <message>
         <source>HTML files (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы HTML (*.htm *.html *.shtml *.xhtm *.xhtml *.php *.asp *.aspx)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation type="unfinished"></translation>
+        <translation>На задний план</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>HTML file path / URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу HTML / URL</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Апплеты</translation>
     </message>
     <message>
         <source>Windows arragement</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение окон</translation>
     </message>
     <message>
         <source>There is no device with specified number!
 <byte value="xd"/>Add a new device to the list or modify URL and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройства с указанным номером!
+<byte value="xd"/>Добавьте новое устройство в список или измените URL и повторите попытку.</translation>
     </message>
 </context>
 <context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать неактивные каналы</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить</translation>
     </message>
     <message>
         <source>Reset Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить мин./макс.</translation>
     </message>
     <message>
         <source>Reset buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить буфер</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущие измерения</translation>
     </message>
     <message>
         <source>Please activate the &quot;Current measurements&quot; option<byte value="xd"/>
 in the settings of selected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите параметр &quot;Текущие измерения&quot;<byte value="xd"/>
+в настройках выбранного устройства.</translation>
     </message>
     <message>
         <source>A channel is out of its range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал вышел за пределы диапазона.</translation>
     </message>
 </context>
 <context>
     <name>TCustomNoteForm</name>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметку</translation>
     </message>
     <message>
         <source>Create note at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать заметку в %1</translation>
     </message>
     <message>
         <source>for channel &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>для канала &quot;%1&quot;</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет)</translation>
     </message>
     <message>
         <source>for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>для всех каналов</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить заметку</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить...</translation>
     </message>
     <message>
         <source>Note type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип заметки</translation>
     </message>
 </context>
 <context>
     <name>TDeviceSettingsPage</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>Click on an item on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите элемент слева.</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время создания</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможности Ethernet</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Host Name / Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя хоста / домен</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Download logs automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать журналы автоматически</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>Plan is in the nnCron format extended
 <byte value="xd"/>with seconds. Click to see details.</source>
-        <translation type="unfinished"></translation>
+        <translation>План в формате nnCron, расширенном
+<byte value="xd"/>секундами. Нажмите для подробностей.</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>План</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущие измерения</translation>
     </message>
     <message>
         <source>Group No</source>
-        <translation type="unfinished"></translation>
+        <translation>№ группы</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Graph settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки графика</translation>
     </message>
     <message>
         <source>Common scale for all channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая шкала для всех каналов</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Detect break when difference after expected time exceeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаруживать разрыв, если превышение ожидаемого времени больше</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translation>Числовой</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Двоичный</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Display Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат отображения</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>Label OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка ВЫКЛ</translation>
     </message>
     <message>
         <source>Label ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка ВКЛ</translation>
     </message>
     <message>
         <source>Low Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний порог</translation>
     </message>
     <message>
         <source>High Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний порог</translation>
     </message>
     <message>
         <source>Manual chart range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной диапазон графика</translation>
     </message>
     <message>
         <source>Chart Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум графика</translation>
     </message>
     <message>
         <source>Chart Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум графика</translation>
     </message>
     <message>
         <source>Chart Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет графика</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки устройства</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки группы</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки журнала</translation>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки канала</translation>
     </message>
     <message>
         <source>Log No</source>
-        <translation type="unfinished"></translation>
+        <translation>№ журнала</translation>
     </message>
     <message>
         <source>Log ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID журнала</translation>
     </message>
     <message>
         <source>Log Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя журнала</translation>
     </message>
     <message>
         <source>First measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время первого измерения</translation>
     </message>
     <message>
         <source>Last measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время последнего измерения</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Период записи</translation>
     </message>
     <message>
         <source>Number of measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Число измерений</translation>
     </message>
     <message>
         <source>Channel No</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — недопустимое число.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя удалить это устройство во время загрузки данных!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить выбранное устройство из списка?</translation>
     </message>
     <message>
         <source>Do you want to delete it from your hard drive also?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить его также с жёсткого диска?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить выбранный журнал данных с жёсткого диска?</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение...</translation>
     </message>
     <message>
         <source>Connection error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка соединения!</translation>
     </message>
     <message>
         <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовместимое устройство!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка!</translation>
     </message>
     <message>
         <source>Char:</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ:</translation>
     </message>
     <message>
         <source>Next download time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время следующей загрузки</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
 </context>
 <context>
     <name>TDownloadForm</name>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Data downloading from</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных с</translation>
     </message>
     <message>
         <source>Serial No</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена!</translation>
     </message>
     <message>
         <source>Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Are you sure you want to abort this operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите прервать эту операцию?</translation>
     </message>
 </context>
 <context>
     <name>TEditReferenceForm</name>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать эталон</translation>
     </message>
     <message>
         <source>Edit reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить эталон</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник данных</translation>
     </message>
     <message>
         <source>from current view</source>
-        <translation type="unfinished"></translation>
+        <translation>из текущего вида</translation>
     </message>
     <message>
         <source>from all generated data</source>
-        <translation type="unfinished"></translation>
+        <translation>из всех сформированных данных</translation>
     </message>
     <message>
         <source>Show after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать после создания</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TEventLogPanel</name>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал событий</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
-        <translation type="unfinished"></translation>
+        <translation>нет данных</translation>
     </message>
     <message>
         <source>Time at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Время под курсором</translation>
     </message>
     <message>
         <source>Yc</source>
-        <translation type="unfinished"></translation>
+        <translation>Yc</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Unknown file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный формат файла!</translation>
     </message>
     <message>
         <source>The picture could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать изображение.</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>График</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить вид</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвинуть влево</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвинуть вправо</translation>
     </message>
     <message>
         <source>Print Graph...</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать графика...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Create reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать эталон</translation>
     </message>
     <message>
         <source>&amp;Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разрывы</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Show breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать разрывы</translation>
     </message>
     <message>
         <source>Quick hide channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое скрытие каналов</translation>
     </message>
     <message>
         <source>Highlight selected channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделять выбранный канал</translation>
     </message>
     <message>
         <source>Drawing may be slow with much data</source>
-        <translation type="unfinished"></translation>
+        <translation>При большом объёме данных отрисовка может быть медленной</translation>
     </message>
     <message>
         <source>Auto choose right Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовыбор правой оси Y</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Открепить</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачность</translation>
     </message>
     <message>
         <source>Main LEFT Y-Axis<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная ЛЕВАЯ ось Y<byte value="xd"/>
+(Нажмите, чтобы изменить видимость всех каналов)</translation>
     </message>
     <message>
         <source>Additional RIGHT Yc-Axis with common values<byte value="xd"/>
 (Click to change visibility state for all channels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная ПРАВАЯ ось Yc с общими значениями<byte value="xd"/>
+(Нажмите, чтобы изменить видимость всех каналов)</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y</translation>
     </message>
     <message>
         <source>Set Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать сетку</translation>
     </message>
     <message>
         <source>Add note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметку...</translation>
     </message>
     <message>
         <source>Edit note...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить заметку...</translation>
     </message>
     <message>
         <source>Delete note</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить заметку</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение PNG (*.png)</translation>
     </message>
     <message>
         <source>Bitmap File (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Точечный рисунок BMP (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрывы</translation>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
 </context>
 <context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите каталог с новыми измерениями.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный каталог не существует!</translation>
     </message>
 </context>
 <context>
     <name>TLogsImportForm</name>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить все</translation>
     </message>
     <message>
         <source>Suggest choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложить выбор</translation>
     </message>
     <message>
         <source>Choice of logs to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор журналов для импорта</translation>
     </message>
     <message>
         <source>Which logs you want to import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Какие журналы импортировать?</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал %1</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>новый</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка журнала</translation>
     </message>
     <message>
         <source>Selected logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные журналы</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>%1: Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: загрузка завершена!</translation>
     </message>
     <message>
         <source>%1: Download Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ошибка загрузки!</translation>
     </message>
     <message>
         <source>%1: downloading %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: загрузка %2%</translation>
     </message>
     <message>
         <source>Current measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущие измерения</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Апплеты</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёты</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>График</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы</translation>
     </message>
     <message>
         <source>References</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталоны</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать журнал</translation>
     </message>
     <message>
         <source>Data acquisition manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер сбора данных</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка данных</translation>
     </message>
     <message>
         <source>References folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка эталонов</translation>
     </message>
     <message>
         <source>Event log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл журнала событий</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Download data</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить данные</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация об устройстве</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки устройства</translation>
     </message>
     <message>
         <source>&amp;Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить устройство</translation>
     </message>
     <message>
         <source>Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки группы</translation>
     </message>
     <message>
         <source>Log Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки журнала</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить выбранное устройство?</translation>
     </message>
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт загрузка журналов с устройства. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства</translation>
     </message>
     <message>
         <source>MAC Address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-адрес</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия аппаратного обеспечения</translation>
     </message>
     <message>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия программного обеспечения</translation>
     </message>
     <message>
         <source>Free Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная память</translation>
     </message>
     <message>
         <source>Remote device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация об удалённом устройстве</translation>
     </message>
     <message>
         <source>At least one device still downloads the data.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure you want to abort this operation and close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>По крайней мере одно устройство ещё загружает данные.<byte value="xd"/>
+<byte value="xd"/>
+Вы действительно хотите прервать эту операцию и закрыть приложение?</translation>
     </message>
     <message>
         <source>Can not run more than one instance of application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя запустить более одного экземпляра приложения.</translation>
     </message>
     <message>
         <source>You can not delete this device during data downloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя удалить это устройство во время загрузки данных!</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Import measurements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт измерений...</translation>
     </message>
     <message>
         <source>Delete source</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить источник</translation>
     </message>
     <message>
         <source>Deletes folder with source data</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет папку с исходными данными</translation>
     </message>
 </context>
 <context>
     <name>TNoteAppearEditorForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Note types editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор типов заметок</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Round rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Скруглённый прямоугольник</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Выноска</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина рамки</translation>
     </message>
     <message>
         <source>Border round</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление рамки</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет линии</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет шрифта</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет)</translation>
     </message>
     <message>
         <source>Note type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип заметки %1</translation>
     </message>
 </context>
 <context>
     <name>TPleaseWaitForm</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите...</translation>
     </message>
 </context>
 <context>
     <name>TRefLogInfoDialog</name>
     <message>
         <source>Fastest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Самый быстрый:</translation>
     </message>
     <message>
         <source>Slowest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Самый медленный:</translation>
     </message>
     <message>
         <source>Reference ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID эталона</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время создания</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Data range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон данных</translation>
     </message>
     <message>
         <source>Data period</source>
-        <translation type="unfinished"></translation>
+        <translation>Период данных</translation>
     </message>
     <message>
         <source>Number of samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Число отсчётов</translation>
     </message>
     <message>
         <source>Sampling periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Периоды записи</translation>
     </message>
     <message>
         <source>Source of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник данных</translation>
     </message>
     <message>
         <source>Common scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая шкала</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Число каналов</translation>
     </message>
     <message>
         <source>Reference information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация об эталоне</translation>
     </message>
 </context>
 <context>
     <name>TReportPage</name>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сформировать</translation>
     </message>
     <message>
         <source>Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>График</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать...</translation>
     </message>
     <message>
         <source>&amp;Export to file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт в файл...</translation>
     </message>
     <message>
         <source>Export prepared data to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт подготовленных данных в файл CSV</translation>
     </message>
     <message>
         <source>Measurements selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор измерений</translation>
     </message>
     <message>
         <source>Choose a log in the tree on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите журнал в дереве слева.</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал %1</translation>
     </message>
     <message>
         <source>Logged from %1 to %2, %3 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано с %1 по %2, отсчётов: %3</translation>
     </message>
     <message>
         <source>The log is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал больше не существует.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Exporting prepared data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт подготовленных данных...</translation>
     </message>
     <message>
         <source>CSV File (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл CSV (*.csv)</translation>
     </message>
     <message>
         <source>Center graph on select</source>
-        <translation type="unfinished"></translation>
+        <translation>Центрировать график по выбору</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>The reference could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать эталон.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected reference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить выбранный эталон?</translation>
     </message>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TTaskForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>Double click to show or hide the details</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните, чтобы показать или скрыть подробности</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
 </context>
 <context>
     <name>TTimeFilter</name>
     <message>
         <source>Earlier period</source>
-        <translation type="unfinished"></translation>
+        <translation>Пред. период</translation>
     </message>
     <message>
         <source>Later period</source>
-        <translation type="unfinished"></translation>
+        <translation>След. период</translation>
     </message>
     <message>
         <source>Lock time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить период</translation>
     </message>
     <message>
         <source>Keep the selected time range when another log is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять выбранный диапазон времени при выборе другого журнала</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>Omit samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск отсчётов</translation>
     </message>
     <message>
         <source>Reduce the samples of the range to at most the number of the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сократить число отсчётов диапазона до максимума, заданного в настройках</translation>
     </message>
     <message>
         <source>Display Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки отображения...</translation>
     </message>
     <message>
         <source>Logging period</source>
-        <translation type="unfinished"></translation>
+        <translation>Период записи</translation>
     </message>
     <message>
         <source>Total logged samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего записано отсчётов</translation>
     </message>
 </context>
 <context>
     <name>TTimeLine</name>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 год</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 месяцев</translation>
     </message>
     <message>
         <source>3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 месяца</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 месяц</translation>
     </message>
     <message>
         <source>2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 недели</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 неделя</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 дня</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 часа</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 часов</translation>
     </message>
     <message>
         <source>4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 часа</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 час</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 минут</translation>
     </message>
     <message>
         <source>Select range</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать диапазон</translation>
     </message>
     <message>
         <source>Since selected</source>
-        <translation type="unfinished"></translation>
+        <translation>С выбранного</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>С последнего</translation>
     </message>
     <message>
         <source>All measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Все измерения</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор</translation>
     </message>
 </context>
 <context>
     <name>TWebBrowserForm</name>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать главное окно</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Adjust window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать размер окна</translation>
     </message>
     <message>
         <source>Download again</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить снова</translation>
     </message>
     <message>
         <source>Open in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в веб-браузере</translation>
     </message>
 </context>
 <context>
     <name>TreeTexts</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Net addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой адрес</translation>
     </message>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время добавления</translation>
     </message>
     <message>
         <source>No measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет измерений</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Number of logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Число журналов</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал %1</translation>
     </message>
     <message>
         <source>Log folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка журнала</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>Channel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер канала</translation>
     </message>
 </context>
 </TS>

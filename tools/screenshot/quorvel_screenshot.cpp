@@ -6,6 +6,7 @@
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
+#include "platform/translations.h"
 #include "presentation/ui/report_table_model.h"
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
@@ -163,6 +164,10 @@ int main(int argc, char* argv[]) {
                                      "note-types, create-reference, reference-info (the last "
                                      "with --reference) or import-folder:FOLDER."),
                       QStringLiteral("name")});
+    parser.addOption({QStringLiteral("lang"),
+                      QStringLiteral("Interface language (en, pl, de, ...), as the settings page "
+                                     "switches it."),
+                      QStringLiteral("code")});
     parser.addOption({QStringLiteral("applet"),
                       QStringLiteral("Open the applet of this row (0: the demo applet) and wait "
                                      "for its page."),
@@ -179,6 +184,10 @@ int main(int argc, char* argv[]) {
     TSessionOptions options;
     options.dataFolder = parser.value(QStringLiteral("data"));
     TSession session(options, messages);
+    if (parser.isSet(QStringLiteral("lang")) &&
+        !SwitchTranslation(app, parser.value(QStringLiteral("lang"))))
+        return Fail(
+            QStringLiteral("no catalogue for %1").arg(parser.value(QStringLiteral("lang"))));
     TMainForm form(session);
     form.setGeometry(0, 0, 1280, 800);
     form.show();

@@ -471,12 +471,13 @@ void AppSettingsPageTest::pageSpeaksTheSavedLanguage() {
     page.SaveButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QVERIFY2(TitleText(page).contains(QStringLiteral("Ustawienia")), qPrintable(TitleText(page)));
-    // A text the catalogue lacks stays English; retranslating changes no field.
-    QCOMPARE(page.SaveButton()->text(), QStringLiteral("Save"));
+    // The page's own captions follow; retranslating changes no field.
+    QCOMPARE(page.SaveButton()->text(), QStringLiteral("Zapisz"));
     QCOMPARE(page.LanguageBox()->currentData().toString(), QStringLiteral("pl"));
     QVERIFY(!page.SaveButton()->isEnabled());
 
-    Choose(page.LanguageBox(), QStringLiteral("English"));
+    // In Polish the list names English in Polish: chosen by its code.
+    page.LanguageBox()->setCurrentIndex(page.LanguageBox()->findData(QStringLiteral("en")));
     page.SaveButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(TitleText(page), englishTitle);

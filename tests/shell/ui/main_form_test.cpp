@@ -57,6 +57,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,6 +65,7 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
 #include <qcustomplot.h>
@@ -101,6 +103,7 @@ private slots:
     void captionNamesTheProgramVersionAndSwitches();
     void windowSpeaksTheChosenLanguage();
     void languageSwitchRecaptionsTheWindow();
+    void everyPageSpeaksEachLanguage();
     void eventLogEntriesGoToThePanelAndTheFile();
     void eventLogFileErrorKeepsTheRow();
     void removingADeviceAsksFirst();
@@ -361,6 +364,85 @@ void MainFormTest::languageSwitchRecaptionsTheWindow() {
     QCOMPARE(devices->text(), QStringLiteral("Devices"));
     QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->toolTip(0).contains(
         QStringLiteral("<u>Serial</u>: ")));
+}
+
+namespace {
+
+// A caption as its source text would read: no markup, accelerator or trailing colon.
+QString Bare(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).remove(u'&');
+    text = text.trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// Source text -> its translations, from the catalogue's .ts file.
+QMultiHash<QString, QString> CatalogueEntries(const QString& code) {
+    QFile file(QStringLiteral(QUORVEL_TRANSLATIONS_SOURCE "/quorvel_%1.ts").arg(code));
+    QMultiHash<QString, QString> entries;
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == QLatin1String("source"))
+                source = Bare(xml.readElementText());
+            else if (xml.name() == QLatin1String("translation"))
+                entries.insert(source, Bare(xml.readElementText()));
+        }
+    return entries;
+}
+
+// The captions a user reads on the visible part of the window.
+QStringList VisibleCaptions(QWidget& window) {
+    QStringList captions;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            captions << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            captions << button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            captions << box->title();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+        else if (auto* tree = qobject_cast<QTreeWidget*>(widget))
+            for (int i = 0; i < tree->columnCount(); ++i)
+                captions << tree->headerItem()->text(i);
+    }
+    return captions;
+}
+
+} // namespace
+
+// In every language each page shows no English caption that its catalogue translates.
+void MainFormTest::everyPageSpeaksEachLanguage() {
+    FForm->show();
+    QStringList english;
+    for (const QString& code : LanguageCodes().mid(1)) {
+        const QMultiHash<QString, QString> catalogue = CatalogueEntries(code);
+        QVERIFY2(!catalogue.isEmpty(), qPrintable(code));
+        QVERIFY(SwitchTranslation(*qApp, code));
+        QCoreApplication::processEvents();
+        auto* navigation = FForm->findChild<QWidget*>(QStringLiteral("pnlNavigation"));
+        for (QToolButton* page : navigation->findChildren<QToolButton*>()) {
+            if (!page->objectName().startsWith(QStringLiteral("btn")))
+                continue;
+            page->click();
+            for (const QString& caption : VisibleCaptions(*FForm)) {
+                const QString text = Bare(caption);
+                if (catalogue.contains(text) && !catalogue.values(text).contains(text))
+                    english << QStringLiteral("%1 %2: %3").arg(code, page->objectName(), text);
+            }
+        }
+    }
+    QVERIFY(SwitchTranslation(*qApp, QStringLiteral("en")));
+    english.removeDuplicates();
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
 }
 
 void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
