@@ -55,6 +55,20 @@ qint64 TFileStreamProgress::CopyFrom(QIODevice& source, qint64 count) {
     return FSize;
 }
 
+qint64 TFileStreamProgress::CopyAllOrRemove(QIODevice& source) {
+    try {
+        const qint64 copied = CopyFrom(source, 0);
+        if (!flush())
+            throw EError(errorString());
+        close();
+        return copied;
+    } catch (...) {
+        close();
+        remove();
+        throw;
+    }
+}
+
 void ReplaceFile(const QString& temporary, const QString& target) {
     if (std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(target).constData()) == 0)

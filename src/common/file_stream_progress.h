@@ -20,6 +20,9 @@ public:
     // from its start. Returns the bytes copied; throws std::runtime_error on a short read or a
     // failed write.
     qint64 CopyFrom(QIODevice& source, qint64 count);
+    // Copies the whole source into this open file and closes it; on any failure the file is
+    // closed and removed before the error goes on, so no part of a copy stays behind.
+    qint64 CopyAllOrRemove(QIODevice& source);
 
     qint64 Position() const { return FPosition; }
     qint64 Size() const { return FSize; }

@@ -170,17 +170,7 @@ void TFileCopier::CopyOne(const TCopyFileInfo& copy) {
                          .arg(QDir::toNativeSeparators(temporary), target.errorString()));
     target.SetOnProgress(
         [this, &copy](const TFileStreamProgress& stream) { CopyProgress(copy, stream); });
-    qint64 copied = 0;
-    try {
-        copied = target.CopyFrom(source, 0);
-        if (!target.flush())
-            throw EError(target.errorString());
-    } catch (...) {
-        target.close();
-        QFile::remove(temporary);
-        throw;
-    }
-    target.close();
+    const qint64 copied = target.CopyAllOrRemove(source);
     ReplaceFile(temporary, copy.DestinationPath);
     FCopiedBytes += copied;
     ++FCopiedFiles;

@@ -40,16 +40,7 @@ QString TDBUpdater::CopyBeside() const {
         copy.SetOnProgress([this](const TFileStreamProgress& s) {
             OnProgress(*this, Target, s.Size(), s.Position());
         });
-    try {
-        copy.CopyFrom(source, 0);
-        if (!copy.flush())
-            throw EError(copy.errorString());
-    } catch (...) {
-        copy.close();
-        QFile::remove(temporary);
-        throw;
-    }
-    copy.close();
+    copy.CopyAllOrRemove(source);
     return temporary;
 }
 
