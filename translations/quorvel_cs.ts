@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 vyžaduje hodnotu</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se opakuje</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; není čas; zadejte yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>neznámá volba %1 (použití: %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>zadáno argumentů: %1, očekáváno: %2 (použití: %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; není celé číslo</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 je mimo rozsah %3..%4</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>adresa &quot;%1&quot; neobsahuje název hostitele</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>zařízení %2 nemá záznam %1</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: složka %2 neexistuje</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>datovou složku %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>chyba %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1: export vzorků %2 chybí nebo neobsahuje žádný vzorek</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>odpověď z %1:%2 není identita zařízení:
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Název zařízení</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresa MAC</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Verze hardwaru</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Verze softwaru</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Volná paměť</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2: chybí seznam záznamů</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>běží</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>plán &quot;%1&quot; obsahuje chybu na znaku %2</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>hostitel &quot;%1&quot; je prázdný</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>--planned nelze kombinovat s --log</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>zařízení %1 není registrováno</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>průběh %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>Stahování dokončeno!</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>Stahování selhalo!</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>--size očekává WIDTHxHEIGHT, každý rozměr 10 až 10000 pixelů</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>je nutné zadat --image FILE</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1: obrázek lze zapsat jen jako .png, .bmp nebo .jpg</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>zapsáno %1: bodů %2, kanálů %3, mezer %4, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>%1 neobsahuje databázi zařízení ani záznamů: nic nebylo importováno</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>chyba: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>varování: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN nebo plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>žádné zařízení nestahuje automaticky</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>je nutné zadat --pdf FILE</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>zapsáno %1: řádků %2 na 1 straně</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>zapsáno %1: řádků %2 na %3 stranách</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>zapsáno %1</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Záznam %1</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>vzorků: %1</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(běží)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Skupina %1</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

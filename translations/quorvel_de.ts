@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehrfach angegeben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; ist keine Zeitangabe; schreiben Sie yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>unbekannte Option %1 (Verwendung: %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>%1 Argumente angegeben, %2 erwartet (Verwendung: %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 liegt außerhalb von %3..%4</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>die Adresse &quot;%1&quot; nennt keinen Host</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>kein Log %1 von Gerät %2</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: der Ordner %2 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>der Datenordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1: der Messwertexport %2 fehlt oder enthält keinen Messwert</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>die Antwort von %1:%2 ist keine Geräteidentität:
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardwareversion</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2: keine Log-Liste</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>der Plan &quot;%1&quot; ist bei Zeichen %2 fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>der Host &quot;%1&quot; ist leer</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>--planned erlaubt kein --log</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>kein registriertes Gerät %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>Fortschritt %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>Download abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>Download fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>--size erwartet WIDTHxHEIGHT, je 10 bis 10000 Pixel</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>--image FILE ist erforderlich</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1: das Bild wird als .png, .bmp oder .jpg geschrieben</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>%1 geschrieben: %2 Punkte von %3 Kanälen, %4 Lücken, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>%1 hat keine Geräte- oder Log-Datenbank: nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN oder plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>kein Gerät lädt automatisch herunter</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>--pdf FILE ist erforderlich</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>%1 geschrieben: %2 Zeilen auf 1 Seite</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>%1 geschrieben: %2 Zeilen auf %3 Seiten</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 Messwerte</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(läuft)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

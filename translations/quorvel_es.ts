@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se indica más de una vez</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; no es una fecha y hora; escriba yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>opción desconocida %1 (uso: %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>se han indicado %1 argumentos, se esperaban %2 (uso: %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 está fuera del rango %3..%4</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>la dirección &quot;%1&quot; no indica ningún host</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>puerto</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>no hay registro %1 del dispositivo %2</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: la carpeta %2 no existe</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>no se puede leer la carpeta de datos %1</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>error %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1: la exportación de muestras %2 falta o no indica ninguna muestra</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>la respuesta de %1:%2 no es una identificación de dispositivo:
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Versión de hardware</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Versión de software</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Memoria libre</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2: no hay lista de registros</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>la planificación &quot;%1&quot; es incorrecta en el carácter %2</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>el host &quot;%1&quot; está vacío</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>--planned no admite --log</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>no hay ningún dispositivo registrado %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>progreso %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>¡Descarga completada!</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>¡Error en la descarga!</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>--size admite WIDTHxHEIGHT, de 10 a 10000 píxeles cada uno</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>se necesita --image FILE</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1: la imagen se escribe como .png, .bmp o .jpg</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>escrito %1: %2 puntos de %3 canales, %4 huecos, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>en %1 falta la base de datos de dispositivos o de registros: no se ha importado nada</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>advertencia: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN o plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>ningún dispositivo descarga automáticamente</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>se necesita --pdf FILE</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>escrito %1: %2 filas en 1 página</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>escrito %1: %2 filas en %3 páginas</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>escrito %1</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Registro %1</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 muestras</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(en curso)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

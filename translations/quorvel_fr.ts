@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 nécessite une valeur</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est indiqué plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; n&apos;est pas une date ; écrivez yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>option inconnue %1 (utilisation : %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>%1 arguments donnés, %2 attendus (utilisation : %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 est hors de la plage %3..%4</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>l&apos;adresse &quot;%1&quot; n&apos;indique aucun hôte</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>aucun journal %1 pour l&apos;appareil %2</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1 : le dossier %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>le dossier de données %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>erreur %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1 : l&apos;exportation d&apos;échantillons %2 est absente ou ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>la réponse de %1:%2 n&apos;est pas une identité d&apos;appareil :
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Version matérielle</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Version logicielle</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Mémoire libre</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2 : aucune liste de journaux</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>la planification &quot;%1&quot; est erronée au caractère %2</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>l&apos;hôte &quot;%1&quot; est vide</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>--planned n&apos;accepte pas --log</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>aucun appareil enregistré sous le numéro %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>progression %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>Téléchargement terminé !</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>Échec du téléchargement !</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>--size attend WIDTHxHEIGHT, de 10 à 10000 pixels chacun</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>--image FILE est requis</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1 : l&apos;image s&apos;écrit au format .png, .bmp ou .jpg</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>écrit %1 : %2 points de %3 voies, %4 lacunes, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>%1 n&apos;a pas de base de données d&apos;appareils ou de journaux : rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN, ou plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>aucun appareil ne télécharge automatiquement</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>--pdf FILE est requis</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>écrit %1 : %2 lignes sur 1 page</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>écrit %1 : %2 lignes sur %3 pages</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>écrit %1</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Journal %1</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 échantillons</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(en cours)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

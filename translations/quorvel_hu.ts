@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 értéket igényel</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 többször is meg van adva</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; nem időpont; írja így: yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>ismeretlen kapcsoló: %1 (használat: %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>%1 argumentum van megadva, %2 kellene (használat: %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; nem egész szám</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 kívül esik a(z) %3..%4 tartományon</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>a(z) &quot;%1&quot; címben nincs gépnév</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>nincs a(z) %1 napló a(z) %2 készüléken</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: a(z) %2 mappa nem létezik</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>a(z) %1 adatmappa nem olvasható</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>hiba %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1: a(z) %2 mintaexport hiányzik, vagy nem tartalmaz mintát</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>a(z) %1:%2 válasza nem készülékazonosító:
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Készüléknév</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-cím</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Sorozatszám</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardververzió</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Szoftververzió</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Szabad memória</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2: nincs naplólista</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>fut</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>a(z) &quot;%1&quot; ütemterv hibás a(z) %2. karakternél</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>a(z) &quot;%1&quot; gépnév üres</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>a --planned nem használható a --log kapcsolóval</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>nincs ilyen regisztrált készülék: %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>előrehaladás %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>Letöltés kész!</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>Sikertelen letöltés!</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>a --size értéke WIDTHxHEIGHT, mindkettő 10 és 10000 képpont között</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>a --image FILE megadása szükséges</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1: a kép csak .png, .bmp vagy .jpg formátumban írható ki</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>kiírva %1: %3 csatorna %2 pontja, %4 hézag, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>%1 nem tartalmaz készülék- vagy naplóadatbázist: semmi sem lett importálva</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>hiba: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>figyelmeztetés: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN vagy plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>egyik készülék sem tölt le automatikusan</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>a --pdf FILE megadása szükséges</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>kiírva %1: %2 sor 1 oldalon</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>kiírva %1: %2 sor %3 oldalon</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>kiírva %1</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>%1. napló</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 minta</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(fut)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>%1. csoport</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

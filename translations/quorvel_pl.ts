@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 podano więcej niż raz</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; nie jest datą i godziną; podaj yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>nieznana opcja %1 (użycie: %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>podano argumentów: %1, oczekiwano: %2 (użycie: %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 jest poza zakresem %3..%4</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>adres &quot;%1&quot; nie wskazuje hosta</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>brak logu %1 urządzenia %2</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: folder %2 nie istnieje</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>nie można odczytać folderu danych %1</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>błąd %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1: eksport próbek %2 nie istnieje lub nie wskazuje żadnej próbki</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>odpowiedź %1:%2 nie jest identyfikacją urządzenia:
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adres MAC</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Wersja sprzętu</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Wolna pamięć</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2: brak listy logów</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>trwa</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>harmonogram &quot;%1&quot; zawiera błąd przy znaku %2</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>host &quot;%1&quot; jest pusty</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>--planned nie przyjmuje --log</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>brak zarejestrowanego urządzenia %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>postęp %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>Pobieranie zakończone!</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>Pobieranie nieudane!</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>--size przyjmuje WIDTHxHEIGHT, każdy wymiar od 10 do 10000 pikseli</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>wymagane jest --image FILE</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1: obraz zapisuje się jako .png, .bmp lub .jpg</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>zapisano %1: punktów: %2, kanałów: %3, przerw: %4, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>w %1 brak bazy danych urządzeń lub logów: nic nie zaimportowano</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>błąd: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>ostrzeżenie: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN lub plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>żadne urządzenie nie pobiera automatycznie</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>wymagane jest --pdf FILE</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>zapisano %1: wierszy: %2, stron: 1</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>zapisano %1: wierszy: %2, stron: %3</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>zapisano %1</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>próbek: %1</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(trwa)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupa %1</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

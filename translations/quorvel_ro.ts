@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesită o valoare</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 este indicat de mai multe ori</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; nu este un moment de timp; scrieți yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>opțiune necunoscută %1 (utilizare: %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>s-au dat %1 argumente, se așteaptă %2 (utilizare: %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; nu este un număr întreg</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 este în afara intervalului %3..%4</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>adresa &quot;%1&quot; nu indică nicio gazdă</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>portul</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>nu există jurnalul %1 al dispozitivului %2</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: folderul %2 nu există</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>folderul de date %1 nu poate fi citit</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>eroare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1: exportul de eșantioane %2 lipsește sau nu conține niciun eșantion</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>răspunsul de la %1:%2 nu este o identitate de dispozitiv:
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Nume dispozitiv</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>Adresă MAC</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Număr de serie</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Versiune hardware</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Versiune software</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Memorie liberă</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2: lipsește lista de jurnale</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>în curs</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>planul &quot;%1&quot; este greșit la caracterul %2</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>gazda &quot;%1&quot; este goală</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>--planned nu acceptă --log</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>niciun dispozitiv înregistrat %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>progres %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>Descărcare finalizată!</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>Descărcare eșuată!</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>--size acceptă WIDTHxHEIGHT, fiecare între 10 și 10000 de pixeli</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>este necesar --image FILE</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1: imaginea se scrie ca .png, .bmp sau .jpg</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>s-a scris %1: %2 puncte din %3 canale, %4 întreruperi, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>în %1 lipsește baza de date a dispozitivelor sau a jurnalelor: nu s-a importat nimic</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>eroare: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertisment: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>niciuna</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN, sau plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>niciun dispozitiv nu are descărcarea automată activată</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>este necesar --pdf FILE</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>s-a scris %1: %2 rânduri pe 1 pagină</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>s-a scris %1: %2 rânduri pe %3 pagini</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>s-a scris %1</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Jurnal %1</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>%1 eșantioane</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(în curs)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grup %1</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

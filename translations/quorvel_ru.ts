@@ -126,6 +126,211 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>для %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 указан более одного раза</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no time; write yyyy-mm-dd hh:nn:ss[.zzz]</source>
+        <translation>%1 &quot;%2&quot; не является временем; пишите yyyy-mm-dd hh:nn:ss[.zzz]</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (usage: %2)</source>
+        <translation>неизвестный параметр %1 (использование: %2)</translation>
+    </message>
+    <message>
+        <source>%1 arguments given, %2 expected (usage: %3)</source>
+        <translation>передано аргументов: %1, ожидается: %2 (использование: %3)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 &quot;%2&quot; не является целым числом</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 вне диапазона %3..%4</translation>
+    </message>
+    <message>
+        <source>the address &quot;%1&quot; names no host</source>
+        <translation>в адресе &quot;%1&quot; не указан хост</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>порт</translation>
+    </message>
+    <message>
+        <source>no log %1 of device %2</source>
+        <translation>нет журнала %1 устройства %2</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 does not exist</source>
+        <translation>%1: папка %2 не существует</translation>
+    </message>
+    <message>
+        <source>the data folder %1 cannot be read</source>
+        <translation>невозможно прочитать папку данных %1</translation>
+    </message>
+    <message>
+        <source>error %1: %2</source>
+        <translation>ошибка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the samples export %2 is missing or names no sample</source>
+        <translation>%1: экспорт отсчётов %2 отсутствует или не содержит ни одного отсчёта</translation>
+    </message>
+    <message>
+        <source>the answer of %1:%2 is no device identity:
+%3</source>
+        <translation>ответ от %1:%2 не является идентификацией устройства:
+%3</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>MAC address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Версия аппаратного обеспечения</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Версия программного обеспечения</translation>
+    </message>
+    <message>
+        <source>Free memory</source>
+        <translation>Свободная память</translation>
+    </message>
+    <message>
+        <source>%1:%2: no log list</source>
+        <translation>%1:%2: нет списка журналов</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>идёт запись</translation>
+    </message>
+    <message>
+        <source>the plan &quot;%1&quot; is wrong at character %2</source>
+        <translation>ошибка в плане &quot;%1&quot; в позиции %2</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is empty</source>
+        <translation>хост &quot;%1&quot; пуст</translation>
+    </message>
+    <message>
+        <source>--planned takes no --log</source>
+        <translation>--planned не допускает --log</translation>
+    </message>
+    <message>
+        <source>no registered device %1</source>
+        <translation>нет зарегистрированного устройства %1</translation>
+    </message>
+    <message>
+        <source>progress %1%</source>
+        <translation>выполнено %1%</translation>
+    </message>
+    <message>
+        <source>Download Completed!</source>
+        <translation>Загрузка завершена!</translation>
+    </message>
+    <message>
+        <source>Download Failed!</source>
+        <translation>Ошибка загрузки!</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT, 10 to 10000 pixels each</source>
+        <translation>--size принимает WIDTHxHEIGHT, от 10 до 10000 пикселей каждое</translation>
+    </message>
+    <message>
+        <source>--image FILE is needed</source>
+        <translation>требуется --image FILE</translation>
+    </message>
+    <message>
+        <source>%1: the picture is written as .png, .bmp or .jpg</source>
+        <translation>%1: изображение записывается как .png, .bmp или .jpg</translation>
+    </message>
+    <message>
+        <source>written %1: %2 points of %3 channels, %4 gaps, %5x%6</source>
+        <translation>записан файл %1: точек: %2, каналов: %3, разрывов: %4, %5x%6</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>%1 lacks a device or log database: nothing was imported</source>
+        <translation>в %1 нет базы данных устройств или журналов: ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>предупреждение: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>plan validate PLAN, or plan next PLAN</source>
+        <translation>plan validate PLAN, или plan next PLAN</translation>
+    </message>
+    <message>
+        <source>no device downloads automatically</source>
+        <translation>ни для одного устройства не включена автоматическая загрузка</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is needed</source>
+        <translation>требуется --pdf FILE</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on 1 page</source>
+        <translation>записан файл %1: строк: %2, страниц: 1</translation>
+    </message>
+    <message>
+        <source>written %1: %2 rows on %3 pages</source>
+        <translation>записан файл %1: строк: %2, страниц: %3</translation>
+    </message>
+    <message>
+        <source>written %1</source>
+        <translation>записан файл %1</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Журнал %1</translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation>отсчётов: %1</translation>
+    </message>
+    <message>
+        <source>(running)</source>
+        <translation>(идёт запись)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Группа %1</translation>
+    </message>
+</context>
+<context>
     <name>Converter</name>
     <message>
         <source>The conversion library &quot;%1&quot; could not be loaded: %2</source>

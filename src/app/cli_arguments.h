@@ -3,9 +3,15 @@
 #include "common/errors.h"
 #include "common/time_model.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+// The console's texts, in the language of the settings once the session has read them.
+class TCli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 // A mistake in a command line; quorvel-cli prints it on one line and exits with 2.
 class ECliUsage : public EError {

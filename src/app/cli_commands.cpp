@@ -41,7 +41,7 @@ TSession& TCliContext::Session() {
         options.dataFolder = dataFolder;
         FSession = std::make_unique<TSession>(options, sink);
         if (QCoreApplication* app = QCoreApplication::instance())
-            InstallTranslation(*app, FSession->Settings().Language);
+            SwitchTranslation(*app, FSession->Settings().Language);
     }
     return *FSession;
 }
@@ -72,7 +72,7 @@ TSelectionResult SelectRange(TCliContext& context, const QStringList& names, con
     TSession& session = context.LoadedSession();
     log = session.FindLog(names[0], names[1]);
     if (!log)
-        throw EError(QStringLiteral("no log %1 of device %2").arg(names[1], names[0]));
+        throw EError(TCli::tr("no log %1 of device %2").arg(names[1], names[0]));
     return session.Select(*log, range.from.value_or(0), range.to.value_or(0), range.reduction);
 }
 
@@ -88,7 +88,7 @@ void PrintEvents(TCliContext& context, QObject& loop) {
 void RequireFolderOf(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir())
-        throw EError(QStringLiteral("%1: the folder %2 does not exist")
+        throw EError(TCli::tr("%1: the folder %2 does not exist")
                          .arg(path, QDir::toNativeSeparators(folder)));
 }
 
@@ -96,7 +96,7 @@ TSession& TCliContext::LoadedSession() {
     TSession& session = Session();
     if (!session.LoadDevices())
         throw EError(
-            QStringLiteral("the data folder %1 cannot be read").arg(session.Settings().DataFolder));
+            TCli::tr("the data folder %1 cannot be read").arg(session.Settings().DataFolder));
     return session;
 }
 
@@ -190,6 +190,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             arguments.mid(i + 1),
             QStringLiteral("quorvel-cli %1 %2").arg(c.name, c.usage).trimmed());
         try {
+            context.Session();
             return c.run(context, commandArguments);
         } catch (const ECliUsage& e) {
             err << "quorvel-cli " << name << ": " << e.Message() << '\n';

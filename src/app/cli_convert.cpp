@@ -15,7 +15,9 @@ int RunConvertCommand(TCliContext& context, TCliArguments& arguments) {
     context.out << "result " << result << '\n';
     if (result == 0)
         return 0;
-    context.err << "error " << converter.GetErrorCode() << ": " << converter.GetErrorText() << '\n';
+    context.err
+        << TCli::tr("error %1: %2").arg(converter.GetErrorCode()).arg(converter.GetErrorText())
+        << '\n';
     return 1;
 }
 
@@ -29,8 +31,8 @@ int RunLastSampleIdCommand(TCliContext& context, TCliArguments& arguments) {
         const QFileInfo database(file);
         const QString samples =
             database.dir().filePath(database.completeBaseName() + QStringLiteral(".db_samples"));
-        throw EError(QStringLiteral("%1: the samples export %2 is missing or names no sample")
-                         .arg(file, samples));
+        throw EError(
+            TCli::tr("%1: the samples export %2 is missing or names no sample").arg(file, samples));
     }
     context.out << id << '\n';
     return 0;

@@ -10,14 +10,20 @@ int RunInfoCommand(TCliContext& context, TCliArguments& arguments) {
     if (!info.Read())
         throw EError(QStringLiteral("%1:%2: %3").arg(host).arg(port).arg(info.ErrorText));
     if (!info.Valid)
-        throw EError(QStringLiteral("the answer of %1:%2 is no device identity:\n%3")
+        throw EError(TCli::tr("the answer of %1:%2 is no device identity:\n%3")
                          .arg(host)
                          .arg(port)
                          .arg(info.RawText));
-    context.out << "Device name\t" << info.DeviceName << "\nMAC address\t" << info.MacAddress
-                << "\nSerial number\t" << info.SerialNumber << "\nHardware version\t"
-                << info.HardwareVersion << "\nSoftware version\t" << info.SoftwareVersion
-                << "\nFree memory\t" << info.FreeMemory << '\n';
+    const std::pair<QString, QString> rows[] = {
+        {TCli::tr("Device name"), info.DeviceName},
+        {TCli::tr("MAC address"), info.MacAddress},
+        {TCli::tr("Serial number"), info.SerialNumber},
+        {TCli::tr("Hardware version"), info.HardwareVersion},
+        {TCli::tr("Software version"), info.SoftwareVersion},
+        {TCli::tr("Free memory"), info.FreeMemory},
+    };
+    for (const auto& [caption, value] : rows)
+        context.out << caption << '\t' << value << '\n';
     return 0;
 }
 
@@ -28,13 +34,12 @@ int RunLogsCommand(TCliContext& context, TCliArguments& arguments) {
     device.SetNetPort(port);
     TWebDevicePlainLogs logs(&device, context.Session().UserAgent());
     if (!logs.Read())
-        throw EError(QStringLiteral("%1:%2: no log list").arg(host).arg(port));
+        throw EError(TCli::tr("%1:%2: no log list").arg(host).arg(port));
     for (int i = 0; i < logs.Count(); ++i) {
         const TPlainLog& log = logs.Item(i);
         context.out << log.LogId << '\t' << log.GroupNumber << '\t' << log.LogName << '\t'
                     << log.DisplayName() << '\t' << TimeText(log.StartTime) << '\t'
-                    << (log.EndTime == 0 ? QStringLiteral("running") : TimeText(log.EndTime))
-                    << '\n';
+                    << (log.EndTime == 0 ? TCli::tr("running") : TimeText(log.EndTime)) << '\n';
     }
     return 0;
 }
@@ -46,13 +51,13 @@ int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments) {
     const std::optional<QString> plan = arguments.TakeValue(QStringLiteral("--plan"));
     const QStringList words = arguments.Positionals(2);
     if (plan && TPlanEvaluator::Validate(*plan) != 0)
-        throw ECliUsage(QStringLiteral("the plan \"%1\" is wrong at character %2")
+        throw ECliUsage(TCli::tr("the plan \"%1\" is wrong at character %2")
                             .arg(*plan)
                             .arg(TPlanEvaluator::Validate(*plan)));
     address.host = words[0];
-    address.port = TCliArguments::ParseInt(QStringLiteral("port"), words[1], 1, 65535);
+    address.port = TCliArguments::ParseInt(TCli::tr("port"), words[1], 1, 65535);
     if (address.host.trimmed().isEmpty())
-        throw ECliUsage(QStringLiteral("the host \"%1\" is empty").arg(address.host));
+        throw ECliUsage(TCli::tr("the host \"%1\" is empty").arg(address.host));
     TDevice& device = context.Session().RegisterDevice(address, name);
     if (plan)
         context.Session().SetDevicePlan(device, true, *plan);

@@ -8,10 +8,10 @@ int RunDownloadCommand(TCliContext& context, TCliArguments& arguments) {
     const QStringList chosen = arguments.TakeValues(QStringLiteral("--log"));
     const QString serial = arguments.Positionals(1)[0];
     if (planned && !chosen.isEmpty())
-        throw ECliUsage(QStringLiteral("--planned takes no --log"));
+        throw ECliUsage(TCli::tr("--planned takes no --log"));
     TSession& session = context.LoadedSession();
     if (!session.FindDevice(serial))
-        throw EError(QStringLiteral("no registered device %1").arg(serial));
+        throw EError(TCli::tr("no registered device %1").arg(serial));
     const TLogChoice choice = planned            ? TLogChoice::PlannedLogs()
                               : chosen.isEmpty() ? TLogChoice::EveryListedLog()
                                                  : TLogChoice::NamedLogs(chosen);
@@ -21,12 +21,13 @@ int RunDownloadCommand(TCliContext& context, TCliArguments& arguments) {
     PrintEvents(context, loop);
     QObject::connect(&session, &TSession::DownloadProgress, &loop,
                      [&](const QString&, int percent) {
-                         context.out << "progress " << percent << "%\n";
+                         context.out << TCli::tr("progress %1%").arg(percent) << '\n';
                          context.out.flush();
                      });
     QObject::connect(&session, &TSession::DownloadFinished, &loop, [&](const QString&, bool ok) {
         succeeded = ok;
-        context.out << (ok ? "Download Completed!" : "Download Failed!") << '\n';
+        context.out << (ok ? TCli::tr("Download Completed!") : TCli::tr("Download Failed!"))
+                    << '\n';
         loop.quit();
     });
     const TDeviceActionResult started = session.Download(serial, choice);

@@ -14,7 +14,7 @@ QSize PictureSize(TCliArguments& arguments) {
         QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$")).match(*text);
     const QSize size = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
     if (!size.isValid() || size.width() > 10000 || size.height() > 10000)
-        throw ECliUsage(QStringLiteral("--size takes WIDTHxHEIGHT, 10 to 10000 pixels each"));
+        throw ECliUsage(TCli::tr("--size takes WIDTHxHEIGHT, 10 to 10000 pixels each"));
     return size;
 }
 
@@ -27,11 +27,10 @@ int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
     const QSize size = PictureSize(arguments);
     const QStringList names = arguments.Positionals(2);
     if (!image)
-        throw ECliUsage(QStringLiteral("--image FILE is needed"));
+        throw ECliUsage(TCli::tr("--image FILE is needed"));
     const int type = PictureTypeOfPath(*image);
     if (type < 0)
-        throw ECliUsage(
-            QStringLiteral("%1: the picture is written as .png, .bmp or .jpg").arg(*image));
+        throw ECliUsage(TCli::tr("%1: the picture is written as .png, .bmp or .jpg").arg(*image));
     RequireFolderOf(*image);
     TGroupLog* log = nullptr;
     TSelectionResult result = SelectRange(context, names, range, log);
@@ -45,8 +44,11 @@ int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
     QString error;
     if (!SaveBitmapAs(form.GraphToBitmap(size), type, *image, &error))
         throw EError(QStringLiteral("%1: %2").arg(*image, error));
-    context.out << "written " << *image << ": " << form.Chart().Points() << " points of "
-                << form.Chart().ChannelCount() << " channels, " << form.Chart().Breaks().size()
-                << " gaps, " << size.width() << 'x' << size.height() << '\n';
+    context.out << TCli::tr("written %1: %2 points of %3 channels, %4 gaps, %5x%6")
+                       .arg(*image, QString::number(form.Chart().Points()),
+                            QString::number(form.Chart().ChannelCount()),
+                            QString::number(form.Chart().Breaks().size()),
+                            QString::number(size.width()), QString::number(size.height()))
+                << '\n';
     return 0;
 }

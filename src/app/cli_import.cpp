@@ -19,7 +19,7 @@ public:
         FContext.Session().AddEvent(0, text, category);
     }
     bool ConfirmUnlistedLogs(const QString& question, const QStringList&) override {
-        FContext.out << question << '\n' << (FYes ? "Yes" : "No") << '\n';
+        FContext.out << question << '\n' << (FYes ? TCli::tr("Yes") : TCli::tr("No")) << '\n';
         FContext.out.flush();
         return FYes;
     }
@@ -48,6 +48,6 @@ int RunImportCommand(TCliContext& context, TCliArguments& arguments) {
     // The desktop program ends such an import without a word.
     if (outcome == TImportOutcome::Incomplete)
         throw EError(
-            QStringLiteral("%1 lacks a device or log database: nothing was imported").arg(folder));
+            TCli::tr("%1 lacks a device or log database: nothing was imported").arg(folder));
     return outcome == TImportOutcome::Imported ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cli_arguments.h"
 #include "common/message_sink.h"
 
 #include <QTextStream>
@@ -8,13 +9,13 @@
 class TCliMessageSink : public TMessageSink {
 public:
     explicit TCliMessageSink(QTextStream& err) : FErr(err) {}
-    void ShowError(const QString& text) override { Print("error: ", text); }
-    void Warning(const QString& text) override { Print("warning: ", text); }
-    void Information(const QString& text) override { Print("", text); }
+    void ShowError(const QString& text) override { Print(TCli::tr("error: %1"), text); }
+    void Warning(const QString& text) override { Print(TCli::tr("warning: %1"), text); }
+    void Information(const QString& text) override { Print(QStringLiteral("%1"), text); }
 
 private:
-    void Print(const char* prefix, const QString& text) {
-        FErr << prefix << text << '\n';
+    void Print(const QString& format, const QString& text) {
+        FErr << format.arg(text) << '\n';
         FErr.flush();
     }
 

@@ -26,14 +26,14 @@ int RunPlanNext(TCliContext& context, const QString& plan, std::optional<TDateTi
                 int count) {
     TPlanEvaluator evaluator;
     if (!evaluator.SetPlan(plan))
-        throw EError(QStringLiteral("the plan \"%1\" is wrong at character %2")
+        throw EError(TCli::tr("the plan \"%1\" is wrong at character %2")
                          .arg(plan)
                          .arg(TPlanEvaluator::Validate(plan)));
     TDateTime after = from.value_or(NowDateTime());
     for (int i = 0; i < count; ++i) {
         const std::optional<TDateTime> next = evaluator.NextAfter(after);
         if (!next) {
-            context.out << "none\n";
+            context.out << TCli::tr("none") << '\n';
             break;
         }
         context.out << FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), *next) << '\n';
@@ -52,7 +52,7 @@ int RunPlanCommand(TCliContext& context, TCliArguments& arguments) {
         return RunPlanValidate(context, words[1]);
     if (words[0] == QLatin1String("next"))
         return RunPlanNext(context, words[1], after, count);
-    throw ECliUsage(QStringLiteral("plan validate PLAN, or plan next PLAN"));
+    throw ECliUsage(TCli::tr("plan validate PLAN, or plan next PLAN"));
 }
 
 // Arms the plans of every device as the program does and runs the planned downloads as they
@@ -69,10 +69,10 @@ int RunScheduleCommand(TCliContext& context, TCliArguments& arguments) {
     for (const QString& serial : armed) {
         const std::optional<TDateTime> next = session.Plans()->NextTime(serial);
         context.out << serial << '\t' << session.FindDevice(serial)->NetDLPlan() << '\t'
-                    << (next ? TimeText(*next) : QStringLiteral("none")) << '\n';
+                    << (next ? TimeText(*next) : TCli::tr("none")) << '\n';
     }
     if (armed.isEmpty())
-        context.out << "no device downloads automatically\n";
+        context.out << TCli::tr("no device downloads automatically") << '\n';
     context.out.flush();
     StopAsked = false;
     std::signal(SIGINT, AskToStop);

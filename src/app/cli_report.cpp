@@ -25,7 +25,7 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
     const std::optional<QString> pdf = arguments.TakeValue(QStringLiteral("--pdf"));
     const QStringList names = arguments.Positionals(2);
     if (!pdf)
-        throw ECliUsage(QStringLiteral("--pdf FILE is needed"));
+        throw ECliUsage(TCli::tr("--pdf FILE is needed"));
     RequireFolderOf(*pdf);
     TGroupLog* log = nullptr;
     TSelectionResult result = SelectRange(context, names, range, log);
@@ -49,7 +49,10 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
         context.err << "quorvel-cli report: " << bannerError << '\n';
     const int pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,
                                   banner, NowDateTime());
-    context.out << "written " << *pdf << ": " << model.TotalRows() << " rows on " << pages
-                << (pages == 1 ? " page\n" : " pages\n");
+    const QString rows = QString::number(model.TotalRows());
+    context.out << (pages == 1 ? TCli::tr("written %1: %2 rows on 1 page").arg(*pdf, rows)
+                               : TCli::tr("written %1: %2 rows on %3 pages")
+                                     .arg(*pdf, rows, QString::number(pages)))
+                << '\n';
     return 0;
 }

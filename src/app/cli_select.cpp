@@ -37,7 +37,7 @@ int RunSelectCommand(TCliContext& context, TCliArguments& arguments) {
     context.out << PlainText(SelectionSummaryText(result.selection, range.reduction)) << '\n';
     if (csv) {
         WriteCsv(*csv, result, *log);
-        context.out << "written " << *csv << '\n';
+        context.out << TCli::tr("written %1").arg(*csv) << '\n';
         return 0;
     }
     const QChar separator = UserDecimalSeparator();

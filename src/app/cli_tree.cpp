@@ -3,9 +3,10 @@
 namespace {
 
 void PrintLog(const TGroupLog& log, QTextStream& out) {
-    out << "    Log " << log.GetShortName() << "  " << log.LogName() << "  "
+    out << "    " << TCli::tr("Log %1").arg(log.GetShortName()) << "  " << log.LogName() << "  "
         << TimeText(log.StartLogTimeMeas()) << " .. " << TimeText(log.EndLogTimeMeas()) << "  "
-        << log.MeasCount() << " samples" << (log.LogFinished() ? "" : "  (running)") << '\n';
+        << TCli::tr("%1 samples").arg(log.MeasCount())
+        << (log.LogFinished() ? QString() : QStringLiteral("  ") + TCli::tr("(running)")) << '\n';
     for (const TChannel* channel : log.Channels)
         out << "      ch" << channel->Num() << "  " << channel->Name() << "  "
             << channel->GetModeText() << '\n';
@@ -16,7 +17,8 @@ void PrintTree(const TDevices& devices, QTextStream& out) {
     for (const TDevice* device : devices) {
         out << device->SerialNo() << "  " << device->Name() << '\n';
         for (const TGroup* group : device->Groups) {
-            out << "  Group " << group->Num() + 1 << "  " << group->Name() << '\n';
+            out << "  " << TCli::tr("Group %1").arg(group->Num() + 1) << "  " << group->Name()
+                << '\n';
             for (const TGroupLog* log : group->Logs)
                 PrintLog(*log, out);
         }

@@ -29,7 +29,7 @@ int RunWatchCommand(TCliContext& context, TCliArguments& arguments) {
     TSession& session = context.LoadedSession();
     const std::shared_ptr<TCurrMeasDevice> device = session.Watch(serial);
     if (!device)
-        throw EError(QStringLiteral("no registered device %1").arg(serial));
+        throw EError(TCli::tr("no registered device %1").arg(serial));
     TCMAskDevicesThr& poller = session.Poller();
     if (interval)
         poller.SetInterval(*interval);

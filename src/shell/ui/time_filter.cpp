@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -48,21 +49,26 @@ TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
     FTimeRange->setObjectName(QStringLiteral("lblTimeRange"));
     FSummary->setObjectName(QStringLiteral("lblSelectionSummary"));
 
+    // The range's own buttons sit beside the log's line rather than after the pickers, so that
+    // long captions in some languages still fit the window's first size.
+    auto* logRow = new QHBoxLayout;
+    logRow->addWidget(FLogInfo);
+    logRow->addStretch(1);
+    logRow->addWidget(FLock);
+    logRow->addWidget(FOmit);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FLogInfo, 0, 0, 1, 6);
+    layout->addLayout(logRow, 0, 0, 1, 7);
     layout->addWidget(FTexts->Captioned(new QLabel(this), QT_TR_NOOP("From")), 1, 0);
     layout->addWidget(FStart, 1, 1);
     layout->addWidget(FTexts->Captioned(new QLabel(this), QT_TR_NOOP("To")), 1, 2);
     layout->addWidget(FEnd, 1, 3);
     layout->addWidget(FEarlier, 1, 4);
     layout->addWidget(FLater, 1, 5);
-    layout->addWidget(FLock, 1, 6);
-    layout->addWidget(FOmit, 1, 7);
-    layout->setColumnStretch(8, 1);
+    layout->setColumnStretch(6, 1);
     layout->addWidget(FTimeRange, 2, 0, 1, 4);
-    layout->addWidget(FSummary, 2, 4, 1, 5);
-    layout->addWidget(FTimeLine, 3, 0, 1, 9);
+    layout->addWidget(FSummary, 2, 4, 1, 3);
+    layout->addWidget(FTimeLine, 3, 0, 1, 7);
 
     // While the selection is dragged the pickers follow; when it is dropped it is the range.
     connect(FTimeLine, &TTimeLine::SelectionDragged, this, [this](TTimeRange range) {

@@ -54,10 +54,12 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +106,7 @@ private slots:
     void windowSpeaksTheChosenLanguage();
     void languageSwitchRecaptionsTheWindow();
     void everyPageSpeaksEachLanguage();
+    void nothingIsClippedInTheLongestLanguages();
     void eventLogEntriesGoToThePanelAndTheFile();
     void eventLogFileErrorKeepsTheRow();
     void removingADeviceAsksFirst();
@@ -387,11 +390,15 @@ QMultiHash<QString, QString> CatalogueEntries(const QString& code) {
     QString source;
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement) {
+            // Control characters stand as <byte> elements inside a text.
             if (xml.name() == QLatin1String("source"))
-                source = Bare(xml.readElementText());
+                source = Bare(xml.readElementText(QXmlStreamReader::IncludeChildElements));
             else if (xml.name() == QLatin1String("translation"))
-                entries.insert(source, Bare(xml.readElementText()));
+                entries.insert(source,
+                               Bare(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
         }
+    if (xml.hasError())
+        return {};
     return entries;
 }
 
@@ -415,6 +422,82 @@ QStringList VisibleCaptions(QWidget& window) {
                 captions << tree->headerItem()->text(i);
     }
     return captions;
+}
+
+// A translated caption that does not fit the room its widget gives it, as "class 'text'
+// needs N, has M"; empty when it fits. Only captions the catalogue gives are judged: data such
+// as paths may be cut on purpose.
+QString Clipping(const QWidget& widget, const QString& caption, int needed, int room) {
+    if (needed <= room)
+        return {};
+    return QStringLiteral("%1 '%2' needs %3, has %4")
+        .arg(QString::fromLatin1(widget.metaObject()->className()), caption)
+        .arg(needed)
+        .arg(room);
+}
+
+int TextWidth(const QWidget& widget, const QString& text) {
+    return widget.fontMetrics().horizontalAdvance(QString(text).remove(u'&'));
+}
+
+// Room for a button's text: its width less the frame, the icon and a check box's indicator.
+int ButtonTextRoom(const QAbstractButton& button) {
+    int room = button.contentsRect().width() - 8;
+    if (!button.icon().isNull())
+        room -= button.iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button))
+        room -= button.style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2;
+    return room;
+}
+
+QStringList ClippedCaptions(QWidget& window, const QSet<QString>& translated) {
+    QStringList clipped;
+    const auto judge = [&](const QWidget& widget, const QString& caption, int needed, int room) {
+        if (translated.contains(Bare(caption)))
+            clipped << Clipping(widget, Bare(caption), needed, room);
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->wordWrap() && label->textFormat() != Qt::RichText &&
+                !Qt::mightBeRichText(label->text()))
+                judge(*label, label->text(), TextWidth(*label, label->text()),
+                      label->contentsRect().width() - 2 * label->margin());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const auto* tool = qobject_cast<QToolButton*>(button);
+            if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                judge(*button, button->text(), TextWidth(*button, button->text()),
+                      tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+                          ? button->width() - 4
+                          : ButtonTextRoom(*button));
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            judge(*box, box->title(), TextWidth(*box, box->title()), box->width() - 16);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i))
+                    judge(*tabs, tabs->tabText(i), TextWidth(*tabs, tabs->tabText(i)),
+                          tabs->tabRect(i).width() - 8);
+        }
+    }
+    clipped.removeAll(QString());
+    return clipped;
+}
+
+// Every tab of every tab page in sight, one after the other, ending where each began.
+template <typename Visit> void VisitTabs(QWidget& window, const Visit& visit) {
+    visit();
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i) && i != shown) {
+                tabs->setCurrentIndex(i);
+                visit();
+            }
+        tabs->setCurrentIndex(shown);
+    }
 }
 
 } // namespace
@@ -443,6 +526,40 @@ void MainFormTest::everyPageSpeaksEachLanguage() {
     QVERIFY(SwitchTranslation(*qApp, QStringLiteral("en")));
     english.removeDuplicates();
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+}
+
+// German and Hungarian make the longest captions; at the window's first size each fits.
+void MainFormTest::nothingIsClippedInTheLongestLanguages() {
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    const QSize firstSize = FForm->size();
+    QStringList clipped;
+    for (const QString& code : {QStringLiteral("de"), QStringLiteral("hu")}) {
+        QSet<QString> translated;
+        for (const QString& text : CatalogueEntries(code))
+            translated << text;
+        QVERIFY(SwitchTranslation(*qApp, code));
+        QCoreApplication::processEvents();
+        auto* navigation = FForm->findChild<QWidget*>(QStringLiteral("pnlNavigation"));
+        for (QToolButton* page : navigation->findChildren<QToolButton*>()) {
+            if (!page->objectName().startsWith(QStringLiteral("btn")))
+                continue;
+            page->click();
+            VisitTabs(*FForm, [&] {
+                QCoreApplication::processEvents();
+                if (FForm->size() != firstSize)
+                    clipped << QStringLiteral("%1 %2: the window grew to %3x%4")
+                                   .arg(code, page->objectName())
+                                   .arg(FForm->width())
+                                   .arg(FForm->height());
+                for (const QString& text : ClippedCaptions(*FForm, translated))
+                    clipped << QStringLiteral("%1 %2: %3").arg(code, page->objectName(), text);
+            });
+        }
+    }
+    QVERIFY(SwitchTranslation(*qApp, QStringLiteral("en")));
+    clipped.removeDuplicates();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
 }
 
 void MainFormTest::eventLogEntriesGoToThePanelAndTheFile() {
