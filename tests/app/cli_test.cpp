@@ -216,6 +216,20 @@ TEST_F(CliDataTest, BadInputIsNamed) {
                   .arg(plainFile.fileName()));
 }
 
+// The console speaks the language the settings give, in its results and its mistakes alike.
+TEST_F(CliDataTest, SpeaksTheSettingsLanguage) {
+    ASSERT_EQ(Run({"settings", "set", "Lang", "de"}).code, 0);
+    const CliRun tree = Run({"tree"});
+    EXPECT_TRUE(tree.out.contains(QStringLiteral("  Gruppe 1  Group\n"))) << tree.out.toStdString();
+    EXPECT_TRUE(tree.out.contains(QStringLiteral("  10 Messwerte\n"))) << tree.out.toStdString();
+    const CliRun missing = Run({"download", "NOPE"});
+    EXPECT_EQ(missing.err, QStringLiteral("quorvel-cli download: kein registriertes Gerät NOPE\n"));
+
+    ASSERT_EQ(Run({"settings", "set", "Lang", "en"}).code, 0);
+    EXPECT_EQ(Run({"download", "NOPE"}).err,
+              QStringLiteral("quorvel-cli download: no registered device NOPE\n"));
+}
+
 TEST_F(CliDataTest, SelectPrintsTheTableTextsOrRawNumbers) {
     const QStringList select{QStringLiteral("select"), QStringLiteral("S1"), Log.name};
     const CliRun texts = Run(select);
