@@ -25,9 +25,11 @@ usage: ./quorvel.sh COMMAND [ARGS...]
   run       install missing packages, build, start the stand-in controller with a demo device
             and the program on it (--no-demo: the program alone; ARGS go to the program);
             without a display it shows the main job headless and pictures the window
-  screenshot [--page NAME] [--log SERIAL/LOGNAME] [--generate] [--tab table|graph] [FILE]
+  screenshot [--page NAME] [--log SERIAL/LOGNAME] [--generate] [--tab table|graph]
+             [--lang CODE] [OPTION...] [FILE]
             build, then picture the main window on the demo device under Xvfb, on the page
             asked for (a page button's name such as btnConf_Devices, or Devices, RepGraph, ...);
+            every option of build/release/bin/quorvel-screenshot --help is passed on;
             default FILE build/demo/main_window.png
   bench     build the benchmarks (optimised) and run them all
   format    apply .clang-format to every source file
@@ -172,8 +174,8 @@ case "$cmd" in
     options=()
     while [ $# -gt 0 ]; do
       case "$1" in
-        --page|--log|--tab) options+=("$1" "$2"); shift 2 ;;
-        --generate) options+=("$1"); shift ;;
+        --generate|--download|--show-download) options+=("$1"); shift ;;
+        --*) options+=("$1" "$2"); shift 2 ;;
         *) out=$1; shift ;;
       esac
     done
