@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth imagemagick poppler-utils sqlite3 curl clang-format ccache python3
 )
 # Only `package` needs these: manual pages, dpkg-shlibdeps and the package's checks.
-PACKAGE_TOOLS=(help2man dpkg-dev file lintian man-db desktop-file-utils appstream)
+PACKAGE_TOOLS=(help2man dpkg-dev file lintian man-db desktop-file-utils appstream debootstrap)
 
 usage() {
   cat <<USAGE

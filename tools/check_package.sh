@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built quorvel .deb: its files, dependencies, lintian, manual pages, desktop entry and
-# metainfo, and that the extracted (and, as root, installed) programs run from their layout.
+# metainfo, and that the extracted programs run from their layout. As root it also makes a clean
+# Debian of this machine's release with debootstrap and installs the package there with apt, so
+# the declared dependencies alone must bring everything the programs need.
 set -euo pipefail
 
 deb=$(readlink -f "${1:?usage: tools/check_package.sh quorvel_VERSION_ARCH.deb}")
@@ -9,7 +11,11 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 step() { echo "== $*"; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup() {
+  if mountpoint -q "$work/system/proc" 2>/dev/null; then umount "$work/system/proc"; fi
+  rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
 chmod 755 "$work"
 
 step "contents"
@@ -71,12 +77,58 @@ check_programs() { # bin folder
 step "extracted programs"
 check_programs "$root/usr/bin"
 
-if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -q 'ok installed'; then
-  step "installed programs"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/install" 2>&1 ||
-    { cat "$work/install"; fail "apt-get install"; }
-  check_programs /usr/bin
-  DEBIAN_FRONTEND=noninteractive apt-get remove -y -q quorvel >/dev/null || fail "apt-get remove"
+# The first archive this machine's apt reads, for debootstrap to start from.
+main_archive() {
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' |
+    awk -v suite="$1" '$2 == suite { print $1; exit }'
+}
+
+# A minimal Debian of this release, with this machine's apt sources, under $work/system.
+make_clean_system() {
+  local system=$1 suite mirror
+  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mirror=$(main_archive "$suite")
+  [ -n "$mirror" ] || { fail "no archive of $suite in apt's sources"; return 1; }
+  debootstrap --variant=minbase "$suite" "$system" "$mirror" >"$work/debootstrap" 2>&1 ||
+    { tail -20 "$work/debootstrap"; fail "debootstrap $suite"; return 1; }
+  rm -f "$system/etc/apt/sources.list"
+  cp -a /etc/apt/sources.list /etc/apt/sources.list.d "$system/etc/apt/" 2>/dev/null || true
+  cp -a /etc/apt/apt.conf.d/. "$system/etc/apt/apt.conf.d/"
+  cp /etc/resolv.conf "$system/etc/resolv.conf"
+  mount -t proc proc "$system/proc"
+}
+
+# As an ordinary user of the clean system, whose HOME starts empty.
+in_system() { # system, command...
+  local system=$1; shift
+  chroot --userspec=nobody:nogroup "$system" env -i HOME=/tmp/home PATH=/usr/bin:/bin "$@"
+}
+
+install_in_clean_system() {
+  local system=$work/system version
+  make_clean_system "$system" || return 0
+  cp "$deb" "$system/tmp/"
+  chroot "$system" sh -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q /tmp/$(basename "$deb")" >"$work/install" 2>&1 ||
+    { tail -30 "$work/install"; fail "apt-get install in a clean system"; return 0; }
+  grep -E '^(Need to get|After this operation)' "$work/install" || true
+  mkdir -p "$system/tmp/home" && chmod 777 "$system/tmp/home"
+  version=$(in_system "$system" quorvel-cli --version) || fail "installed quorvel-cli --version"
+  [ "$version" = "quorvel-cli $(dpkg-deb --field "$deb" Version)" ] || fail "installed: $version"
+  echo "$version"
+  in_system "$system" quorvel-cli settings >/dev/null || fail "installed quorvel-cli settings"
+  [ -f "$system/tmp/home/.local/share/Quorvel/bases/main.db" ] ||
+    fail "installed: no data folder under XDG_DATA_HOME"
+  in_system "$system" sh -c 'QT_QPA_PLATFORM=offscreen quorvel --version' >/dev/null ||
+    fail "installed quorvel --version"
+  [ -f "$system/usr/lib/quorvel/AppletSites/Embedded/index.html" ] || fail "installed applet page"
+}
+
+if [ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null; then
+  step "installed in a clean $(. /etc/os-release && echo "$PRETTY_NAME")"
+  install_in_clean_system
+else
+  echo "== clean system skipped: it needs root and debootstrap"
 fi
 
 [ $failed -eq 0 ] && echo "Package checks passed: $deb ($(du -h "$deb" | cut -f1))"
