@@ -798,6 +798,13 @@
     </message>
 </context>
 <context>
+    <name>References</name>
+    <message>
+        <source>%1: the reference file cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>No.</source>

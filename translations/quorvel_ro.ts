@@ -799,6 +799,13 @@
     </message>
 </context>
 <context>
+    <name>References</name>
+    <message>
+        <source>%1: the reference file cannot be written</source>
+        <translation>%1: fișierul de referință nu poate fi scris</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>No.</source>

@@ -10,6 +10,8 @@
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -180,7 +182,9 @@ void TRefDBManager::WriteReference(const TLogReference& reference, const TSample
         if (!notesSource.isEmpty())
             TNotesDBManager(partial).MergeNotesFrom(notesSource);
         if (!QFile::rename(partial, path))
-            throw EError(QStringLiteral("%1: the reference file cannot be written").arg(path));
+            throw EError(QCoreApplication::translate("References",
+                                                     "%1: the reference file cannot be written")
+                             .arg(path));
     } catch (...) {
         QFile::remove(partial);
         throw;
