@@ -484,6 +484,16 @@ QStringList ClippedCaptions(QWidget& window, const QSet<QString>& translated) {
     return clipped;
 }
 
+// Each page of the navigation panel in turn, shown by its button.
+template <typename Visit> void VisitPages(QWidget& window, const Visit& visit) {
+    auto* navigation = window.findChild<QWidget*>(QStringLiteral("pnlNavigation"));
+    for (QToolButton* page : navigation->findChildren<QToolButton*>())
+        if (page->objectName().startsWith(QStringLiteral("btn"))) {
+            page->click();
+            visit(*page);
+        }
+}
+
 // Every tab of every tab page in sight, one after the other, ending where each began.
 template <typename Visit> void VisitTabs(QWidget& window, const Visit& visit) {
     visit();
@@ -511,17 +521,13 @@ void MainFormTest::everyPageSpeaksEachLanguage() {
         QVERIFY2(!catalogue.isEmpty(), qPrintable(code));
         QVERIFY(SwitchTranslation(*qApp, code));
         QCoreApplication::processEvents();
-        auto* navigation = FForm->findChild<QWidget*>(QStringLiteral("pnlNavigation"));
-        for (QToolButton* page : navigation->findChildren<QToolButton*>()) {
-            if (!page->objectName().startsWith(QStringLiteral("btn")))
-                continue;
-            page->click();
+        VisitPages(*FForm, [&](const QToolButton& page) {
             for (const QString& caption : VisibleCaptions(*FForm)) {
                 const QString text = Bare(caption);
                 if (catalogue.contains(text) && !catalogue.values(text).contains(text))
-                    english << QStringLiteral("%1 %2: %3").arg(code, page->objectName(), text);
+                    english << QStringLiteral("%1 %2: %3").arg(code, page.objectName(), text);
             }
-        }
+        });
     }
     QVERIFY(SwitchTranslation(*qApp, QStringLiteral("en")));
     english.removeDuplicates();
@@ -540,22 +546,18 @@ void MainFormTest::nothingIsClippedInTheLongestLanguages() {
             translated << text;
         QVERIFY(SwitchTranslation(*qApp, code));
         QCoreApplication::processEvents();
-        auto* navigation = FForm->findChild<QWidget*>(QStringLiteral("pnlNavigation"));
-        for (QToolButton* page : navigation->findChildren<QToolButton*>()) {
-            if (!page->objectName().startsWith(QStringLiteral("btn")))
-                continue;
-            page->click();
+        VisitPages(*FForm, [&](const QToolButton& page) {
             VisitTabs(*FForm, [&] {
                 QCoreApplication::processEvents();
                 if (FForm->size() != firstSize)
                     clipped << QStringLiteral("%1 %2: the window grew to %3x%4")
-                                   .arg(code, page->objectName())
+                                   .arg(code, page.objectName())
                                    .arg(FForm->width())
                                    .arg(FForm->height());
                 for (const QString& text : ClippedCaptions(*FForm, translated))
-                    clipped << QStringLiteral("%1 %2: %3").arg(code, page->objectName(), text);
+                    clipped << QStringLiteral("%1 %2: %3").arg(code, page.objectName(), text);
             });
-        }
+        });
     }
     QVERIFY(SwitchTranslation(*qApp, QStringLiteral("en")));
     clipped.removeDuplicates();
