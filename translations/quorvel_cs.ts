@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>Vybraný adresář neobsahuje data!</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>Data zařízení %1 se právě stahují nebo importují. Zkuste to prosím později.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>&quot;%1&quot; nelze přesunout do koše.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>Měření zařízení se právě importují. Zkuste to prosím později.</translation>
     </message>
 </context>
 <context>

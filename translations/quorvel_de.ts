@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>Das ausgewählte Verzeichnis enthält keine Daten!</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>Die Daten des Geräts %1 werden gerade heruntergeladen oder importiert. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>&quot;%1&quot; konnte nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>Die Messwerte des Geräts werden gerade importiert. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

@@ -746,6 +746,10 @@
         <source>Selected directory does not contain data!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -941,6 +945,10 @@
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>¡El directorio seleccionado no contiene datos!</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>Los datos del dispositivo %1 se están descargando o importando. Inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>No se pudo mover &quot;%1&quot; a la papelera.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>Se están importando las mediciones del dispositivo. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>Le répertoire sélectionné ne contient pas de données !</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>Les données de l&apos;appareil %1 sont en cours de téléchargement ou d&apos;importation. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>&quot;%1&quot; n&apos;a pas pu être déplacé vers la corbeille.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>Les mesures de l&apos;appareil sont en cours d&apos;importation. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>

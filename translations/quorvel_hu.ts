@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>A kiválasztott mappa nem tartalmaz adatokat!</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>A(z) %1 készülék adatai éppen letöltés vagy importálás alatt állnak. Próbálja újra később.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>&quot;%1&quot; nem helyezhető át a Lomtárba.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>A készülék mérései éppen importálás alatt állnak. Próbálja újra később.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>Wybrany katalog nie zawiera danych!</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>Dane urządzenia %1 są właśnie pobierane lub importowane. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>Nie można przenieść &quot;%1&quot; do kosza.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>Pomiary urządzenia są właśnie importowane. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>Directorul selectat nu conține date!</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>Datele dispozitivului %1 se descarcă sau se importă acum. Încercați din nou mai târziu.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>&quot;%1&quot; nu a putut fi mutat în coșul de gunoi.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>Măsurătorile dispozitivului se importă acum. Încercați din nou mai târziu.</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,10 @@
         <source>Selected directory does not contain data!</source>
         <translation>Выбранный каталог не содержит данных!</translation>
     </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported. Please try again later.</source>
+        <translation>Данные устройства %1 сейчас загружаются или импортируются. Повторите попытку позже.</translation>
+    </message>
 </context>
 <context>
     <name>NoteAppearances</name>
@@ -943,6 +947,10 @@
     <message>
         <source>&quot;%1&quot; could not be moved to the trash.</source>
         <translation>Не удалось переместить &quot;%1&quot; в корзину.</translation>
+    </message>
+    <message>
+        <source>Measurements of the device are being imported. Please try again later.</source>
+        <translation>Измерения устройства сейчас импортируются. Повторите попытку позже.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,7 @@ TImportOutcome TFolderImport::Run(const QString& folder) {
     }
     FConverter.reset();
     FManager.reset();
+    FClaim.reset();
     return outcome;
 }
 
@@ -185,6 +186,13 @@ bool TFolderImport::AcceptDevice(const QString& deviceSource) {
     if (const QString problem = SerialNumberProblem(serialNo); !problem.isEmpty()) {
         FSink.Event(ecError, problem);
         FSink.ShowError(problem);
+        return false;
+    }
+    if (FOptions.claimDevice && !(FClaim = FOptions.claimDevice(serialNo))) {
+        FSink.Information(Tr(QT_TRANSLATE_NOOP("Import", "Data of the device %1 are being "
+                                                         "downloaded or imported. Please try "
+                                                         "again later."))
+                              .arg(serialNo));
         return false;
     }
     FSerialNo = serialNo;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,10 @@ struct TImportOptions {
     QString tempFolder = TempFolder(); // holds the scratch folder "~quorvel_data"
     bool serialiseConversions = true;  // off with the switch pc
     QStringList logs;                  // the logs to import; empty: every log of the folder
+    // Asked once the device's serial number is known, before anything is written to the data
+    // folder; an empty answer refuses the import (the device's data are busy). The answer is
+    // held until the import ends.
+    std::function<std::shared_ptr<void>(const QString& serialNo)> claimDevice;
 };
 
 enum class TImportOutcome {
@@ -81,6 +86,7 @@ private:
     QString FFolder;
     bool FNeedsConversion = false;
     QString FSerialNo;
+    std::shared_ptr<void> FClaim;
     QString FDeviceFolder;
     bool FDeviceAdded = false;
     QStringList FLateUnlistedLogs; // accepted before the device database was copied

@@ -137,6 +137,15 @@ private:
 
 } // namespace
 
+namespace {
+
+QString ImportingText() {
+    return Tr(QT_TRANSLATE_NOOP(
+        "Session", "Measurements of the device are being imported. Please try again later."));
+}
+
+} // namespace
+
 QString TDeviceActionResult::Text() const {
     switch (outcome) {
     case Done:
@@ -150,6 +159,8 @@ QString TDeviceActionResult::Text() const {
     case AlreadyDownloading:
         return QCoreApplication::translate(
             "TMainForm", "Logs are downloading from the device. Please try again later.");
+    case Importing:
+        return ImportingText();
     }
     return {};
 }
@@ -223,8 +234,9 @@ TCMAskDevicesThr& TSession::Poller() {
 }
 
 TSession::TImportResult TSession::ImportFolder(const QString& folder, TImportSink& sink,
-                                               const QStringList& logs) const {
+                                               const QStringList& logs) {
     TImportOptions options;
+    options.claimDevice = [this](const QString& serialNo) { return ClaimForImport(serialNo); };
     options.dataFolder = FSettings.DataFolder;
     options.tempFolder = FTempFolder;
     options.serialiseConversions = !FSettings.SwitchPc;
@@ -388,10 +400,29 @@ void TSession::SaveItem(TChannel& channel) {
     emit DevicesChanged();
 }
 
-void TSession::RefuseWhileDownloading(const QString& serialNo) const {
+void TSession::RefuseWhileBusy(const QString& serialNo) const {
     if (FDownloaders->IsDownloading(serialNo))
         throw EError(QCoreApplication::translate(
             "TMainForm", "You can not delete this device during data downloading!"));
+    if (IsImporting(serialNo))
+        throw EError(ImportingText());
+}
+
+std::shared_ptr<void> TSession::ClaimForImport(const QString& serialNo) {
+    const std::lock_guard<std::mutex> lock(FBusyLock);
+    if (FImporting.contains(serialNo) || FDownloaders->IsDownloading(serialNo))
+        return nullptr;
+    FImporting.insert(serialNo);
+    return std::shared_ptr<QString>(new QString(serialNo), [this](QString* claimed) {
+        const std::lock_guard<std::mutex> lock(FBusyLock);
+        FImporting.remove(*claimed);
+        delete claimed;
+    });
+}
+
+bool TSession::IsImporting(const QString& serialNo) const {
+    const std::lock_guard<std::mutex> lock(FBusyLock);
+    return FImporting.contains(serialNo);
 }
 
 namespace {
@@ -407,7 +438,7 @@ bool MoveToTrash(const QString& folder, QString* error) {
 } // namespace
 
 bool TSession::DeleteDevice(const QString& serialNo, bool fromDisk, QString* error) {
-    RefuseWhileDownloading(serialNo);
+    RefuseWhileBusy(serialNo);
     const TDevice* device = FindDevice(serialNo);
     if (!device)
         return true;
@@ -419,7 +450,7 @@ bool TSession::DeleteDevice(const QString& serialNo, bool fromDisk, QString* err
 }
 
 bool TSession::DeleteLog(const QString& serialNo, const QString& logName, QString* error) {
-    RefuseWhileDownloading(serialNo);
+    RefuseWhileBusy(serialNo);
     const TGroupLog* log = FindLog(serialNo, logName);
     if (!log)
         return true;
@@ -463,6 +494,11 @@ TDeviceActionResult TSession::Download(const QString& serialNo, const TLogChoice
     TDeviceActionResult result = CheckIdentity(serialNo, false);
     if (!result.Succeeded())
         return result;
+    const std::lock_guard<std::mutex> lock(FBusyLock);
+    if (FImporting.contains(result.serialNo)) {
+        result.outcome = TDeviceActionResult::Importing;
+        return result;
+    }
     if (FDownloaders->IsDownloading(result.serialNo)) {
         result.outcome = TDeviceActionResult::AlreadyDownloading;
         return result;

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class TAutoDownloadList;
@@ -47,6 +48,7 @@ struct TDeviceActionResult {
         ConnectionError,    // the controller did not answer
         Incompatible,       // another controller answers at the device's address
         AlreadyDownloading, // a download of the device runs
+        Importing,          // an import into the device's folder runs
     };
     TOutcome outcome = Done;
     QString serialNo; // the device the action went on with: another registered one, or the
@@ -236,7 +238,9 @@ public:
         }
     };
     TImportResult ImportFolder(const QString& folder, TImportSink& sink,
-                               const QStringList& logs = {}) const;
+                               const QStringList& logs = {});
+    // An import into the device's folder runs; the device then neither downloads nor goes.
+    bool IsImporting(const QString& serialNo) const;
 
     void AddEvent(TDateTime time, const QString& text, int category);
     // Makes the device the one whose readings are shown, polled whatever its own options say;
@@ -268,7 +272,9 @@ private:
     void ReportAlarms(TCurrMeasDevice& device);
     // The trees show edited items: the poller follows them.
     void DevicesEdited();
-    void RefuseWhileDownloading(const QString& serialNo) const;
+    void RefuseWhileBusy(const QString& serialNo) const;
+    // The device for one import; empty while it downloads or another import has it.
+    std::shared_ptr<void> ClaimForImport(const QString& serialNo);
 
     TMessageSink& FMessages;
     QString FTempFolder;
@@ -284,4 +290,8 @@ private:
     TLogReferences FReferences;
     std::unique_ptr<TAutoDownloadList> FPlans;
     std::map<QString, std::shared_ptr<TPauseGate>> FPauseGates;
+    // A download and an import of one device never write its folder at once; imports run on
+    // worker threads, so the start of either is decided under this lock.
+    mutable std::mutex FBusyLock;
+    QSet<QString> FImporting;
 };

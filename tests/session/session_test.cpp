@@ -1,3 +1,4 @@
+#include "import/folder_import.h"
 #include "plans/auto_download_list.h"
 #include "protocol/downloader_list.h"
 #include "session/session.h"
@@ -5,6 +6,7 @@
 #include "store/main_db_manager.h"
 
 #include "fixture_builder.h"
+#include "import/import_fixture.h"
 #include "qt_print.h"
 #include "recording_sink.h"
 #include "session_options.h"
@@ -153,6 +155,54 @@ TEST_F(SessionTest, PlansFollowTheDevicesAndWaitForARunningDownload) {
     device = session->FindDevice(QStringLiteral("SIM0001"));
     session->SetDevicePlan(*device, false, device->NetDLPlan());
     EXPECT_FALSE(plans.Has(QStringLiteral("SIM0001")));
+}
+
+// A download and an import of one device never write its folder at once: each is refused
+// while the other runs, and so is deleting the device; afterwards both go again.
+TEST_F(SessionTest, DownloadAndImportOfOneDeviceExcludeEachOther) {
+    TSimFaults faults;
+    faults.blackhole = true; // the download stays running
+    Serve(faults);
+    const QString exported = Dir.filePath(QStringLiteral("export"));
+    ExportDevice(*Device, exported, TExportForm::Databases);
+    auto session = Open();
+    RegisterStandIn(*session);
+    ASSERT_TRUE(session->LoadDevices());
+    const QString serial = QStringLiteral("SIM0001");
+    const QString deviceFolder = session->FindDevice(serial)->Folder();
+
+    ASSERT_TRUE(session->Download(serial, TLogChoice::EveryListedLog()).Succeeded());
+    TRecordingImportSink refused;
+    EXPECT_EQ(session->ImportFolder(exported, refused).outcome, TImportOutcome::Refused);
+    EXPECT_EQ(refused.information,
+              QStringList(QStringLiteral("Data of the device SIM0001 are being downloaded or "
+                                         "imported. Please try again later.")));
+    EXPECT_FALSE(QFileInfo::exists(DataPaths::DeviceDatabase(deviceFolder)));
+    session->AbortDownload(serial);
+    ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }));
+
+    TRecordingImportSink importing;
+    std::optional<TDeviceActionResult::TOutcome> downloadMeanwhile;
+    QString deleteMeanwhile;
+    importing.onProgress = [&](int, double) {
+        if (downloadMeanwhile)
+            return;
+        downloadMeanwhile = session->Download(serial, TLogChoice::EveryListedLog()).outcome;
+        EXPECT_TRUE(session->IsImporting(serial));
+        try {
+            session->DeleteDevice(serial, true, nullptr);
+        } catch (const EError& e) {
+            deleteMeanwhile = e.Message();
+        }
+    };
+    EXPECT_EQ(session->ImportFolder(exported, importing).outcome, TImportOutcome::Imported);
+    EXPECT_EQ(downloadMeanwhile, TDeviceActionResult::Importing);
+    EXPECT_EQ(deleteMeanwhile, QStringLiteral("Measurements of the device are being imported. "
+                                              "Please try again later."));
+    EXPECT_FALSE(session->IsImporting(serial));
+    EXPECT_TRUE(QFileInfo::exists(DataPaths::DeviceDatabase(deviceFolder)));
+    ASSERT_TRUE(session->LoadDevices());
+    EXPECT_TRUE(session->Download(serial, TLogChoice::EveryListedLog()).Succeeded());
 }
 
 // A controller that never answers must not keep the program alive after its window is gone.

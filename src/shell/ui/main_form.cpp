@@ -546,6 +546,8 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
                 FReportPage->LogsTree()->setCurrentItem(item);
         if (result.Succeeded() && FSession.Downloaders().IsDownloading(result.serialNo))
             result.outcome = TDeviceActionResult::AlreadyDownloading;
+        if (result.Succeeded() && FSession.IsImporting(result.serialNo))
+            result.outcome = TDeviceActionResult::Importing;
         if (result.Succeeded()) {
             QApplication::restoreOverrideCursor();
             const std::optional<QStringList> chosen = ChooseLogs(result.serialNo);
@@ -565,7 +567,8 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
     }
     if (quiet)
         return;
-    if (result.outcome == TDeviceActionResult::AlreadyDownloading)
+    if (result.outcome == TDeviceActionResult::AlreadyDownloading ||
+        result.outcome == TDeviceActionResult::Importing)
         QMessageBox::information(this, QCoreApplication::applicationName(), result.Text());
     else
         QMessageBox::warning(this, QCoreApplication::applicationName(), result.Text());
