@@ -36,17 +36,19 @@ TSerialCheckResult CheckDeviceSerial(TDevices& devices, TDevice& device, const Q
     return {TSerialCheck::Adopted, &device};
 }
 
-TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool always,
-                                    TWebDeviceInfo& info) {
-    if (!always && !HasPlaceholderSerial(device))
-        return {TIdentityCheck::Ready, &device, false, false};
-    if (!info.Read())
-        return {TIdentityCheck::ConnectionError, &device, true, false};
+bool NeedsIdentity(const TDevice& device, bool always) {
+    return always || HasPlaceholderSerial(device);
+}
+
+TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool answered,
+                                    const TWebDeviceInfo& info) {
+    if (!answered)
+        return {TIdentityCheck::ConnectionError, &device, false};
     const TSerialCheckResult serial = CheckDeviceSerial(devices, device, info.SerialNumber);
     const TIdentityCheck check = serial.check == TSerialCheck::Incompatible
                                      ? TIdentityCheck::Incompatible
                                      : TIdentityCheck::Ready;
-    return {check, serial.device, true, serial.check == TSerialCheck::Adopted};
+    return {check, serial.device, serial.check == TSerialCheck::Adopted};
 }
 
 QString ConnectionErrorText() {

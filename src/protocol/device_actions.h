@@ -37,14 +37,16 @@ enum class TIdentityCheck {
 struct TIdentityResult {
     TIdentityCheck check;
     TDevice* device; // the device to go on with
-    bool asked;      // info holds the controller's answer
     bool adopted;    // the device took the controller's serial number
 };
 
-// The first step of a device action: reads info (a request to the device's address) when always
-// is set or the device still has a placeholder serial number, then checks the serial number.
-TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool always,
-                                    TWebDeviceInfo& info);
+// Whether a device action asks the controller for its identity first: always for the identity
+// itself, and while the device still has a placeholder serial number.
+bool NeedsIdentity(const TDevice& device, bool always);
+// The first step of a device action once the controller was asked (answered: info holds its
+// identity): checks the serial number.
+TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool answered,
+                                    const TWebDeviceInfo& info);
 // "Connection error!" with its advice, and "Incompatible device!" with its reason.
 QString ConnectionErrorText();
 QString IncompatibleDeviceText();

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+// How long the program waits for a controller to take an identity request: on a network where
+// it answers in milliseconds, a silent address is an error well before the system gives up.
+constexpr int IdentityConnectTimeoutMs = 10000;
+
 // The controller's identity (cmd=info).
 class TWebDeviceInfo {
 public:

@@ -167,6 +167,7 @@ QString TDeviceActionResult::Text() const {
 
 TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
     : FMessages(messages), FTempFolder(options.tempFolder),
+      FIdentityConnectTimeoutMs(options.identityConnectTimeoutMs),
       FSettings(options.arguments, options.programFolder, options.dataFolder, options.registryPath),
       FEventLog(options.eventLogPath), FHostGate(std::make_shared<TSyncElements>()) {
     FSettings.ReadSettings();
@@ -471,10 +472,18 @@ TDeviceActionResult TSession::CheckIdentity(const QString& serialNo, bool always
         result.outcome = TDeviceActionResult::NoNetworkService;
         return result;
     }
+    if (!NeedsIdentity(*device, always))
+        return result;
     TWebDeviceInfo info(device->GetHost(), device->NetPort(), FUserAgent);
-    const TIdentityResult identity = CheckDeviceIdentity(*FDevices, *device, always, info);
-    if (identity.asked)
-        result.info = info;
+    info.ConnectTimeoutMs = FIdentityConnectTimeoutMs;
+    bool answered = false;
+    FBlockingCalls([&info, &answered] { answered = info.Read(); });
+    // The tree may have been loaded again while the controller was asked.
+    device = FindDevice(serialNo);
+    if (!device)
+        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "No registered device %1.")).arg(serialNo));
+    const TIdentityResult identity = CheckDeviceIdentity(*FDevices, *device, answered, info);
+    result.info = info;
     result.serialNo = identity.device->SerialNo();
     if (identity.check == TIdentityCheck::ConnectionError)
         result.outcome = TDeviceActionResult::ConnectionError;

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,7 @@ struct TSessionOptions {
     QString registryPath = TRegistry::DefaultPath();
     QString eventLogPath = TEventLogFile::DefaultPath();
     QString tempFolder = TempFolder(); // where downloads keep their "~DEV_<serial>" folders
+    int identityConnectTimeoutMs = IdentityConnectTimeoutMs;
 };
 
 // Where a controller answers.
@@ -241,6 +243,11 @@ public:
                                const QStringList& logs = {});
     // An import into the device's folder runs; the device then neither downloads nor goes.
     bool IsImporting(const QString& serialNo) const;
+    // How a request that waits for a controller runs (the identity check of a device action):
+    // at once by default; the window runs it on a worker thread and keeps painting.
+    void SetBlockingCallRunner(std::function<void(const std::function<void()>&)> runner) {
+        FBlockingCalls = std::move(runner);
+    }
 
     void AddEvent(TDateTime time, const QString& text, int category);
     // Makes the device the one whose readings are shown, polled whatever its own options say;
@@ -278,6 +285,7 @@ private:
 
     TMessageSink& FMessages;
     QString FTempFolder;
+    int FIdentityConnectTimeoutMs;
     TAppSettings FSettings;
     TEventLog FEventLog;
     QString FUserAgent;
@@ -294,4 +302,6 @@ private:
     // worker threads, so the start of either is decided under this lock.
     mutable std::mutex FBusyLock;
     QSet<QString> FImporting;
+    std::function<void(const std::function<void()>&)> FBlockingCalls =
+        [](const std::function<void()>& call) { call(); };
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/device_info.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -121,7 +123,7 @@ private:
     std::unique_ptr<TDevTreeOperator> FTreeOperator;
     QString FItemPath; // of the item whose page is shown
     bool FLoading = false;
-    int FTestConnectTimeoutMs = 10000;
+    int FTestConnectTimeoutMs = IdentityConnectTimeoutMs;
     QThread* FTestThread = nullptr;
 
     QLabel* FTitle;

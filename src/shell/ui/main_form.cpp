@@ -5,6 +5,7 @@
 #include "import/folder_recognition.h"
 #include "platform/drive_watcher.h"
 #include "platform/system_info.h"
+#include "platform/worker_call.h"
 #include "presentation/ui/translated_texts.h"
 #include "protocol/downloader_list.h"
 #include "protocol/plain_logs.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,7 +37,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -108,6 +107,8 @@ TMainForm::TMainForm(TSession& session, QWidget* parent)
     CreateFileMenu();
 
     ConnectSession();
+    // A controller that is slow to answer its identity request must not freeze the window.
+    FSession.SetBlockingCallRunner(RunOnWorkerThread);
     ShowPage(QStringLiteral("btnRepLogs_Report"));
 }
 
@@ -152,14 +153,8 @@ TTaskForm* TMainForm::ImportFromFolder(const QString& folder) {
     // The sink lives on with the import: "Delete source" reports through it.
     auto sink = std::make_shared<TMainThreadImportSink>(*window, window);
     TSession::TImportResult result;
-    QThread* worker = QThread::create([&] { result = FSession.ImportFolder(folder, *sink); });
-    QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
+    RunOnWorkerThread([&] { result = FSession.ImportFolder(folder, *sink); });
     QApplication::restoreOverrideCursor();
     if (result.ChangedDevices())
         RefreshDeviceLists();

@@ -1,6 +1,7 @@
 #include "shell/ui/report_page.h"
 
 #include "graph/ui/graph_form.h"
+#include "platform/worker_call.h"
 #include "presentation/csv_export.h"
 #include "presentation/sample_texts.h"
 #include "presentation/ui/print_banner.h"
@@ -28,7 +29,6 @@
 #include <QPrinter>
 #include <QTabBar>
 #include <QTableView>
-#include <QThread>
 #include <QWheelEvent>
 #include <optional>
 
@@ -247,7 +247,9 @@ bool TReportPage::Generate() {
     // pull the log from under it.
     std::optional<TSelectionResult> result;
     QString error;
-    QThread* worker = QThread::create([&] {
+    auto* wait = new TPleaseWaitForm(window());
+    wait->show();
+    RunOnWorkerThread([&] {
         try {
             result = TSession::SelectFromFolder(deviceFolder, logName, range.start, range.end,
                                                 reduction);
@@ -255,14 +257,6 @@ bool TReportPage::Generate() {
             error = QString::fromUtf8(e.what());
         }
     });
-    auto* wait = new TPleaseWaitForm(window());
-    wait->show();
-    QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
     wait->close();
     FGenerating = false;
     TGroupLog* generated = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(path));

@@ -89,6 +89,17 @@ void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* text) {
     });
 }
 
+// Acts on the next modal window of type T once it shows: a device action may first wait for
+// the controller with the event loop running.
+template <typename T> void OnNextModal(const std::function<void(T&)>& act) {
+    QTimer::singleShot(20, [act] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(*window);
+        else
+            OnNextModal<T>(act);
+    });
+}
+
 } // namespace
 
 class MainFormTest : public QObject {
@@ -130,6 +141,7 @@ private slots:
     void planFieldFollowsItsRules();
     void deletingAsksAndMovesTheFolderToTheTrash();
     void testAsksTheControllerWithoutFreezing();
+    void deviceActionWaitsForASilentControllerWithoutFreezing();
     void aNewUserAddsTestsAndDownloadsADevice();
     void currentPageShowsReadingsAndAlarms();
     void importBringsAnExportedFolderIn();
@@ -179,6 +191,7 @@ std::unique_ptr<TSession> MainFormTest::OpenSession(const QStringList& arguments
         SessionOptionsIn(FDir->path(), FDir->filePath(QStringLiteral("data")));
     options.arguments = arguments;
     options.eventLogPath = FDir->filePath(eventLog);
+    options.identityConnectTimeoutMs = 2000;
     return std::make_unique<TSession>(options, FMessages);
 }
 
@@ -676,11 +689,9 @@ void MainFormTest::downloadFromTheTreeReportsInTheEventLog() {
     FForm->RefreshDeviceLists();
     FForm->ReportPage()->LogsTree()->setCurrentItem(DeviceItem(Serial));
     QString offered;
-    QTimer::singleShot(50, [&offered] {
-        auto* chooser = qobject_cast<TLogsImportForm*>(QApplication::activeModalWidget());
-        QVERIFY(chooser);
-        offered = chooser->windowTitle();
-        chooser->reject();
+    OnNextModal<TLogsImportForm>([&offered](TLogsImportForm& chooser) {
+        offered = chooser.windowTitle();
+        chooser.reject();
     });
     FForm->StartDeviceAction(*FForm->Devices().FindBySerial(second), daDownload, false);
     QCOMPARE(offered, QStringLiteral("Choice of logs to import"));
@@ -1251,18 +1262,16 @@ void MainFormTest::downloadWindowFollowsTheJobAndAborts() {
     QSignalSpy finished(FSession.get(), &TSession::DownloadFinished);
     // The log choice first: every log of a new device is new and ticked.
     int listed = 0;
-    QTimer::singleShot(50, [&listed] {
-        auto* chooser = qobject_cast<TLogsImportForm*>(QApplication::activeModalWidget());
-        QVERIFY(chooser);
-        listed = chooser->SelectedCount();
+    OnNextModal<TLogsImportForm>([&listed](TLogsImportForm& chooser) {
+        listed = chooser.SelectedCount();
         QVERIFY(listed > 0);
-        QCOMPARE(chooser->SelectedLabel()->text(),
+        QCOMPARE(chooser.SelectedLabel()->text(),
                  QStringLiteral("<html>Selected logs: %1").arg(listed));
-        chooser->UncheckAllButton()->click();
-        QCOMPARE(chooser->SelectedLabel()->text(), QStringLiteral("<html>Selected logs: 0"));
-        chooser->SuggestButton()->click();
-        QCOMPARE(chooser->SelectedCount(), listed);
-        chooser->OkButton()->click();
+        chooser.UncheckAllButton()->click();
+        QCOMPARE(chooser.SelectedLabel()->text(), QStringLiteral("<html>Selected logs: 0"));
+        chooser.SuggestButton()->click();
+        QCOMPARE(chooser.SelectedCount(), listed);
+        chooser.OkButton()->click();
     });
     FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, false);
     QVERIFY(listed > 0);
@@ -1546,6 +1555,34 @@ void MainFormTest::testAsksTheControllerWithoutFreezing() {
     QCOMPARE(page->TestResult()->toolTip(), QStringLiteral("Connect timed out."));
 }
 
+// A device action asks for the identity on a worker thread: the window keeps running its events
+// while a silent controller is waited for, then says why it gave up.
+void MainFormTest::deviceActionWaitsForASilentControllerWithoutFreezing() {
+    TSimFaults silent;
+    silent.blackhole = true;
+    const QString placeholder = RegisterSimDevice(silent);
+    FForm->show();
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(50);
+    int ticksWhenAnswered = -1;
+    QString message;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return QTimer::singleShot(20, answer);
+        ticksWhenAnswered = ticks;
+        message = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(20, answer);
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDeviceInfo, false);
+    QVERIFY2(ticksWhenAnswered >= 10, qPrintable(QString::number(ticksWhenAnswered)));
+    QVERIFY2(message.startsWith(QStringLiteral("Connection error!")), qPrintable(message));
+    QVERIFY(FForm->Devices().FindBySerial(placeholder)); // still waiting for its first answer
+}
+
 // In the program alone: add a device, point it at the controller, test it, download it and see
 // its logs.
 void MainFormTest::aNewUserAddsTestsAndDownloadsADevice() {
@@ -1568,11 +1605,7 @@ void MainFormTest::aNewUserAddsTestsAndDownloadsADevice() {
 
     const QString placeholder =
         TDevTreeOperator::ItemDevice(page->Tree()->currentItem())->SerialNo();
-    QTimer::singleShot(50, [] {
-        auto* chooser = qobject_cast<TLogsImportForm*>(QApplication::activeModalWidget());
-        QVERIFY(chooser);
-        chooser->OkButton()->click();
-    });
+    OnNextModal<TLogsImportForm>([](TLogsImportForm& chooser) { chooser.OkButton()->click(); });
     FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, false);
     WaitForDownloads();
     const QString serial = FSimDevice->Config().serial;
