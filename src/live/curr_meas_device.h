@@ -48,5 +48,6 @@ public:
     QList<std::shared_ptr<TCurrMeasChannel>> Channels;
     std::atomic<bool> NeedsProbe{true};
     std::atomic<bool> RemoveMark{false};
+    std::atomic<bool> AskAgain{false}; // "Measure" came while its request ran
     std::atomic<std::uint32_t> LastSettingsTick{0};
 };

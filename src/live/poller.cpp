@@ -204,6 +204,7 @@ void TCMAskDevicesThr::SetInterval(int intervalMs) {
 }
 
 void TCMAskDevicesThr::MeasureNow() {
+    FMeasureAsked = true;
     Wake();
 }
 
@@ -242,6 +243,7 @@ void TCMAskDevicesThr::run() {
 }
 
 void TCMAskDevicesThr::StartCycle() {
+    const bool measureAsked = FMeasureAsked.exchange(false);
     QList<std::shared_ptr<TCurrMeasDevice>> devices;
     {
         std::lock_guard<std::mutex> lock(FDevices.Lock);
@@ -251,6 +253,9 @@ void TCMAskDevicesThr::StartCycle() {
         std::lock_guard<std::mutex> lock(FLock);
         const bool busy = std::any_of(FRequests.begin(), FRequests.end(),
                                       [&](TCMAskDeviceThr* r) { return r->Device == device; });
+        // A device still waiting for its answer is asked again as soon as it has it.
+        if (busy && measureAsked)
+            device->AskAgain = true;
         if (busy || device->RemoveMark || FTerminated)
             continue;
         auto* request = new TCMAskDeviceThr(device, FUserAgent, FHostGate);
@@ -306,6 +311,8 @@ void TCMAskDevicesThr::OnRequestEnded(TCMAskDeviceThr* request) {
     } else if (result != 0 && listed) {
         device->NeedsProbe = true;
     }
+    if (listed && device->AskAgain.exchange(false))
+        MeasureNow();
 }
 
 void TCMAskDevicesThr::SyncDevices(const TDevices& configured) {

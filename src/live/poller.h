@@ -98,6 +98,7 @@ private:
     mutable std::mutex FLock; // the requests list and the two events
     std::condition_variable FChanged;
     bool FWoken = false;
+    std::atomic<bool> FMeasureAsked{false};
     // Requests whose threads have not finished (0: idle); shared with them, since an abandoned
     // request may finish after the poller is gone.
     struct TRunning {

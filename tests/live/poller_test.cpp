@@ -135,6 +135,26 @@ TEST_F(PollerTest, IntervalChangesAndAControllerThatStopsAnswering) {
     EXPECT_EQ(Last(0).time, before);
 }
 
+// "Measure" while the device's request is still on its way asks once more when it ends,
+// without waiting for the next interval.
+TEST_F(PollerTest, MeasureDuringARunningRequestAsksAgainAfterIt) {
+    TSimFaults faults;
+    faults.pause << Rule("cmd=current=800");
+    Serve(faults);
+    Configure();
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 1; }));
+    ASSERT_EQ(Poller->RunningRequests(), 1);
+    Poller->MeasureNow();
+    ASSERT_TRUE(WaitFor([&] {
+        return Count(QStringLiteral("cmd=current")) == 2 && Poller->RunningRequests() == 0;
+    }));
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Count(QStringLiteral("cmd=current")), 2); // once, not on and on
+}
+
 TEST_F(PollerTest, DeviceSwitchedOffWhileItsRequestRuns) {
     TSimFaults faults;
     faults.pause << Rule("cmd=current=1500");
