@@ -41,6 +41,15 @@ protected:
         device->SetNetIP(QStringLiteral("127.0.0.1"));
         device->SetNetPort(Port);
     }
+    // A poller asked only when woken, of a stand-in whose current readings pause for pauseMs.
+    void PollSlowReadings(int pauseMs, int stopTimeoutMs = 30000) {
+        TSimFaults faults;
+        faults.pause << Rule(QByteArray("cmd=current=" + QByteArray::number(pauseMs)).constData());
+        Serve(faults);
+        Configure();
+        Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate,
+                                                    stopTimeoutMs);
+    }
     TCurrMeasDevice& Polled() { return *Devices.Items.first(); }
     TMeasurement Last(int channel) {
         std::lock_guard<std::mutex> lock(Polled().Channels[channel]->Lock);
@@ -138,11 +147,7 @@ TEST_F(PollerTest, IntervalChangesAndAControllerThatStopsAnswering) {
 // "Measure" while the device's request is still on its way asks once more when it ends,
 // without waiting for the next interval.
 TEST_F(PollerTest, MeasureDuringARunningRequestAsksAgainAfterIt) {
-    TSimFaults faults;
-    faults.pause << Rule("cmd=current=800");
-    Serve(faults);
-    Configure();
-    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
+    PollSlowReadings(800);
     Poller->SyncDevices(Config);
     ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 1; }));
     ASSERT_EQ(Poller->RunningRequests(), 1);
@@ -156,11 +161,7 @@ TEST_F(PollerTest, MeasureDuringARunningRequestAsksAgainAfterIt) {
 }
 
 TEST_F(PollerTest, DeviceSwitchedOffWhileItsRequestRuns) {
-    TSimFaults faults;
-    faults.pause << Rule("cmd=current=1500");
-    Serve(faults);
-    Configure();
-    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
+    PollSlowReadings(1500);
     QString removed;
     Poller->OnDeviceRemoved = [&](const QString& serial) { removed = serial; };
     Poller->SyncDevices(Config);
@@ -198,11 +199,7 @@ TEST_F(PollerTest, AddressChangesOnlyUnderTheDevicesLock) {
 }
 
 TEST_F(PollerTest, ShutdownWaitsForAHangingRequestOnlyUpToItsBound) {
-    TSimFaults faults;
-    faults.pause << Rule("cmd=current=3000");
-    Serve(faults);
-    Configure();
-    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate, 300);
+    PollSlowReadings(3000, 300);
     Poller->SyncDevices(Config);
     ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 1; }));
     QElapsedTimer timer;
