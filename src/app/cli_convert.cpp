@@ -15,9 +15,9 @@ int RunConvertCommand(TCliContext& context, TCliArguments& arguments) {
     context.out << "result " << result << '\n';
     if (result == 0)
         return 0;
-    context.err
-        << TCli::tr("error %1: %2").arg(converter.GetErrorCode()).arg(converter.GetErrorText())
-        << '\n';
+    context.err << TCli::tr("error %1: %2")
+                       .arg(QString::number(converter.GetErrorCode()), converter.GetErrorText())
+                << '\n';
     return 1;
 }
 

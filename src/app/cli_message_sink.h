@@ -9,13 +9,13 @@
 class TCliMessageSink : public TMessageSink {
 public:
     explicit TCliMessageSink(QTextStream& err) : FErr(err) {}
-    void ShowError(const QString& text) override { Print(TCli::tr("error: %1"), text); }
-    void Warning(const QString& text) override { Print(TCli::tr("warning: %1"), text); }
-    void Information(const QString& text) override { Print(QStringLiteral("%1"), text); }
+    void ShowError(const QString& text) override { Print(TCli::tr("error: %1").arg(text)); }
+    void Warning(const QString& text) override { Print(TCli::tr("warning: %1").arg(text)); }
+    void Information(const QString& text) override { Print(text); }
 
 private:
-    void Print(const QString& format, const QString& text) {
-        FErr << format.arg(text) << '\n';
+    void Print(const QString& line) {
+        FErr << line << '\n';
         FErr.flush();
     }
 

@@ -462,10 +462,15 @@ bool TSession::DeleteLog(const QString& serialNo, const QString& logName, QStrin
     return moved;
 }
 
-TDeviceActionResult TSession::CheckIdentity(const QString& serialNo, bool always) {
+TDevice& TSession::RegisteredDevice(const QString& serialNo) {
     TDevice* device = FindDevice(serialNo);
     if (!device)
         throw EError(Tr(QT_TRANSLATE_NOOP("Session", "No registered device %1.")).arg(serialNo));
+    return *device;
+}
+
+TDeviceActionResult TSession::CheckIdentity(const QString& serialNo, bool always) {
+    TDevice* device = &RegisteredDevice(serialNo);
     TDeviceActionResult result;
     result.serialNo = serialNo;
     if (!device->NetSrvAct()) {
@@ -479,9 +484,7 @@ TDeviceActionResult TSession::CheckIdentity(const QString& serialNo, bool always
     bool answered = false;
     FBlockingCalls([&info, &answered] { answered = info.Read(); });
     // The tree may have been loaded again while the controller was asked.
-    device = FindDevice(serialNo);
-    if (!device)
-        throw EError(Tr(QT_TRANSLATE_NOOP("Session", "No registered device %1.")).arg(serialNo));
+    device = &RegisteredDevice(serialNo);
     const TIdentityResult identity = CheckDeviceIdentity(*FDevices, *device, answered, info);
     result.info = info;
     result.serialNo = identity.device->SerialNo();
@@ -499,20 +502,31 @@ TDeviceActionResult TSession::ReadDeviceInfo(const QString& serialNo) {
     return CheckIdentity(serialNo, true);
 }
 
+TDeviceActionResult::TOutcome TSession::BusyOutcome(const QString& serialNo) const {
+    if (FImporting.contains(serialNo))
+        return TDeviceActionResult::Importing;
+    if (FDownloaders->IsDownloading(serialNo))
+        return TDeviceActionResult::AlreadyDownloading;
+    return TDeviceActionResult::Done;
+}
+
+TDeviceActionResult TSession::CheckDevice(const QString& serialNo) {
+    TDeviceActionResult result = CheckIdentity(serialNo, false);
+    if (result.Succeeded()) {
+        const std::lock_guard<std::mutex> lock(FBusyLock);
+        result.outcome = BusyOutcome(result.serialNo);
+    }
+    return result;
+}
+
 TDeviceActionResult TSession::Download(const QString& serialNo, const TLogChoice& choice) {
     TDeviceActionResult result = CheckIdentity(serialNo, false);
     if (!result.Succeeded())
         return result;
     const std::lock_guard<std::mutex> lock(FBusyLock);
-    if (FImporting.contains(result.serialNo)) {
-        result.outcome = TDeviceActionResult::Importing;
-        return result;
-    }
-    if (FDownloaders->IsDownloading(result.serialNo)) {
-        result.outcome = TDeviceActionResult::AlreadyDownloading;
-        return result;
-    }
-    FDownloaders->StartDownload(*FindDevice(result.serialNo), choice);
+    result.outcome = BusyOutcome(result.serialNo);
+    if (result.Succeeded())
+        FDownloaders->StartDownload(*FindDevice(result.serialNo), choice);
     return result;
 }
 

@@ -161,11 +161,9 @@ public:
     TDeviceActionResult ReadDeviceInfo(const QString& serialNo);
     // Checks the identity when the device never answered, then starts a download job.
     TDeviceActionResult Download(const QString& serialNo, const TLogChoice& choice);
-    // The identity check that a download makes first, alone: the user's download asks for the
-    // logs between the two.
-    TDeviceActionResult CheckDevice(const QString& serialNo) {
-        return CheckIdentity(serialNo, false);
-    }
+    // The identity check that a download makes first, alone, and whether the device is busy
+    // downloading or importing: the user's download asks for the logs between the two.
+    TDeviceActionResult CheckDevice(const QString& serialNo);
     // Marks the device deleted in main.db and reloads the tree.
     void RemoveDevice(const QString& serialNo);
     // "Add" of the device settings page: a device under a placeholder serial number with its
@@ -274,6 +272,9 @@ signals:
 
 private:
     TDeviceActionResult CheckIdentity(const QString& serialNo, bool always);
+    TDevice& RegisteredDevice(const QString& serialNo);
+    // AlreadyDownloading, Importing or Done; FBusyLock is held by the caller.
+    TDeviceActionResult::TOutcome BusyOutcome(const QString& serialNo) const;
     TDevice& AddPlaceholderDevice(const QString& name);
     void StoreNewDevice(TDevice& device);
     void ReportAlarms(TCurrMeasDevice& device);

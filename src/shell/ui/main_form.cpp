@@ -539,10 +539,6 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
         if (result.serialNo != asked)
             if (QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(result.serialNo))
                 FReportPage->LogsTree()->setCurrentItem(item);
-        if (result.Succeeded() && FSession.Downloaders().IsDownloading(result.serialNo))
-            result.outcome = TDeviceActionResult::AlreadyDownloading;
-        if (result.Succeeded() && FSession.IsImporting(result.serialNo))
-            result.outcome = TDeviceActionResult::Importing;
         if (result.Succeeded()) {
             QApplication::restoreOverrideCursor();
             const std::optional<QStringList> chosen = ChooseLogs(result.serialNo);
