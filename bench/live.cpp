@@ -4,6 +4,7 @@
 // the longest gap between the ticks of a 1 ms timer.
 #include "common/message_sink.h"
 #include "live/curr_meas_device.h"
+#include "session/live_readings.h"
 #include "session/session.h"
 #include "shell/ui/current_page.h"
 #include "shell/ui/main_form.h"
@@ -117,8 +118,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> refreshMs;
     const std::shared_ptr<TCurrMeasDevice> shown = [&] {
-        std::lock_guard<std::mutex> lock(session.CurrentDevices().Lock);
-        return session.CurrentDevices().CurrentDevice;
+        std::lock_guard<std::mutex> lock(session.Live().CurrentDevices().Lock);
+        return session.Live().CurrentDevices().CurrentDevice;
     }();
     if (!shown) {
         std::printf("no device on screen\n");

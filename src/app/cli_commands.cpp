@@ -73,7 +73,7 @@ TSelectionResult SelectRange(TCliContext& context, const QStringList& names, con
     log = session.FindLog(names[0], names[1]);
     if (!log)
         throw EError(TCli::tr("no log %1 of device %2").arg(names[1], names[0]));
-    return session.Select(*log, range.from.value_or(0), range.to.value_or(0), range.reduction);
+    return SelectRange(*log, range.from.value_or(0), range.to.value_or(0), range.reduction);
 }
 
 void PrintEvents(TCliContext& context, QObject& loop) {

@@ -2,6 +2,7 @@
 
 #include "app/cli_arguments.h"
 #include "app/cli_message_sink.h"
+#include "presentation/log_selection.h"
 #include "session/session.h"
 
 #include <QString>

@@ -1,12 +1,13 @@
 #include "app/cli_commands.h"
 
 #include "plans/plan_evaluator.h"
-#include "protocol/device_info.h"
-#include "protocol/plain_logs.h"
+#include "session/controller_queries.h"
+#include "session/device_editing.h"
+#include "session/download_plans.h"
 
 int RunInfoCommand(TCliContext& context, TCliArguments& arguments) {
     const auto [host, port] = TCliArguments::ParseAddress(arguments.Positionals(1)[0]);
-    TWebDeviceInfo info(host, port, context.Session().UserAgent());
+    TWebDeviceInfo info = context.Session().Queries().IdentityRequest(host, port);
     if (!info.Read())
         throw EError(QStringLiteral("%1:%2: %3").arg(host).arg(port).arg(info.ErrorText));
     if (!info.Valid)
@@ -32,7 +33,7 @@ int RunLogsCommand(TCliContext& context, TCliArguments& arguments) {
     TDevice device(QString(), nullptr);
     device.SetNetIP(host);
     device.SetNetPort(port);
-    TWebDevicePlainLogs logs(&device, context.Session().UserAgent());
+    TWebDevicePlainLogs logs = context.Session().Queries().LogListRequest(device);
     if (!logs.Read())
         throw EError(TCli::tr("%1:%2: no log list").arg(host).arg(port));
     for (int i = 0; i < logs.Count(); ++i) {
@@ -58,9 +59,9 @@ int RunAddDeviceCommand(TCliContext& context, TCliArguments& arguments) {
     address.port = TCliArguments::ParseInt(TCli::tr("port"), words[1], 1, 65535);
     if (address.host.trimmed().isEmpty())
         throw ECliUsage(TCli::tr("the host \"%1\" is empty").arg(address.host));
-    TDevice& device = context.Session().RegisterDevice(address, name);
+    TDevice& device = context.Session().Editing().RegisterDevice(address, name);
     if (plan)
-        context.Session().SetDevicePlan(device, true, *plan);
+        context.Session().Plans().SetDevicePlan(device, true, *plan);
     context.out << device.SerialNo() << '\t' << device.Name() << '\n';
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/cli_commands.h"
+#include "session/transfers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -30,7 +31,7 @@ int RunDownloadCommand(TCliContext& context, TCliArguments& arguments) {
                     << '\n';
         loop.quit();
     });
-    const TDeviceActionResult started = session.Download(serial, choice);
+    const TDeviceActionResult started = session.Transfers().Download(serial, choice);
     if (!started.Succeeded())
         throw EError(started.Text().replace(QStringLiteral("\n\n"), QStringLiteral(" ")));
     loop.exec();

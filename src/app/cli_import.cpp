@@ -1,4 +1,5 @@
 #include "app/cli_commands.h"
+#include "session/transfers.h"
 
 #include "import/folder_import.h"
 
@@ -43,7 +44,7 @@ int RunImportCommand(TCliContext& context, TCliArguments& arguments) {
     QObject events;
     PrintEvents(context, events);
     TCliImportSink sink(context, yes);
-    const TImportOutcome outcome = session.ImportFolder(folder, sink, logs).outcome;
+    const TImportOutcome outcome = session.Transfers().ImportFolder(folder, sink, logs).outcome;
     session.LoadDevices();
     // The desktop program ends such an import without a word.
     if (outcome == TImportOutcome::Incomplete)

@@ -1,4 +1,5 @@
 #include "app/cli_commands.h"
+#include "session/download_plans.h"
 
 #include "plans/auto_download_list.h"
 #include "plans/plan_evaluator.h"
@@ -64,10 +65,10 @@ int RunScheduleCommand(TCliContext& context, TCliArguments& arguments) {
     TSession& session = context.LoadedSession();
     QEventLoop loop;
     PrintEvents(context, loop);
-    session.StartPlans();
-    const QStringList armed = session.Plans()->Names();
+    session.Plans().Start();
+    const QStringList armed = session.Plans().List()->Names();
     for (const QString& serial : armed) {
-        const std::optional<TDateTime> next = session.Plans()->NextTime(serial);
+        const std::optional<TDateTime> next = session.Plans().List()->NextTime(serial);
         context.out << serial << '\t' << session.FindDevice(serial)->NetDLPlan() << '\t'
                     << (next ? TimeText(*next) : TCli::tr("none")) << '\n';
     }

@@ -1,4 +1,5 @@
 #include "app/cli_commands.h"
+#include "session/live_readings.h"
 
 #include "live/current_table.h"
 
@@ -27,10 +28,10 @@ int RunWatchCommand(TCliContext& context, TCliArguments& arguments) {
     const int count = arguments.TakeInt(QStringLiteral("--count"), 0, 1000000000).value_or(0);
     const QString serial = arguments.Positionals(1)[0];
     TSession& session = context.LoadedSession();
-    const std::shared_ptr<TCurrMeasDevice> device = session.Watch(serial);
+    const std::shared_ptr<TCurrMeasDevice> device = session.Live().Watch(serial);
     if (!device)
         throw EError(TCli::tr("no registered device %1").arg(serial));
-    TCMAskDevicesThr& poller = session.Poller();
+    TCMAskDevicesThr& poller = session.Live().Poller();
     if (interval)
         poller.SetInterval(*interval);
     const TAppSettings& settings = session.Settings();

@@ -111,7 +111,7 @@ QString ExpandAppletAddress(const QString& addressTemplate, bool encode, const T
 
 QUrl ResolveAppletAddress(const QString& address, const QString& programFolder) {
     const qsizetype question = address.indexOf(u'?');
-    // Templates written for the original system separate folders with "\".
+    // Templates written on Windows separate folders with "\".
     QString path = address.left(question).replace(u'\\', u'/');
     if (QDir::isRelativePath(path))
         path = QDir(programFolder).filePath(path);

@@ -75,10 +75,11 @@ public:
     void Stop();
     int RunningRequests() const;
 
-    // Main thread: a request of the device on screen succeeded; a marked device was removed.
+    // Main thread: a request of the device on screen succeeded.
     std::function<void(TCurrMeasDevice&)> OnDeviceUpdated;
     // Main thread: a request of any polled device succeeded.
     std::function<void(TCurrMeasDevice&)> OnDeviceRead;
+    // Main thread: a device marked for removal was taken off the list.
     std::function<void(const QString& serialNo)> OnDeviceRemoved;
 
 protected:

@@ -174,7 +174,7 @@ bool LoadInOnePass(SQLite::Database& db, const TPartWalk& walk, TPeriods& period
     return true;
 }
 
-// The result set as the design's queries make it: every part into the buffer table, then the
+// The result set made the slow, plain way: every part into the buffer table, then the
 // grouped select over it.
 QList<TSampleRow> LoadThroughBuffer(SQLite::Database& db, const TPartWalk& walk,
                                     TPeriods& periods) {

@@ -17,7 +17,7 @@ bool HasPlaceholderSerial(const TDevice& device) {
     return device.SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive);
 }
 
-TSerialCheckResult CheckDeviceSerial(TDevices& devices, TDevice& device, const QString& received) {
+TSerialCheckResult AdoptOrCheckSerial(TDevices& devices, TDevice& device, const QString& received) {
     if (!received.isEmpty()) {
         TDevice* registered = devices.FindBySerial(received);
         if (registered && registered != &device)
@@ -44,7 +44,7 @@ TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool ans
                                     const TWebDeviceInfo& info) {
     if (!answered)
         return {TIdentityCheck::ConnectionError, &device, false};
-    const TSerialCheckResult serial = CheckDeviceSerial(devices, device, info.SerialNumber);
+    const TSerialCheckResult serial = AdoptOrCheckSerial(devices, device, info.SerialNumber);
     const TIdentityCheck check = serial.check == TSerialCheck::Incompatible
                                      ? TIdentityCheck::Incompatible
                                      : TIdentityCheck::Ready;

@@ -21,7 +21,7 @@ struct TSerialCheckResult {
 // Compares the serial number a controller reported with the device at its address. A
 // placeholder ("Net" + 15 digits) takes the received serial number (and a default name
 // "Device" + 15 digits becomes "Device" + serial), saved to main.db of the data folder.
-TSerialCheckResult CheckDeviceSerial(TDevices& devices, TDevice& device, const QString& received);
+TSerialCheckResult AdoptOrCheckSerial(TDevices& devices, TDevice& device, const QString& received);
 
 // "Device 120103133623123"-like default names: a blank and fifteen digits at the end.
 bool HasDefaultName(const QString& name);

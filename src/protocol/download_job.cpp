@@ -99,11 +99,11 @@ QString TDownloadThr::TemporaryFolder() const {
     return QDir(FOptions.tempFolder).filePath(QStringLiteral("~DEV_") + FSerial);
 }
 
-QString TDownloadThr::Txt(const QString& relative) const {
+QString TDownloadThr::ExportPath(const QString& relative) const {
     return QDir(QDir(TemporaryFolder()).filePath(QStringLiteral("TXT"))).filePath(relative);
 }
 
-QString TDownloadThr::Db(const QString& relative) const {
+QString TDownloadThr::ConvertedPath(const QString& relative) const {
     return QDir(QDir(TemporaryFolder()).filePath(QStringLiteral("DB"))).filePath(relative);
 }
 
@@ -127,8 +127,8 @@ void TDownloadThr::Execute() {
         const QString marker = QDir(temporary).filePath(QStringLiteral("~aborted"));
         if (!QFile::exists(marker))
             QDir(temporary).removeRecursively();
-        QDir().mkpath(Txt());
-        QDir().mkpath(Db());
+        QDir().mkpath(ExportPath());
+        QDir().mkpath(ConvertedPath());
         QFile(marker).open(QIODevice::WriteOnly);
     } catch (const EError& e) {
         Event(ecCriticalError, e.Message());
@@ -166,13 +166,13 @@ void TDownloadThr::Execute() {
                   Prefix() +
                       Tr(QT_TRANSLATE_NOOP("Download",
                                            "Data downloading has been completed with errors.")) +
-                      QStringLiteral(" (%1) (%2)").arg(e.Message(), Txt(FLastFile)));
+                      QStringLiteral(" (%1) (%2)").arg(e.Message(), ExportPath(FLastFile)));
     } catch (const std::exception& e) {
-        Event(ecError,
-              Prefix() +
-                  Tr(QT_TRANSLATE_NOOP("Download",
-                                       "Data downloading has been completed with errors.")) +
-                  QStringLiteral(" (%1) (%2)").arg(QString::fromUtf8(e.what()), Txt(FLastFile)));
+        Event(ecError, Prefix() +
+                           Tr(QT_TRANSLATE_NOOP(
+                               "Download", "Data downloading has been completed with errors.")) +
+                           QStringLiteral(" (%1) (%2)")
+                               .arg(QString::fromUtf8(e.what()), ExportPath(FLastFile)));
     }
     if (!FSucceeded)
         FSink.Failed();
@@ -223,9 +223,9 @@ void TDownloadThr::FetchMainLog() {
 void TDownloadThr::ChooseLogs() {
     const TDBManager manager(FOptions.dataFolder);
     QStringList newRunning, newFinished, newPerGroup, localFinished, candidates;
-    manager.GetLogNames(Db(), newRunning, lnRunning);
-    manager.GetLogNames(Db(), newFinished, lnFinished);
-    manager.GetLogNames(Db(), newPerGroup, lnOnePerGroup);
+    manager.GetLogNames(ConvertedPath(), newRunning, lnRunning);
+    manager.GetLogNames(ConvertedPath(), newFinished, lnFinished);
+    manager.GetLogNames(ConvertedPath(), newPerGroup, lnOnePerGroup);
     manager.GetLogNames(DeviceFolder(), localFinished, lnFinished);
     const bool planned = FChoice.kind == TLogChoice::Planned;
     if (FChoice.kind == TLogChoice::Named) {
@@ -234,7 +234,7 @@ void TDownloadThr::ChooseLogs() {
                 candidates << name;
         candidates.sort(Qt::CaseInsensitive);
     } else {
-        manager.GetLogNames(Db(), candidates, lnAll);
+        manager.GetLogNames(ConvertedPath(), candidates, lnAll);
     }
     FLogs.clear();
     for (const QString& name : candidates) {
@@ -292,7 +292,7 @@ void TDownloadThr::SetPartRange(TSimpleLog& log) {
     const QString localFolder = DataPaths::LogFolder(DeviceFolder(), log.LogName);
     int localFirst = 0, localLast = 0, newFirst = 0, newLast = 0;
     manager.GetPartRange(localFolder, localFirst, localLast);
-    manager.GetPartRange(Db(log.LogName), newFirst, newLast);
+    manager.GetPartRange(ConvertedPath(log.LogName), newFirst, newLast);
     log.FirstPart = std::max(localLast, newFirst);
     // A part missing below the local last one (it failed in an earlier job) is fetched again,
     // and everything after it.
@@ -320,11 +320,11 @@ void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
         ThrowIfAborted();
         // A part's files need fetching again unless the next part's files are here already.
         const QString next = log.LogName + QStringLiteral("/part%1.db_").arg(part + 1);
-        const bool samplesForce = !QFile::exists(Txt(next + QStringLiteral("samples")));
+        const bool samplesForce = !QFile::exists(ExportPath(next + QStringLiteral("samples")));
         const bool rasterForce =
-            samplesForce || !QFile::exists(Txt(next + QStringLiteral("raster")));
+            samplesForce || !QFile::exists(ExportPath(next + QStringLiteral("raster")));
         const bool stampForce =
-            rasterForce || !QFile::exists(Txt(next + QStringLiteral("timestamp")));
+            rasterForce || !QFile::exists(ExportPath(next + QStringLiteral("timestamp")));
         const TRequestTarget samples = FUrls->Samples(-1, idFirst);
         FSink.Task(QString(), samples.localFile);
         Fetch(samples.url, samples.localFile, samplesForce);
@@ -333,7 +333,7 @@ void TDownloadThr::DownloadPart(TSimpleLog& log, int part) {
         const TRequestTarget stamps = FUrls->Timestamp(-1, idFirst);
         Fetch(stamps.url, stamps.localFile, stampForce);
         // Nothing new in the last part: there is nothing to convert or merge.
-        if (idFirst > 0 && QFileInfo(Txt(samples.localFile)).size() == 0) {
+        if (idFirst > 0 && QFileInfo(ExportPath(samples.localFile)).size() == 0) {
             log.SkippedParts << part;
             return;
         }
@@ -350,7 +350,7 @@ void TDownloadThr::HandlePartError(TSimpleLog& log, int part) {
         log.PartFailed = true;
         log.SkippedParts << part;
         try {
-            TDBUpdater::RemovePartRow(Db(log.LogName + QStringLiteral("/log.db")), part);
+            TDBUpdater::RemovePartRow(ConvertedPath(log.LogName + QStringLiteral("/log.db")), part);
         } catch (const std::exception&) {
         }
     };
@@ -382,7 +382,7 @@ void TDownloadThr::HandleLogError(TSimpleLog& log) {
     auto omit = [&] {
         log.Omitted = true;
         try {
-            TDBUpdater::RemoveLogRow(Db(QStringLiteral("main_log.db")), log.LogName);
+            TDBUpdater::RemoveLogRow(ConvertedPath(QStringLiteral("main_log.db")), log.LogName);
         } catch (const std::exception&) {
         }
     };
@@ -438,21 +438,21 @@ void TDownloadThr::Update() {
         for (int part = log.FirstPart; part <= log.LastPart; ++part) {
             if (log.SkippedParts.contains(part))
                 continue;
-            updater.Source = DataPaths::PartDatabase(Db(log.LogName), part);
+            updater.Source = DataPaths::PartDatabase(ConvertedPath(log.LogName), part);
             updater.Target = DataPaths::PartDatabase(localFolder, part);
             updater.Kind = TDBUpdater::Part;
             updater.Merge = part == log.LastPart;
             FLastFile = updater.Target;
             updater.Run();
         }
-        updater.Source = DataPaths::LogDatabase(Db(log.LogName));
+        updater.Source = DataPaths::LogDatabase(ConvertedPath(log.LogName));
         updater.Target = DataPaths::LogDatabase(localFolder);
         updater.Kind = TDBUpdater::Log;
         updater.Merge = true;
         FLastFile = updater.Target;
         updater.Run();
     }
-    updater.Source = DataPaths::DeviceDatabase(Db());
+    updater.Source = DataPaths::DeviceDatabase(ConvertedPath());
     updater.Target = DataPaths::DeviceDatabase(DeviceFolder());
     updater.Kind = TDBUpdater::MainLog;
     updater.Merge = true;
@@ -463,7 +463,7 @@ void TDownloadThr::Update() {
 
 void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool force) {
     FLastFile = relativeFile;
-    const QString local = Txt(relativeFile);
+    const QString local = ExportPath(relativeFile);
     const QString folder = QFileInfo(local).absolutePath();
     if (!QDir().mkpath(folder))
         throw EInOutError(Tr(QT_TRANSLATE_NOOP("Download", "Could not create a directory")) +
@@ -494,7 +494,8 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
 }
 
 void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName, bool overwrite) {
-    if (FConverter->Convert(Txt(relativeFolder), Db(relativeFolder), overwrite, dbName) == 0)
+    if (FConverter->Convert(ExportPath(relativeFolder), ConvertedPath(relativeFolder), overwrite,
+                            dbName) == 0)
         return;
     const QString where =
         relativeFolder.isEmpty() ? dbName : relativeFolder + QLatin1Char('/') + dbName;

@@ -144,8 +144,8 @@ private:
     void Event(int category, const QString& text);
     void ThrowIfAborted() const;
     QString Prefix() const;
-    QString Txt(const QString& relative = QString()) const;
-    QString Db(const QString& relative = QString()) const;
+    QString ExportPath(const QString& relative = QString()) const;
+    QString ConvertedPath(const QString& relative = QString()) const;
     QString DeviceFolder() const;
 
     std::unique_ptr<TDevice> FDevice;

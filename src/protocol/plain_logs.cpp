@@ -68,6 +68,7 @@ bool TWebDevicePlainLogs::Read() {
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 3000;
+    options.connectTimeoutMs = ConnectTimeoutMs;
     const QString url = TCMCURLCreator::BaseAddress(FDevice->GetHost(), FDevice->NetPort()) +
                         QStringLiteral("?cmd=main_log&file=logs");
     try {

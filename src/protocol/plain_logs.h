@@ -31,6 +31,7 @@ public:
 
     // True when read; false on any failure (silently).
     bool Read();
+    int ConnectTimeoutMs = 0; // 0: the HTTP client's default
     // Takes the log lines of an answer; other text is ignored.
     void Parse(const QByteArray& answer);
 

@@ -381,19 +381,20 @@ TEST(SerialCheck, PlaceholderMismatchAndAnotherDevice) {
     TMainDBManager(dir.path()).SaveDevice(*placeholder, false);
     TMainDBManager(dir.path()).SaveDevice(*real, false);
 
-    EXPECT_EQ(CheckDeviceSerial(devices, *real, QStringLiteral("12345")).check, TSerialCheck::Same);
-    EXPECT_EQ(CheckDeviceSerial(devices, *real, QStringLiteral("99999")).check,
+    EXPECT_EQ(AdoptOrCheckSerial(devices, *real, QStringLiteral("12345")).check,
+              TSerialCheck::Same);
+    EXPECT_EQ(AdoptOrCheckSerial(devices, *real, QStringLiteral("99999")).check,
               TSerialCheck::Incompatible);
     EXPECT_EQ(real->SerialNo(), QStringLiteral("12345"));
 
     const TSerialCheckResult other =
-        CheckDeviceSerial(devices, *placeholder, QStringLiteral("12345"));
+        AdoptOrCheckSerial(devices, *placeholder, QStringLiteral("12345"));
     EXPECT_EQ(other.check, TSerialCheck::OtherDevice);
     EXPECT_EQ(other.device, real);
 
-    EXPECT_EQ(CheckDeviceSerial(devices, *placeholder, QStringLiteral("../x")).check,
+    EXPECT_EQ(AdoptOrCheckSerial(devices, *placeholder, QStringLiteral("../x")).check,
               TSerialCheck::Incompatible);
-    EXPECT_EQ(CheckDeviceSerial(devices, *placeholder, QStringLiteral("777")).check,
+    EXPECT_EQ(AdoptOrCheckSerial(devices, *placeholder, QStringLiteral("777")).check,
               TSerialCheck::Adopted);
     EXPECT_EQ(placeholder->SerialNo(), QStringLiteral("777"));
     EXPECT_EQ(placeholder->Name(), QStringLiteral("Device 777"));

@@ -1,7 +1,12 @@
 #include "import/folder_import.h"
 #include "plans/auto_download_list.h"
+#include "presentation/log_selection.h"
 #include "protocol/downloader_list.h"
+#include "session/device_claims.h"
+#include "session/device_editing.h"
+#include "session/download_plans.h"
 #include "session/session.h"
+#include "session/transfers.h"
 #include "store/data_paths.h"
 #include "store/main_db_manager.h"
 
@@ -69,19 +74,20 @@ TEST_F(SessionTest, FindsALogAndSelectsItsRange) {
     EXPECT_EQ(session->FindLog(QStringLiteral("S1"), QStringLiteral("nope")), nullptr);
     TGroupLog* found = session->FindLog(QStringLiteral("S1"), log.name);
     ASSERT_NE(found, nullptr);
-    const TSelectionResult all = session->Select(*found, 0, 0, TReduction{});
+    const TSelectionResult all = SelectRange(*found, 0, 0, TReduction{});
     EXPECT_EQ(all.buffer.Rows().size(), 10);
     EXPECT_THROW(
-        session->Select(*found, found->EndLogTimeMeas(), found->StartLogTimeMeas(), TReduction{}),
+        SelectRange(*found, found->EndLogTimeMeas(), found->StartLogTimeMeas(), TReduction{}),
         EError);
 }
 
 TEST_F(SessionTest, RegisteringRefusesAnAddressThatCannotBeReached) {
     auto session = Open();
-    EXPECT_THROW(session->RegisterDevice({QStringLiteral("  "), 80}), EError);
-    EXPECT_THROW(session->RegisterDevice({QStringLiteral("h"), 0}), EError);
-    EXPECT_THROW(session->RegisterDevice({QStringLiteral("h"), 65536}), EError);
-    const TDevice& device = session->RegisterDevice({QStringLiteral("plant.local"), 8080, true});
+    EXPECT_THROW(session->Editing().RegisterDevice({QStringLiteral("  "), 80}), EError);
+    EXPECT_THROW(session->Editing().RegisterDevice({QStringLiteral("h"), 0}), EError);
+    EXPECT_THROW(session->Editing().RegisterDevice({QStringLiteral("h"), 65536}), EError);
+    const TDevice& device =
+        session->Editing().RegisterDevice({QStringLiteral("plant.local"), 8080, true});
     EXPECT_TRUE(device.SerialNo().startsWith(QStringLiteral("Net")));
     EXPECT_EQ(device.GetHost(), QStringLiteral("plant.local"));
     ASSERT_TRUE(session->LoadDevices());
@@ -94,7 +100,7 @@ TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
     Serve({}, TwoRunningLogs());
     auto session = Open();
     const QString placeholder =
-        session->RegisterDevice({QStringLiteral("127.0.0.1"), Port}).SerialNo();
+        session->Editing().RegisterDevice({QStringLiteral("127.0.0.1"), Port}).SerialNo();
     QStringList eventsAtEnd;
     bool ended = false;
     QObject::connect(session.get(), &TSession::DownloadFinished,
@@ -106,7 +112,7 @@ TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
                          ended = true;
                      });
     const TDeviceActionResult started =
-        session->Download(placeholder, TLogChoice::EveryListedLog());
+        session->Transfers().Download(placeholder, TLogChoice::EveryListedLog());
     ASSERT_TRUE(started.Succeeded()) << started.Text().toStdString();
     EXPECT_EQ(started.serialNo, QStringLiteral("SIM0001")); // the placeholder took the serial
     ASSERT_TRUE(WaitFor([&] { return ended; }));
@@ -117,9 +123,13 @@ TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
     ASSERT_NE(device, nullptr);
     ASSERT_EQ(device->Groups.Count(), 1);
     EXPECT_EQ(device->Groups.First()->Logs.Count(), 2);
-    EXPECT_EQ(session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).outcome,
+    EXPECT_EQ(session->Transfers()
+                  .Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog())
+                  .outcome,
               TDeviceActionResult::Done);
-    EXPECT_EQ(session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).outcome,
+    EXPECT_EQ(session->Transfers()
+                  .Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog())
+                  .outcome,
               TDeviceActionResult::AlreadyDownloading);
     ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }));
 }
@@ -134,26 +144,27 @@ TEST_F(SessionTest, PlansFollowTheDevicesAndWaitForARunningDownload) {
     auto session = Open();
     RegisterStandIn(*session);
     ASSERT_TRUE(session->LoadDevices());
-    session->StartPlans();
+    session->Plans().Start();
     TDevice* device = session->FindDevice(QStringLiteral("SIM0001"));
     device->SetChecked(true);
-    session->SetDevicePlan(*device, true, QStringLiteral("0 0 12 * * 5 *"));
-    EXPECT_THROW(session->SetDevicePlan(*device, true, QStringLiteral("0 0 25 * * * *")), EError);
+    session->Plans().SetDevicePlan(*device, true, QStringLiteral("0 0 12 * * 5 *"));
+    EXPECT_THROW(session->Plans().SetDevicePlan(*device, true, QStringLiteral("0 0 25 * * * *")),
+                 EError);
     ASSERT_TRUE(session->LoadDevices());
-    TAutoDownloadList& plans = *session->Plans();
+    TAutoDownloadList& plans = *session->Plans().List();
     ASSERT_TRUE(plans.Has(QStringLiteral("SIM0001")));
     EXPECT_FALSE(plans.IsPaused(QStringLiteral("SIM0001"))); // armed with the tree
     EXPECT_EQ(
         FormatDateTime(QStringLiteral("hh:nn:ss"), *plans.NextTime(QStringLiteral("SIM0001"))),
         QStringLiteral("12:00:00"));
 
-    EXPECT_TRUE(session->OnPlannedDownload(QStringLiteral("SIM0001")));
+    EXPECT_TRUE(session->Plans().OnPlannedDownload(QStringLiteral("SIM0001")));
     EXPECT_TRUE(session->Downloaders().IsDownloading(QStringLiteral("SIM0001")));
-    EXPECT_FALSE(session->OnPlannedDownload(QStringLiteral("SIM0001")));
+    EXPECT_FALSE(session->Plans().OnPlannedDownload(QStringLiteral("SIM0001")));
     EXPECT_EQ(session->Downloaders().Count(), 1);
 
     device = session->FindDevice(QStringLiteral("SIM0001"));
-    session->SetDevicePlan(*device, false, device->NetDLPlan());
+    session->Plans().SetDevicePlan(*device, false, device->NetDLPlan());
     EXPECT_FALSE(plans.Has(QStringLiteral("SIM0001")));
 }
 
@@ -171,38 +182,51 @@ TEST_F(SessionTest, DownloadAndImportOfOneDeviceExcludeEachOther) {
     const QString serial = QStringLiteral("SIM0001");
     const QString deviceFolder = session->FindDevice(serial)->Folder();
 
-    ASSERT_TRUE(session->Download(serial, TLogChoice::EveryListedLog()).Succeeded());
+    ASSERT_TRUE(session->Transfers().Download(serial, TLogChoice::EveryListedLog()).Succeeded());
+    // "Remove device" of the logs tree follows the same rule as the settings page's Delete.
+    EXPECT_THROW(session->Editing().RemoveDevice(serial), EError);
+    EXPECT_NE(session->FindDevice(serial), nullptr);
     TRecordingImportSink refused;
-    EXPECT_EQ(session->ImportFolder(exported, refused).outcome, TImportOutcome::Refused);
+    EXPECT_EQ(session->Transfers().ImportFolder(exported, refused).outcome,
+              TImportOutcome::Refused);
     EXPECT_EQ(refused.information,
               QStringList(QStringLiteral("Data of the device SIM0001 are being downloaded or "
                                          "imported. Please try again later.")));
     EXPECT_FALSE(QFileInfo::exists(DataPaths::DeviceDatabase(deviceFolder)));
-    session->AbortDownload(serial);
+    session->Transfers().AbortDownload(serial);
     ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }));
 
     TRecordingImportSink importing;
     std::optional<TDeviceActionResult::TOutcome> downloadMeanwhile;
     QString deleteMeanwhile;
+    QString removeMeanwhile;
     importing.onProgress = [&](int, double) {
         if (downloadMeanwhile)
             return;
-        downloadMeanwhile = session->Download(serial, TLogChoice::EveryListedLog()).outcome;
-        EXPECT_TRUE(session->IsImporting(serial));
+        downloadMeanwhile =
+            session->Transfers().Download(serial, TLogChoice::EveryListedLog()).outcome;
+        EXPECT_EQ(session->Claims().Busy(serial), TDeviceClaims::Importing);
         try {
-            session->DeleteDevice(serial, true, nullptr);
+            session->Editing().DeleteDevice(serial, true, nullptr);
         } catch (const EError& e) {
             deleteMeanwhile = e.Message();
         }
+        try {
+            session->Editing().RemoveDevice(serial);
+        } catch (const EError& e) {
+            removeMeanwhile = e.Message();
+        }
     };
-    EXPECT_EQ(session->ImportFolder(exported, importing).outcome, TImportOutcome::Imported);
+    EXPECT_EQ(session->Transfers().ImportFolder(exported, importing).outcome,
+              TImportOutcome::Imported);
     EXPECT_EQ(downloadMeanwhile, TDeviceActionResult::Importing);
     EXPECT_EQ(deleteMeanwhile, QStringLiteral("Measurements of the device are being imported. "
                                               "Please try again later."));
-    EXPECT_FALSE(session->IsImporting(serial));
+    EXPECT_EQ(removeMeanwhile, deleteMeanwhile);
+    EXPECT_EQ(session->Claims().Busy(serial), TDeviceClaims::Free);
     EXPECT_TRUE(QFileInfo::exists(DataPaths::DeviceDatabase(deviceFolder)));
     ASSERT_TRUE(session->LoadDevices());
-    EXPECT_TRUE(session->Download(serial, TLogChoice::EveryListedLog()).Succeeded());
+    EXPECT_TRUE(session->Transfers().Download(serial, TLogChoice::EveryListedLog()).Succeeded());
 }
 
 // A controller that never answers must not keep the program alive after its window is gone.
@@ -213,8 +237,9 @@ TEST_F(SessionTest, ClosingDuringADownloadFromASilentControllerEndsPromptly) {
     auto session = Open();
     RegisterStandIn(*session);
     ASSERT_TRUE(session->LoadDevices());
-    ASSERT_TRUE(
-        session->Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog()).Succeeded());
+    ASSERT_TRUE(session->Transfers()
+                    .Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog())
+                    .Succeeded());
     QThread::msleep(300); // the job is waiting for the connection
     ASSERT_EQ(session->Downloaders().Count(), 1);
     QElapsedTimer closing;
@@ -232,13 +257,13 @@ TEST_F(SessionTest, TicksAreStoredAtOnce) {
     Fixture::RegisterDevice(data, QStringLiteral("S2"), QStringLiteral("Spare"));
     auto session = Open();
     ASSERT_TRUE(session->LoadDevices());
-    session->SetChecked(*session->FindLog(QStringLiteral("S1"), log.name), false);
-    session->SetChecked(*session->FindDevice(QStringLiteral("S2")), true);
+    session->Editing().SetChecked(*session->FindLog(QStringLiteral("S1"), log.name), false);
+    session->Editing().SetChecked(*session->FindDevice(QStringLiteral("S2")), true);
     auto reopened = Open();
     ASSERT_TRUE(reopened->LoadDevices());
     EXPECT_FALSE(reopened->FindLog(QStringLiteral("S1"), log.name)->Checked());
     EXPECT_TRUE(reopened->FindDevice(QStringLiteral("S2"))->Checked());
-    reopened->SetChecked(*reopened->FindLog(QStringLiteral("S1"), log.name), true);
+    reopened->Editing().SetChecked(*reopened->FindLog(QStringLiteral("S1"), log.name), true);
     ASSERT_TRUE(session->LoadDevices());
     EXPECT_TRUE(session->FindLog(QStringLiteral("S1"), log.name)->Checked());
 }

@@ -8,6 +8,7 @@
 #include "graph/ui/note_appear_editor_form.h"
 #include "platform/translations.h"
 #include "presentation/ui/report_table_model.h"
+#include "references/reference_library.h"
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
 #include "session/session.h"
@@ -95,9 +96,9 @@ std::unique_ptr<QDialog> OpenDialog(TMainForm& form, const QString& name) {
                                                     QString(), &form);
     if (name.startsWith(QLatin1String("import-folder:")))
         return std::make_unique<TImportFolderDialog>(&form, name.section(u':', 1));
-    if (name == QLatin1String("reference-info") && !session.References().empty()) {
-        TLogReference& reference = *session.References().front();
-        session.ReadReferenceInfo(reference);
+    if (name == QLatin1String("reference-info") && !session.References().List().empty()) {
+        TLogReference& reference = *session.References().List().front();
+        session.References().ReadInfo(reference);
         return std::make_unique<TRefLogInfoDialog>(reference, &form);
     }
     return nullptr;
@@ -246,7 +247,8 @@ int main(int argc, char* argv[]) {
         TGroupLog* log = page->CurrentLog();
         if (!log || !page->ReportModel()->Buffer())
             return Fail(QStringLiteral("--reference needs --generate"));
-        const auto created = session.CreateReference(*log, *page->ReportModel()->Buffer(), request);
+        const auto created =
+            session.References().Create(*log, *page->ReportModel()->Buffer(), request);
         ShowPage(form, QStringLiteral("btnRepRefs_Report"));
         page->ShowReference(created->fileName);
     }

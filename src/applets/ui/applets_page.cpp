@@ -2,6 +2,7 @@
 
 #include "applets/applet_address.h"
 #include "applets/applet_geometry.h"
+#include "applets/applet_list.h"
 #include "applets/ui/web_browser_form.h"
 #include "platform/system_info.h"
 #include "presentation/ui/translated_texts.h"
@@ -132,12 +133,8 @@ QToolButton* TAppletsPage::CreateArrangeButton() {
     return button;
 }
 
-TMainDBManager TAppletsPage::MainDb() const {
-    return TMainDBManager(FSession.Settings().DataFolder);
-}
-
 void TAppletsPage::LoadApplets() {
-    FApplets = MainDb().LoadApplets();
+    FApplets = FSession.Applets().Load();
     ShowApplets(0);
 }
 
@@ -173,10 +170,7 @@ void TAppletsPage::ChooseFile() {
 }
 
 void TAppletsPage::AddApplet() {
-    const int id = FApplets.isEmpty() ? 1 : FApplets.last().ID + 1;
-    const TAppletItem applet{id, FName->text(), FAddress->text(), false};
-    MainDb().SaveApplet(applet);
-    FApplets.append(applet);
+    FApplets.append(FSession.Applets().Add(FApplets, FName->text(), FAddress->text()));
     ShowApplets(int(FApplets.size()) - 1);
 }
 
@@ -186,7 +180,7 @@ void TAppletsPage::ChangeApplet() {
         return;
     FApplets[row].Name = FName->text();
     FApplets[row].URL = FAddress->text();
-    MainDb().SaveApplet(FApplets[row]);
+    FSession.Applets().Change(FApplets[row]);
     ShowApplets(row);
 }
 
@@ -194,7 +188,7 @@ void TAppletsPage::DeleteApplet() {
     const int row = SelectedRow();
     if (row < 0 || FApplets[row].BuiltIn)
         return;
-    MainDb().DeleteApplet(FApplets[row].ID);
+    FSession.Applets().Delete(FApplets[row].ID);
     FApplets.removeAt(row);
     ShowApplets(row);
 }

@@ -64,7 +64,6 @@ private:
     void SendToBack();
     int SelectedRow() const;
     QUrl AppletAddress(const TAppletItem& applet);
-    TMainDBManager MainDb() const;
 
     TSession& FSession;
     TTranslatedTexts* FTexts;

@@ -106,6 +106,7 @@ TAppSettingsPage::TAppSettingsPage(TSession& session, QWidget* parent)
     Retranslate();
     LoadFromSettings();
     TrackChanges();
+    connect(&FSession, &TSession::SettingsChanged, this, &TAppSettingsPage::LoadFromSettings);
 }
 
 QFormLayout* TAppSettingsPage::CreateForm(QWidget* parent) {
@@ -386,8 +387,7 @@ void TAppSettingsPage::LoadDefaults() {
 }
 
 void TAppSettingsPage::Undo() {
-    FSession.Settings().ReadSettings();
-    LoadFromSettings();
+    FSession.ReloadSettings();
 }
 
 void TAppSettingsPage::ChooseDataFolder() {

@@ -4,6 +4,7 @@
 #include "live/curr_meas_device.h"
 #include "live/poller.h"
 #include "presentation/ui/translated_texts.h"
+#include "session/live_readings.h"
 #include "session/session.h"
 
 #include <QCheckBox>
@@ -91,7 +92,8 @@ TCurrentPage::TCurrentPage(TSession& session, QWidget* parent)
     layout->addWidget(FStack, 1);
 
     connect(FTabs, &QTabBar::currentChanged, this, &TCurrentPage::TabChosen);
-    connect(FMeasure, &QPushButton::clicked, this, [this] { FSession.Poller().MeasureNow(); });
+    connect(FMeasure, &QPushButton::clicked, this,
+            [this] { FSession.Live().Poller().MeasureNow(); });
     connect(FResetMinMax, &QPushButton::clicked, this, [this] { ResetChannels(false); });
     connect(FResetBuffer, &QPushButton::clicked, this, [this] { ResetChannels(true); });
     connect(FShowInactive, &QCheckBox::toggled, this, &TCurrentPage::ShowDevice);
@@ -166,14 +168,14 @@ void TCurrentPage::TabChosen(int index) {
     const QString serial = index >= 0 ? FTabs->tabData(index).toString() : QString();
     // The poller is asked for the device it already polls; a device it does not know yet
     // shows empty rows until its list follows.
-    if (!serial.isEmpty() && FSession.ShowCurrentDevice(serial))
+    if (!serial.isEmpty() && FSession.Live().ShowCurrentDevice(serial))
         ShowDevice();
     else
         ClearRows();
 }
 
 std::shared_ptr<TCurrMeasDevice> TCurrentPage::ShownDevice() const {
-    TCurrMeasDevices& devices = FSession.CurrentDevices();
+    TCurrMeasDevices& devices = FSession.Live().CurrentDevices();
     std::lock_guard<std::mutex> lock(devices.Lock);
     return devices.CurrentDevice;
 }
@@ -274,7 +276,7 @@ void TCurrentPage::ShowAlarmStates() {
     for (int tab = 0; tab < FTabs->count(); ++tab) {
         const QString serial = FTabs->tabData(tab).toString();
         const TDevice* device = FSession.FindDevice(serial);
-        const bool alarm = FSession.Alarms().Active(serial);
+        const bool alarm = FSession.Live().Alarms().Active(serial);
         FTabs->setTabIcon(tab, StateIcon(device ? device->GetStateIndex() : 0, alarm));
         FTabs->setTabTextColor(tab, alarm ? QColor(Qt::red) : QColor());
         FTabs->setTabToolTip(tab, alarm ? tr("A channel is out of its range.") : QString());

@@ -8,6 +8,9 @@
 #include "protocol/device_actions.h"
 #include "protocol/device_info.h"
 #include "protocol/downloader_list.h"
+#include "session/controller_queries.h"
+#include "session/device_claims.h"
+#include "session/device_editing.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "store/device.h"
@@ -556,7 +559,7 @@ void TDeviceSettingsPage::Save() {
             group.SetCommonScale(scale == Qt::Checked     ? csChecked
                                  : scale == Qt::Unchecked ? csUnchecked
                                                           : csGrayed);
-            FSession.SaveItem(group);
+            FSession.Editing().SaveItem(group);
             break;
         }
         case LogPage: {
@@ -566,7 +569,7 @@ void TDeviceSettingsPage::Save() {
             // A break longer than the logging period would hide every gap.
             if (FBreakTime->value() <= std::max(log.LogPeriod(), 0.0))
                 log.SetLogBreakTime(FBreakTime->value());
-            FSession.SaveItem(log);
+            FSession.Editing().SaveItem(log);
             break;
         }
         case ChannelPage:
@@ -596,7 +599,7 @@ bool TDeviceSettingsPage::StoreDevice(TDevice& device) {
         device.SetNetDLPlan(FPlan->text());
     device.SetNetAutoLDL(FAutoDownload->isChecked());
     device.SetNetCMAct(FCurrent->isChecked());
-    FSession.SaveItem(device);
+    FSession.Editing().SaveItem(device);
     return true;
 }
 
@@ -626,12 +629,12 @@ bool TDeviceSettingsPage::StoreChannel(TChannel& channel) {
     channel.SetChartMin(*chartMin);
     channel.SetChartMax(*chartMax);
     channel.SetChartColor(ChosenChartColour(*FColour));
-    FSession.SaveItem(channel);
+    FSession.Editing().SaveItem(channel);
     return true;
 }
 
 void TDeviceSettingsPage::AddDevice() {
-    const TDevice& device = FSession.AddDevice();
+    const TDevice& device = FSession.Editing().AddDevice();
     ShowItem(device.SerialNo());
 }
 
@@ -645,14 +648,22 @@ void TDeviceSettingsPage::DeleteItem() {
         DeleteLog(*TDevTreeOperator::ItemLog(item));
 }
 
+// A downloading or importing device keeps its folder and its logs.
+bool TDeviceSettingsPage::RefusedWhileBusy(const QString& serialNo) {
+    try {
+        FSession.Claims().RefuseRemoval(serialNo);
+        return false;
+    } catch (const EError& e) {
+        QMessageBox::information(this, QCoreApplication::applicationName(), e.Message());
+        return true;
+    }
+}
+
 void TDeviceSettingsPage::DeleteDevice(TDevice& device) {
     const QString title = QCoreApplication::applicationName();
-    if (FSession.Downloaders().IsDownloading(device.SerialNo())) {
-        QMessageBox::information(this, title,
-                                 tr("You can not delete this device during data downloading!"));
-        return;
-    }
     const QString serial = device.SerialNo();
+    if (RefusedWhileBusy(serial))
+        return;
     bool fromDisk = false;
     // A device that never answered has no data of its own: it goes without questions.
     if (!HasPlaceholderSerial(device)) {
@@ -667,7 +678,7 @@ void TDeviceSettingsPage::DeleteDevice(TDevice& device) {
                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     }
     QString error;
-    if (!FSession.DeleteDevice(serial, fromDisk, &error))
+    if (!FSession.Editing().DeleteDevice(serial, fromDisk, &error))
         QMessageBox::warning(this, title, error);
     ShowItem(QString());
 }
@@ -675,11 +686,8 @@ void TDeviceSettingsPage::DeleteDevice(TDevice& device) {
 void TDeviceSettingsPage::DeleteLog(TGroupLog& log) {
     const QString title = QCoreApplication::applicationName();
     const QString serial = log.ParentGroup->ParentDevice->SerialNo();
-    if (FSession.Downloaders().IsDownloading(serial)) {
-        QMessageBox::information(this, title,
-                                 tr("You can not delete this device during data downloading!"));
+    if (RefusedWhileBusy(serial))
         return;
-    }
     if (QMessageBox::question(this, title,
                               tr("Are you sure you want to delete the selected Data Log from hard "
                                  "drive?"),
@@ -687,7 +695,7 @@ void TDeviceSettingsPage::DeleteLog(TGroupLog& log) {
                               QMessageBox::No) != QMessageBox::Yes)
         return;
     QString error;
-    if (!FSession.DeleteLog(serial, log.LogName(), &error))
+    if (!FSession.Editing().DeleteLog(serial, log.LogName(), &error))
         QMessageBox::warning(this, title, error);
     ShowItem(QString());
 }
@@ -705,10 +713,9 @@ void TDeviceSettingsPage::StartTest() {
     FTestResult->setToolTip(QString());
     FTestResult->show();
     FTest->setEnabled(false);
-    auto info = std::make_shared<TWebDeviceInfo>(
+    auto info = std::make_shared<TWebDeviceInfo>(FSession.Queries().IdentityRequest(
         FUseDomain->isChecked() ? FDomain->text().trimmed() : FIPAddress->text().trimmed(),
-        FPort->value(), FSession.UserAgent());
-    info->ConnectTimeoutMs = FTestConnectTimeoutMs;
+        FPort->value()));
     auto answered = std::make_shared<bool>(false);
     FTestThread = QThread::create([info, answered] { *answered = info->Read(); });
     FTestThread->setParent(this);

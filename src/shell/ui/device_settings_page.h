@@ -47,7 +47,6 @@ public:
     void ShowItem(const QString& path);
     TKind Kind() const;
     // How long "Test" waits for the controller's connection.
-    void SetTestConnectTimeout(int ms) { FTestConnectTimeoutMs = ms; }
 
     QPushButton* AddButton() const { return FAdd; }
     QPushButton* DeleteButton() const { return FDelete; }
@@ -105,6 +104,7 @@ private:
 
     void AddDevice();
     void DeleteItem();
+    bool RefusedWhileBusy(const QString& serialNo);
     void DeleteDevice(TDevice& device);
     void DeleteLog(TGroupLog& log);
 
@@ -123,7 +123,6 @@ private:
     std::unique_ptr<TDevTreeOperator> FTreeOperator;
     QString FItemPath; // of the item whose page is shown
     bool FLoading = false;
-    int FTestConnectTimeoutMs = IdentityConnectTimeoutMs;
     QThread* FTestThread = nullptr;
 
     QLabel* FTitle;

@@ -1,5 +1,6 @@
 #include "shell/ui/device_tree.h"
 
+#include "session/device_editing.h"
 #include "session/session.h"
 #include "shell/tree_texts.h"
 #include "shell/ui/html_item_delegate.h"
@@ -141,7 +142,7 @@ void TDevTreeOperator::StoreCheckState(QTreeWidgetItem* item) const {
         return;
     const bool checked = item->checkState(0) == Qt::Checked;
     if (TGroupLog* log = ItemLog(item))
-        FSession.SetChecked(*log, checked);
+        FSession.Editing().SetChecked(*log, checked);
     else if (TDevice* device = ItemDevice(item); device && item->childCount() == 0)
-        FSession.SetChecked(*device, checked);
+        FSession.Editing().SetChecked(*device, checked);
 }

@@ -2,6 +2,7 @@
 
 #include "protocol/download_job.h"
 #include "session/session.h"
+#include "session/transfers.h"
 #include "shell/ui/busy_ring.h"
 
 #include <QCloseEvent>
@@ -159,16 +160,16 @@ void TDownloadForm::AbortClicked() {
         close();
         return;
     }
-    FSession.PauseDownload(FSerialNo, true);
+    FSession.Transfers().PauseDownload(FSerialNo, true);
     FBusy->setEnabled(false);
     const auto answer = QMessageBox::question(this, FFirstCaption,
                                               tr("Are you sure you want to abort this operation?"),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     FBusy->setEnabled(true);
     if (answer == QMessageBox::Yes)
-        FSession.AbortDownload(FSerialNo);
+        FSession.Transfers().AbortDownload(FSerialNo);
     else
-        FSession.PauseDownload(FSerialNo, false);
+        FSession.Transfers().PauseDownload(FSerialNo, false);
 }
 
 void TDownloadForm::closeEvent(QCloseEvent* event) {

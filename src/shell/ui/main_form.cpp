@@ -1,6 +1,7 @@
 #include "shell/ui/main_form.h"
 
 #include "applets/ui/applets_page.h"
+#include "common/errors.h"
 #include "import/file_copier.h"
 #include "import/folder_recognition.h"
 #include "platform/drive_watcher.h"
@@ -8,8 +9,13 @@
 #include "platform/worker_call.h"
 #include "presentation/ui/translated_texts.h"
 #include "protocol/downloader_list.h"
-#include "protocol/plain_logs.h"
+#include "references/reference_library.h"
+#include "session/controller_queries.h"
+#include "session/device_editing.h"
+#include "session/download_plans.h"
+#include "session/live_readings.h"
 #include "session/session.h"
+#include "session/transfers.h"
 #include "shell/ui/app_settings_page.h"
 #include "shell/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
@@ -108,7 +114,7 @@ TMainForm::TMainForm(TSession& session, QWidget* parent)
 
     ConnectSession();
     // A controller that is slow to answer its identity request must not freeze the window.
-    FSession.SetBlockingCallRunner(RunOnWorkerThread);
+    FSession.Queries().SetBlockingCallRunner(RunOnWorkerThread);
     ShowPage(QStringLiteral("btnRepLogs_Report"));
 }
 
@@ -152,9 +158,9 @@ TTaskForm* TMainForm::ImportFromFolder(const QString& folder) {
     // The import runs on a worker thread; its window shows what it reports meanwhile.
     // The sink lives on with the import: "Delete source" reports through it.
     auto sink = std::make_shared<TMainThreadImportSink>(*window, window);
-    TSession::TImportResult result;
+    TTransfers::TImportResult result;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    RunOnWorkerThread([&] { result = FSession.ImportFolder(folder, *sink); });
+    RunOnWorkerThread([&] { result = FSession.Transfers().ImportFolder(folder, *sink); });
     QApplication::restoreOverrideCursor();
     if (result.ChangedDevices())
         RefreshDeviceLists();
@@ -308,8 +314,6 @@ void TMainForm::ShowPage(const QString& buttonName) {
         FReportPage->ShowLogsTree();
     else if (buttonName == QLatin1String("btnRepRefs_Report"))
         FReportPage->ShowReferencesTree();
-    else if (buttonName == QLatin1String("btnConf_Settings"))
-        FAppSettings->LoadFromSettings(); // the time filter changes display settings in memory
     if (auto* button = findChild<QToolButton*>(buttonName))
         button->setChecked(true);
 }
@@ -339,8 +343,8 @@ void TMainForm::showEvent(QShowEvent* event) {
     FShownOnce = true;
     // Plans are armed and the poller takes its devices at the tree load that follows, not
     // before the window is up.
-    FSession.StartPlans();
-    FSession.Poller();
+    FSession.Plans().Start();
+    FSession.Live().Poller();
     RefreshDeviceLists();
     RefreshReferenceList(true);
     emit FirstShown();
@@ -378,7 +382,7 @@ std::optional<QStringList> TMainForm::ChooseLogs(const QString& serialNo) {
     const TDevice* device = Devices().FindBySerial(serialNo);
     if (!device)
         return std::nullopt;
-    TWebDevicePlainLogs logs(device, FSession.UserAgent());
+    TWebDevicePlainLogs logs = FSession.Queries().LogListRequest(*device);
     TLogsImportForm chooser(logs, this);
     chooser.Load();
     if (chooser.exec() != QDialog::Accepted)
@@ -457,7 +461,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // With reload the references folder is scanned for files copied in since.
 void TMainForm::RefreshReferenceList(bool reload) {
-    FSession.LoadReferences(reload);
+    FSession.References().Load(reload);
 }
 
 void TMainForm::ShowEventLogEntry(const TEventLogEntry& entry, bool saved) {
@@ -518,8 +522,13 @@ void TMainForm::RemoveDevice(TDevice& device) {
         this, QCoreApplication::applicationName(),
         tr("Are you sure you want to delete the selected device?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        FSession.RemoveDevice(device.SerialNo());
+    if (answer != QMessageBox::Yes)
+        return;
+    try {
+        FSession.Editing().RemoveDevice(device.SerialNo());
+    } catch (const EError& e) {
+        QMessageBox::information(this, QCoreApplication::applicationName(), e.Message());
+    }
 }
 
 void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool quiet) {
@@ -529,12 +538,12 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
     const QString asked = device.SerialNo(); // the device may be reloaded by the identity check
     TDeviceActionResult result;
     if (action == daDeviceInfo) {
-        result = FSession.ReadDeviceInfo(asked);
+        result = FSession.Queries().ReadDeviceInfo(asked);
     } else if (quiet) {
-        result = FSession.Download(asked, TLogChoice::EveryListedLog());
+        result = FSession.Transfers().Download(asked, TLogChoice::EveryListedLog());
     } else {
         // The user's download: the identity first, then the logs the user chooses.
-        result = FSession.CheckDevice(asked);
+        result = FSession.Transfers().CheckDevice(asked);
         // The controller turned out to be another registered device: the user goes on with it.
         if (result.serialNo != asked)
             if (QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(result.serialNo))
@@ -545,7 +554,7 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
             if (!chosen)
                 return;
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            result = FSession.Download(result.serialNo, TLogChoice::NamedLogs(*chosen));
+            result = FSession.Transfers().Download(result.serialNo, TLogChoice::NamedLogs(*chosen));
         }
     }
     QApplication::restoreOverrideCursor();

@@ -3,14 +3,17 @@
 #include "graph/ui/graph_form.h"
 #include "platform/worker_call.h"
 #include "presentation/csv_export.h"
+#include "presentation/log_selection.h"
 #include "presentation/sample_texts.h"
 #include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 #include "presentation/ui/saved_file_question.h"
 #include "presentation/ui/translated_texts.h"
+#include "references/reference_library.h"
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
+#include "session/device_editing.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/please_wait_form.h"
@@ -74,7 +77,8 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     connect(FRefsTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         ShowReference(item->data(0, Qt::UserRole).toString());
     });
-    connect(&FSession, &TSession::ReferencesChanged, this, &TReportPage::RebuildReferencesTree);
+    connect(&FSession.References(), &TReferenceLibrary::Changed, this,
+            &TReportPage::RebuildReferencesTree);
     FTrees->addWidget(FLogsTree);
     FTrees->addWidget(FRefsTree);
 
@@ -251,8 +255,8 @@ bool TReportPage::Generate() {
     wait->show();
     RunOnWorkerThread([&] {
         try {
-            result = TSession::SelectFromFolder(deviceFolder, logName, range.start, range.end,
-                                                reduction);
+            result =
+                SelectRangeFromFolder(deviceFolder, logName, range.start, range.end, reduction);
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
@@ -359,7 +363,7 @@ void TReportPage::ShowGraphRowInTable(int row) {
 void TReportPage::KeepChannelColour(int channelNum, TColorRef colour) {
     TGroupLog* log = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
     if (TChannel* channel = log ? log->Channels.FindByNum(channelNum) : nullptr)
-        FSession.SetChannelColour(*channel, colour);
+        FSession.Editing().SetChannelColour(*channel, colour);
 }
 
 QList<int> TReportPage::GridColumnWidths() const {
@@ -445,12 +449,9 @@ void TReportPage::DeviceDataUpdated(const QString& serialNo) {
 void TReportPage::AttachNoteTypes(TGraphForm& graph) {
     graph.Appearances = &FSession.Settings().NoteAppearances;
     graph.SaveNoteTypes = [this](const TNoteAppearances& edited) {
-        FSession.Settings().NoteAppearances.SyncFrom(edited);
-        FSession.Settings().WriteNoteAppearances();
-        FGraphForm->RedrawNotes();
-        for (const auto& [file, open] : FRefGraphs)
-            open.first->RedrawNotes();
+        FSession.SaveNoteTypes(edited);
     };
+    connect(&FSession, &TSession::NoteTypesChanged, &graph, &TGraphForm::RedrawNotes);
 }
 
 void TReportPage::RebuildReferencesTree() {
@@ -458,7 +459,7 @@ void TReportPage::RebuildReferencesTree() {
                                 ? FRefsTree->currentItem()->data(0, Qt::UserRole).toString()
                                 : QString();
     FRefsTree->clear();
-    for (const auto& reference : FSession.References()) {
+    for (const auto& reference : FSession.References().List()) {
         auto* item = new QTreeWidgetItem(FRefsTree, {reference->settings.name});
         item->setData(0, Qt::UserRole, reference->fileName);
         item->setToolTip(
@@ -491,8 +492,8 @@ void TReportPage::ReferencesTreeMenu(const QPoint& at) {
 
 // The reference with its file's settings, channels and sample count read.
 std::shared_ptr<TLogReference> TReportPage::DetailedReference(const QString& fileName) {
-    std::shared_ptr<TLogReference> reference = FSession.FindReference(fileName);
-    if (reference && reference->sampleCount < 0 && !FSession.ReadReferenceInfo(*reference))
+    std::shared_ptr<TLogReference> reference = FSession.References().Find(fileName);
+    if (reference && reference->sampleCount < 0 && !FSession.References().ReadInfo(*reference))
         return nullptr;
     return reference;
 }
@@ -511,10 +512,11 @@ TGraphForm* TReportPage::ShowReference(const QString& fileName) {
     TGraphForm* graph = nullptr;
     try {
         if (std::shared_ptr<TLogReference> reference = DetailedReference(fileName)) {
-            auto samples = std::make_shared<TSampleBuffer>(FSession.ReferenceSamples(*reference));
+            auto samples =
+                std::make_shared<TSampleBuffer>(FSession.References().Samples(*reference));
             graph = new TGraphForm(FSession.Settings().SwitchTest, FTabs);
             AttachNoteTypes(*graph);
-            graph->ShowReference(*reference, samples, FSession.ReferenceNotesPath(*reference));
+            graph->ShowReference(*reference, samples, FSession.References().NotesPath(*reference));
             FRefGraphs[fileName] = {graph, reference};
             FTabs->addTab(graph, reference->settings.name);
             FTabs->setCurrentWidget(graph);
@@ -569,7 +571,7 @@ bool TReportPage::CreateReference() {
     std::shared_ptr<TLogReference> created;
     QString error;
     try {
-        created = FSession.CreateReference(*log, *samples, request);
+        created = FSession.References().Create(*log, *samples, request);
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
@@ -586,7 +588,7 @@ bool TReportPage::CreateReference() {
 }
 
 void TReportPage::EditReference(const QString& fileName) {
-    std::shared_ptr<TLogReference> reference = FSession.FindReference(fileName);
+    std::shared_ptr<TLogReference> reference = FSession.References().Find(fileName);
     if (!reference)
         return;
     TEditReferenceForm dialog(false, reference->settings.name, reference->settings.description,
@@ -594,7 +596,7 @@ void TReportPage::EditReference(const QString& fileName) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        FSession.EditReference(*reference, dialog.Name(), dialog.Description());
+        FSession.References().Edit(*reference, dialog.Name(), dialog.Description());
     } catch (const std::exception& e) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              QString::fromUtf8(e.what()));
@@ -612,7 +614,7 @@ void TReportPage::DeleteReference(const QString& fileName) {
     CloseReferenceGraph(fileName);
     QCoreApplication::processEvents();
     QString error;
-    if (!FSession.DeleteReference(fileName, &error)) {
+    if (!FSession.References().Delete(fileName, &error)) {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
                         tr("Unable to delete \"%1\" file.").arg(fileName) +
                             QStringLiteral("\n\r\n\r\"%1\"").arg(error),

@@ -70,6 +70,9 @@ TTimeFilter::TTimeFilter(TSession& session, QWidget* parent)
     layout->addWidget(FSummary, 2, 4, 1, 3);
     layout->addWidget(FTimeLine, 3, 0, 1, 7);
 
+    // The reduction is a setting: it follows every change, from here or the settings page.
+    connect(&FSession, &TSession::SettingsChanged, this, &TTimeFilter::ShowReduction);
+
     // While the selection is dragged the pickers follow; when it is dropped it is the range.
     connect(FTimeLine, &TTimeLine::SelectionDragged, this, [this](TTimeRange range) {
         const QSignalBlocker startBlocker(FStart);
@@ -133,9 +136,12 @@ QToolButton* TTimeFilter::CreateOmitButton() {
 }
 
 void TTimeFilter::SetReduction(bool omit, int mode) {
-    TAppSettings& settings = FSession.Settings();
-    settings.OmitSamplesMode = omit;
-    settings.DataDisplayStyle = mode;
+    FSession.SetReduction(omit, mode);
+}
+
+void TTimeFilter::ShowReduction() {
+    const bool omit = FSession.Settings().OmitSamplesMode;
+    const int mode = FSession.Settings().DataDisplayStyle;
     const QSignalBlocker blocker(FOmit);
     FOmit->setChecked(omit);
     if (QAction* current = FOmit->menu()->actions().value(mode))

@@ -56,6 +56,7 @@ private:
     void UpdateSelectionSummary();
     QToolButton* CreateOmitButton();
     void SetReduction(bool omit, int mode);
+    void ShowReduction();
 
     TSession& FSession;
     TTranslatedTexts* FTexts;

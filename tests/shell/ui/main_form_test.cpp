@@ -684,7 +684,8 @@ void MainFormTest::downloadFromTheTreeReportsInTheEventLog() {
     // download selects that device's item before offering its logs.
     const TDevice& known = *FForm->Devices().FindBySerial(serial);
     const QString second =
-        FSession->RegisterDevice({known.NetIP(), known.NetPort()}, QStringLiteral("Again"))
+        FSession->Editing()
+            .RegisterDevice({known.NetIP(), known.NetPort()}, QStringLiteral("Again"))
             .SerialNo();
     FForm->RefreshDeviceLists();
     FForm->ReportPage()->LogsTree()->setCurrentItem(DeviceItem(Serial));
@@ -1209,9 +1210,9 @@ void MainFormTest::referenceIsCreatedShownAndDeleted() {
     });
     graph->Action(QStringLiteral("actCreateReference"))->trigger();
 
-    QCOMPARE(FSession->References().size(), size_t(1));
-    const QString file = FSession->References().front()->fileName;
-    const QString path = FSession->ReferenceNotesPath(*FSession->References().front());
+    QCOMPARE(FSession->References().List().size(), size_t(1));
+    const QString file = FSession->References().List().front()->fileName;
+    const QString path = FSession->References().NotesPath(*FSession->References().List().front());
     QCOMPARE(page->RefsTree()->topLevelItemCount(), 1);
     QCOMPARE(page->RefsTree()->topLevelItem(0)->text(0), QStringLiteral("Morning"));
     TGraphForm* shown = page->ReferenceGraph(file);
@@ -1243,9 +1244,9 @@ void MainFormTest::aPlannedDeviceDownloadsByItself() {
     TDevice* device = FForm->Devices().FindBySerial(placeholder);
     device->SetChecked(true);
     QSignalSpy finished(FSession.get(), &TSession::DownloadFinished);
-    FSession->SetDevicePlan(*device, true, QStringLiteral("*/2 * * * * * *"));
+    FSession->Plans().SetDevicePlan(*device, true, QStringLiteral("*/2 * * * * * *"));
     FForm->RefreshDeviceLists();
-    QVERIFY(FSession->Plans()->Has(placeholder));
+    QVERIFY(FSession->Plans().List()->Has(placeholder));
     QVERIFY(finished.wait(8000));
     QCOMPARE(finished.first().at(0).toString(), FSimDevice->Config().serial);
     QVERIFY(finished.first().at(1).toBool());
@@ -1450,7 +1451,7 @@ void MainFormTest::planFieldFollowsItsRules() {
     QCOMPARE(device->NetDLPlan(), QStringLiteral("0 0 9 * * * *"));
     QVERIFY(device->NetAutoLDL() && device->NetSrvAct());
     QCOMPARE(page->TemplateBox()->currentIndex(), 3); // "every day at 9:00"
-    QVERIFY(FSession->Plans()->Has(Serial));
+    QVERIFY(FSession->Plans().List()->Has(Serial));
 
     // An invalid plan is never stored: saving keeps the stored one and shows it again.
     page->TemplateBox()->setCurrentIndex(0);
@@ -1461,7 +1462,7 @@ void MainFormTest::planFieldFollowsItsRules() {
     page->SaveButton()->click();
     QCOMPARE(FSession->FindDevice(Serial)->NetDLPlan(), QStringLiteral("0 0 9 * * * *"));
     QCOMPARE(page->PlanEdit()->text(), QStringLiteral("0 0 9 * * * *"));
-    QVERIFY(!FSession->Plans()->Has(Serial)); // automatic downloading is off
+    QVERIFY(!FSession->Plans().List()->Has(Serial)); // automatic downloading is off
 }
 
 // "Delete" refuses a downloading device; otherwise it asks twice and the folder goes to the
@@ -1547,7 +1548,6 @@ void MainFormTest::testAsksTheControllerWithoutFreezing() {
     const int port = blackhole.Start(0);
     page->AddressEdit()->setText(QStringLiteral("127.0.0.1"));
     page->PortEdit()->setValue(port);
-    page->SetTestConnectTimeout(1000);
     page->TestButton()->click();
     QVERIFY(page->TestResult()->text().contains(QStringLiteral("Connecting...")));
     QTRY_VERIFY_WITH_TIMEOUT(

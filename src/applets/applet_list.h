@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/main_db_manager.h"
+
+#include <QList>
+
+// The user's applets, kept in main.db of the data folder; the demo applet comes first and is
+// never stored.
+class TAppletList {
+public:
+    explicit TAppletList(QString dataFolder) : FDataFolder(std::move(dataFolder)) {}
+
+    QList<TAppletItem> Load() const;
+    // A new applet numbered after the last one of applets, stored.
+    TAppletItem Add(const QList<TAppletItem>& applets, const QString& name,
+                    const QString& address) const;
+    void Change(const TAppletItem& applet) const;
+    void Delete(int id) const;
+
+private:
+    TMainDBManager MainDb() const { return TMainDBManager(FDataFolder); }
+
+    QString FDataFolder;
+};

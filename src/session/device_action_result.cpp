@@ -1,0 +1,24 @@
+#include "session/device_action_result.h"
+
+#include "protocol/device_actions.h"
+#include "session/device_claims.h"
+
+#include <QCoreApplication>
+
+QString TDeviceActionResult::Text() const {
+    switch (outcome) {
+    case Done:
+        return {};
+    case NoNetworkService:
+        return QCoreApplication::translate("Session", "The device's network service is off.");
+    case ConnectionError:
+        return ConnectionErrorText();
+    case Incompatible:
+        return IncompatibleDeviceText();
+    case AlreadyDownloading:
+        return TDeviceClaims::BusyText(TDeviceClaims::Downloading);
+    case Importing:
+        return TDeviceClaims::BusyText(TDeviceClaims::Importing);
+    }
+    return {};
+}
