@@ -5,6 +5,7 @@
 #include "session/download_plans.h"
 #include "session/live_readings.h"
 #include "session/session.h"
+#include "store/data_paths.h"
 #include "store/db_manager.h"
 #include "store/main_db_manager.h"
 

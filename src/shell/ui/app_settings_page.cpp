@@ -373,10 +373,12 @@ void TAppSettingsPage::Save() {
         QMessageBox::warning(this, QCoreApplication::applicationName(), e.Message());
         return;
     }
+    // Saving reloads the fields.
+    const QString nextDataFolder = FDataFolder->text();
     FSession.SaveSettings();
     // The devices, downloads and references of this run stay with the folder they were read
     // from: a new data folder is stored for the next start.
-    settings.SetNextDataFolder(FDataFolder->text());
+    settings.SetNextDataFolder(nextDataFolder);
     SwitchTranslation(*QCoreApplication::instance(), settings.Language);
     LoadFromSettings();
 }
