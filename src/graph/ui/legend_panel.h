@@ -19,7 +19,7 @@ class TTranslatedTexts;
 class TLegendPanel : public QWidget {
     Q_OBJECT
 public:
-    TLegendPanel(TChartMan& chart, QWidget* parent = nullptr);
+    explicit TLegendPanel(TChartMan& chart, QWidget* parent = nullptr);
 
     int RowCount() const { return FRows.size(); }
     // A new source: one row per channel, the automatic colour first in each selector.
