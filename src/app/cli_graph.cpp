@@ -1,6 +1,7 @@
 #include "app/cli_commands.h"
 
-#include "graph/ui/graph_form.h"
+#include "graph/ui/chart_plot.h"
+#include "graph/ui/graph_pictures.h"
 
 #include <QRegularExpression>
 
@@ -20,7 +21,8 @@ QSize PictureSize(TCliArguments& arguments) {
 
 } // namespace
 
-// The graph of a time range drawn by the graph window's own chart, off screen, into a picture.
+// The graph of a time range drawn off screen by the graph window's chart, without the window,
+// into a picture.
 int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
     const TCliRange range = TakeRange(context, arguments);
     const std::optional<QString> image = arguments.TakeValue(QStringLiteral("--image"));
@@ -37,18 +39,20 @@ int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
     const TReduction& reduction = range.reduction;
     log->SetLogMinPeriodFromData(result.minPeriodFromData);
     log->SetLogMaxPeriodFromData(result.maxPeriodFromData);
-    TGraphForm form(context.Session().Settings().SwitchTest);
-    form.resize(size);
-    form.ShowLog(*log, std::make_shared<TSampleBuffer>(std::move(result.buffer)),
-                 reduction.omitSamples ? result.selection.groupSize : 1);
+    TChartPlot plot;
+    plot.resize(size);
+    plot.SetLog(*log, std::make_shared<TSampleBuffer>(std::move(result.buffer)),
+                reduction.omitSamples ? result.selection.groupSize : 1);
+    plot.Rebuild();
     QString error;
-    if (!SaveBitmapAs(form.GraphToBitmap(size), type, *image, &error))
+    if (!SaveBitmapAs(TGraphPictures(plot, nullptr).Bitmap(size), type, *image, &error))
         throw EError(QStringLiteral("%1: %2").arg(*image, error));
+    const TChartMan& chart = plot.Chart();
     context.out << TCli::tr("written %1: %2 points of %3 channels, %4 gaps, %5x%6")
-                       .arg(*image, QString::number(form.Chart().Points()),
-                            QString::number(form.Chart().ChannelCount()),
-                            QString::number(form.Chart().Breaks().size()),
-                            QString::number(size.width()), QString::number(size.height()))
+                       .arg(*image, QString::number(chart.Points()),
+                            QString::number(chart.ChannelCount()),
+                            QString::number(chart.Breaks().size()), QString::number(size.width()),
+                            QString::number(size.height()))
                 << '\n';
     return 0;
 }

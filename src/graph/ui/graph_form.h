@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/chart_man.h"
-#include "store/graph_log_data.h"
+#include "graph/ui/chart_plot.h"
+#include "graph/ui/graph_pictures.h"
 #include "store/note_appearance.h"
 
 #include <QImage>
@@ -11,45 +11,25 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
-class QCPAxis;
-class QCPGraph;
-class QCPItemLine;
-class QCPItemStraightLine;
-class QCPItemText;
-class QCPTextElement;
-class QCustomPlot;
-class QGridLayout;
 class QLabel;
-class QMouseEvent;
 class QPagedPaintDevice;
-class QSlider;
-class QToolBar;
 class QToolButton;
-class QWheelEvent;
-class TGroupLog;
+class TGraphToolBar;
+class TLegendPanel;
 
-// Picture types of SaveBitmapAs.
-enum class TPictureType { Bmp = 0, Jpeg = 1, Png = 2 };
-// Writes a picture through a temporary file renamed when complete, so a failure leaves no
-// partial file; false with the reason in error ("Unknown file format!" for another type).
-bool SaveBitmapAs(const QImage& image, int type, const QString& path, QString* error);
-// The type a file name's extension asks for (.png, .bmp, .jpg/.jpeg), -1 for another.
-int PictureTypeOfPath(const QString& path);
-
-// The graph window: the chart of one source on QCustomPlot, with its legend panel of channel
-// boxes, the tool bar of zoom, pan, pictures and printing, and the "Time at cursor" label. Docked
-// as the report page's "Graph" tab; it can float as a window of its own.
-class TTranslatedTexts;
-
+// The graph window: the chart of one source with its legend panel of channel boxes, the tool
+// bar of zoom, pan, pictures and printing, and the "Time at cursor" label. Docked as the report
+// page's "Graph" tab; it can float as a window of its own.
 class TGraphForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TGraphForm(bool testSwitch = false, QWidget* parent = nullptr);
+    // showBreaksWindow offers the "Breaks" window that lists the gaps (the tool bar's action
+    // and the B key).
+    explicit TGraphForm(bool showBreaksWindow = false, QWidget* parent = nullptr);
     ~TGraphForm() override;
 
-    TChartMan& Chart() { return FChart; }
-    TGraphLogData& Source() { return FSource; }
+    TChartMan& Chart() { return FPlot->Chart(); }
+    TGraphLogData& Source() { return FPlot->Source(); }
 
     // After "Generate": the log and its result set become the source; RebuildGraph.
     void ShowLog(TGroupLog& log, std::shared_ptr<const TSampleBuffer> samples, qint64 groupSize);
@@ -61,68 +41,68 @@ public:
     void RebuildGraph();
     void ClearGraph();
 
-    void ResetView();
-    void ZoomIn();
-    void ZoomOut();
-    void MoveLeft();
-    void MoveRight();
+    void ResetView() { FPlot->ResetView(); }
+    void ZoomIn() { FPlot->ZoomIn(); }
+    void ZoomOut() { FPlot->ZoomOut(); }
+    void MoveLeft() { FPlot->MoveLeft(); }
+    void MoveRight() { FPlot->MoveRight(); }
     // The visible range, as the chart shows it.
-    void ShowRange(TVisibleRange range);
+    void ShowRange(TVisibleRange range) { FPlot->ShowRange(range); }
 
     // The graph with its legend and title, as "Copy", "Save As..." and quorvel-cli draw it.
-    QImage GraphToBitmap(QSize size = QSize());
-    void Copy();
-    // "Save As...": the picture dialog, then the picture of the chosen type.
-    void AskSaveAs();
+    QImage GraphToBitmap(QSize size = QSize()) const { return FPictures.Bitmap(size); }
+    void Copy() { FPictures.Copy(); }
+    void AskSaveAs() { FPictures.AskSaveAs(); }
     // The picture into a file of the given type; false with the reason shown.
-    bool SavePicture(const QString& path, int type);
-    // "Print Graph...": the printer dialog, then PrintGraph.
-    void AskPrint();
+    bool SavePicture(const QString& path, int type) { return FPictures.Save(path, type); }
+    void AskPrint() { FPictures.AskPrint(PrintBanner); }
     // The graph on one landscape page with the banner at its left edge.
-    void PrintGraph(QPagedPaintDevice& device, const QImage& banner);
+    void PrintGraph(QPagedPaintDevice& device, const QImage& banner) {
+        FPictures.Print(device, banner);
+    }
+    // The settings' print banner, read when a graph is printed.
+    std::function<QImage()> PrintBanner;
 
     // Row sync: the cursor to a row of the result set (from 0); with "Center graph on select"
     // the view keeps its width around it.
-    void ShowRow(int row);
+    void ShowRow(int row) { FPlot->ShowRow(row, CenterOnSelect); }
     bool CenterOnSelect = false;
-    // The notes file of the source (a log's log_settings.db, a reference's own file), and the
-    // settings' note types they are drawn with.
-    QString NotesPath;
-    const TNoteAppearances* Appearances = nullptr;
-    // Takes over note types edited from the note dialog ("Edit..." is offered when set).
-    std::function<void(const TNoteAppearances&)> SaveNoteTypes;
+
+    // The settings' note types the notes are drawn with; save takes over note types edited from
+    // the note dialog ("Edit..." is offered when set).
+    void SetNoteTypes(const TNoteAppearances* types,
+                      std::function<void(const TNoteAppearances&)> save);
     // After the note types changed.
-    void RedrawNotes();
+    void RedrawNotes() { FPlot->Notes().Redraw(); }
     // The chart's menu at a position: "Add note...", "Edit note...", "Delete note", "Copy",
     // "Save As...". Returns the menu's choice.
     QAction* ShowChartMenu(const QPoint& at);
-    // The note dialog at a point: edits the note under the mouse, else adds one for the point's
-    // channel (-1: none) or for all channels.
-    void OpenNoteDialog(int index, int channel, int mark);
-    void DeleteNote(int mark);
-    // The note under a position of the chart, -1 for none; channel gets the channel hit.
-    int NoteUnderMouse(const QPoint& at, int index, int& channel) const;
-    int NoteItemCount() const { return FNoteItems.size(); }
-    QString NoteItemText(int item) const;
-    // The settings' print banner, read when a graph is printed.
-    std::function<QImage()> PrintBanner;
+    void OpenNoteDialog(int index, int channel, int mark) {
+        FPlot->Notes().OpenDialog(index, channel, mark);
+    }
+    void DeleteNote(int mark) { FPlot->Notes().Delete(mark); }
+    int NoteUnderMouse(const QPoint& at, int index, int& channel) const {
+        return FPlot->Notes().UnderMouse(at, index, channel);
+    }
+    int NoteItemCount() const { return FPlot->Notes().ItemCount(); }
+    QString NoteItemText(int item) const { return FPlot->Notes().ItemText(item); }
     void ShowBreaks();
 
     // Floating out as a window of its own, and back into the report tabs.
     void SetFloating(bool floating);
     bool IsFloating() const { return isWindow(); }
 
-    QCustomPlot* Plot() const { return FPlot; }
+    TChartPlot* Plot() const { return FPlot; }
     QCheckBox* ChannelBox(int channel) const;
     QCheckBox* CommonBox(int channel) const;
-    QToolButton* YButton() const { return FYButton; }
+    QToolButton* YButton() const;
     QLabel* CursorLabel() const { return FCursorLabel; }
-    QCPGraph* ChannelGraph(int channel) const;
-    QCPAxis* ChannelAxis(int channel) const;
+    QCPGraph* ChannelGraph(int channel) const { return FPlot->ChannelGraph(channel); }
+    QCPAxis* ChannelAxis(int channel) const { return FPlot->ChannelAxis(channel); }
     QAction* Action(const QString& objectName) const;
     // The point index under a position of the chart.
-    double IndexAt(int x) const;
-    void MoveCursorTo(int index);
+    double IndexAt(int x) const { return FPlot->IndexAt(x); }
+    void MoveCursorTo(int index) { FPlot->MoveCursorTo(index); }
 
 signals:
     // A click on the chart chose this row; with Ctrl held the table was asked for instead.
@@ -139,88 +119,19 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
     void keyPressEvent(class QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TChannelRow {
-        QCheckBox* box = nullptr;
-        QCheckBox* common = nullptr;
-        QComboBox* colour = nullptr;
-        QLabel* caption = nullptr;
-    };
-    struct TChannelItems {
-        QCPGraph* graph = nullptr;
-        QCPAxis* left = nullptr;
-        QCPAxis* right = nullptr;
-        class QCPItemTracer* tracer = nullptr;
-        QCPItemText* value = nullptr;
-    };
-    struct TNoteItems {
-        class QCPItemTracer* anchor = nullptr;
-        QCPItemText* text = nullptr;
-        QCPItemLine* arrow = nullptr;
-        int mark = -1; // in the chart's note marks
-    };
-    void DrawNotes();
-    void RemoveNoteItems();
-    bool NoteBoxAt(const QPoint& at) const;
-    int NoteItemAt(const QPoint& at) const;
-    const TNoteAppearances& NoteTypes() const;
-    void CreateToolBar();
-    void CreateLegendPanel();
-    QCheckBox* AddLegendRow(int channel);
-    void BuildLegendPanel();
-    void RefreshLegendPanel();
-    void ChannelMenu(int channel, const QPoint& at);
-    void CreateChannelItems();
-    void LoadChannelData(int channel);
-    void ApplyChannelLooks();
-    void ApplyRanges();
-    void DrawBreaks();
-    void HighlightBreak(int index);
-    void UpdateTitle();
-    void BoxClicked(int channel);
-    void CommonBoxClicked(int channel);
-    void ColourPicked(int channel, int entry);
-    void MouseMoved(QMouseEvent* event);
-    void MousePressed(QMouseEvent* event);
-    void MouseReleased(QMouseEvent* event);
-    void Wheel(QWheelEvent* event);
-    void RectangleZoomed();
-    int NearestChannelAt(const QPoint& at, int index) const;
-    // Looks of pictures and prints: chart legend, printed title, no cursor; undone by the guard.
-    class TPrintLook;
+    void ConnectToolBar();
+    void ConnectLegend();
+    void ConnectPlot();
+    // The legend's rows and the chart, both from the model.
+    void RefreshChart();
+    void ChannelEntered(int channel);
 
-    TGraphLogData FSource;
-    TChartMan FChart;
-    TTranslatedTexts* FTexts;
-    bool FTestSwitch;
-    bool FSyncingRange = false;
-    QCustomPlot* FPlot;
-    QCPTextElement* FTitle = nullptr;
-    QCPAxis* FCommonAxis = nullptr;
-    QCPItemStraightLine* FCursorLine = nullptr;
-    QList<TChannelItems> FItems;
-    QList<QCPItemLine*> FBreakLines;
-    QList<TNoteItems> FNoteItems;
-    TNoteAppearances FDefaultNoteTypes;
-    QCPItemText* FBreakText = nullptr;
-    int FHighlightedBreak = -1;
-    QPoint FPressPosition;
-    QToolBar* FToolBar = nullptr;
-    QWidget* FLegendPanel = nullptr;
-    QGridLayout* FLegendGrid = nullptr;
-    QToolButton* FYButton = nullptr;
-    QToolButton* FYcButton = nullptr;
-    QList<TChannelRow> FRows;
-    QLabel* FCursorLabel = nullptr;
-    QSlider* FTransparency = nullptr;
-    QAction* FShowBreaks = nullptr;
-    QAction* FQuickHide = nullptr;
-    QAction* FHighlight = nullptr;
-    QAction* FAutoRightAxis = nullptr;
-    QAction* FBreaksAction = nullptr;
-    QAction* FCreateReference = nullptr;
-    QAction* FFloat = nullptr;
-    QAction* FStayOnTop = nullptr;
+    bool FShowBreaksWindow;
+    TChartPlot* FPlot;
+    TGraphToolBar* FToolBar;
+    TLegendPanel* FLegend;
+    QLabel* FCursorLabel;
+    TGraphPictures FPictures;
 };

@@ -324,12 +324,12 @@ void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result,
         ShowTableTab();
 }
 
-QWidget* TReportPage::CreateGraphTab(bool testSwitch) {
+QWidget* TReportPage::CreateGraphTab(bool showBreaksWindow) {
     auto* tab = new QWidget(FTabs);
     tab->setObjectName(QStringLiteral("tsGraph"));
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
-    FGraphForm = new TGraphForm(testSwitch, tab);
+    FGraphForm = new TGraphForm(showBreaksWindow, tab);
     FGraphForm->SetMainGraph(true);
     AttachNoteTypes(*FGraphForm);
     connect(FGraphForm, &TGraphForm::CreateReferenceRequested, this, &TReportPage::CreateReference);
@@ -447,10 +447,8 @@ void TReportPage::DeviceDataUpdated(const QString& serialNo) {
 
 // The settings' note types; edited ones are stored and every graph draws its notes anew.
 void TReportPage::AttachNoteTypes(TGraphForm& graph) {
-    graph.Appearances = &FSession.Settings().NoteAppearances;
-    graph.SaveNoteTypes = [this](const TNoteAppearances& edited) {
-        FSession.SaveNoteTypes(edited);
-    };
+    graph.SetNoteTypes(&FSession.Settings().NoteAppearances,
+                       [this](const TNoteAppearances& edited) { FSession.SaveNoteTypes(edited); });
     connect(&FSession, &TSession::NoteTypesChanged, &graph, &TGraphForm::RedrawNotes);
 }
 

@@ -106,7 +106,7 @@ private:
     // Names the chosen log in the selection panel's caption, with a line about its data.
     void ShowChosenLog(const TGroupLog* log);
     void ShowResult(TGroupLog& log, TSelectionResult&& result, const struct TReduction& reduction);
-    QWidget* CreateGraphTab(bool testSwitch);
+    QWidget* CreateGraphTab(bool showBreaksWindow);
     void ShowGraphRowInTable(int row);
     void KeepChannelColour(int channelNum, TColorRef colour);
     void ReferencesTreeMenu(const QPoint& at);
