@@ -32,12 +32,12 @@ public:
     ~TDeviceSettingsPage() override;
 
     QTreeWidget* Tree() const { return FTree; }
-    TDevTreeOperator& TreeOperator() const { return *FTreeOperator; }
     // Rebuilds the tree and shows the focused item's form again from the new items.
     void Rebuild(const TDevices& devices);
-    // Focuses the item of the path ("serial", "serial/group", ...) and shows its form.
+    // Focuses the item of the path ("serial", "serial>group", ...) and shows its form.
     void ShowItem(const QString& path);
     TKind Kind() const;
+    // How long "Test" waits for the controller's connection.
     void SetTestConnectTimeout(int ms) { FDeviceFields->SetTestConnectTimeout(ms); }
 
     QPushButton* AddButton() const { return FAdd; }
