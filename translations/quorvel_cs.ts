@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Formát zobrazení</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Přesnost</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>Popis VYP</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>Popis ZAP</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Dolní mez</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Horní mez</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Barva grafu</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Číselný</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binární</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Ruční rozsah grafu</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Minimum grafu</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Maximum grafu</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>Č. kanálu</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; není platné číslo.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ v nastavení vybraného zařízení.</translation>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Smazat</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Zařízení</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Klepněte na položku vlevo.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>Sériové č.</translation>
@@ -1254,6 +1297,10 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>Name</source>
         <translation>Název</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Aktuální měření</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ v nastavení vybraného zařízení.</translation>
         <translation>Stahovat záznamy automaticky</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Podrobnosti</translation>
+        <source>Connecting...</source>
+        <translation>Připojování...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>Plán je ve formátu nnCron rozšířeném
-<byte value="xd"/>o sekundy. Klepnutím zobrazíte podrobnosti.</translation>
+        <source>Connection error!</source>
+        <translation>Chyba připojení!</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Šablona</translation>
+        <source>Incompatible device!</source>
+        <translation>Nekompatibilní zařízení!</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>Plán</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Aktuální měření</translation>
+        <source>Delete</source>
+        <translation>Smazat</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>Č. skupiny</translation>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Popis</translation>
+        <source>Save</source>
+        <translation>Uložit</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Nastavení grafu</translation>
+        <source>Undo</source>
+        <translation>Zpět</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Společné měřítko pro všechny kanály</translation>
+        <source>Devices</source>
+        <translation>Zařízení</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>sekund</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Klepněte na položku vlevo.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Detekovat přerušení, pokud odchylka od očekávaného času překročí</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Číselný</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binární</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Jednotka</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Formát zobrazení</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Přesnost</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>Popis VYP</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>Popis ZAP</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Dolní mez</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Horní mez</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Ruční rozsah grafu</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Minimum grafu</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Maximum grafu</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Barva grafu</translation>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ v nastavení vybraného zařízení.</translation>
         <translation>Nastavení kanálu</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>Č. záznamu</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>ID záznamu</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Název záznamu</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Čas prvního měření</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Čas posledního měření</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Perioda záznamu</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Počet měření</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>Č. kanálu</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Režim</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; není platné číslo.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>Toto zařízení nelze smazat během stahování dat!</translation>
     </message>
@@ -1452,38 +1412,6 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>Opravdu chcete vybraný datový záznam smazat z pevného disku?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Připojování...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>Chyba připojení!</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>Nekompatibilní zařízení!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Chyba!</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Znak:</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Čas příštího stažení</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>žádný</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ v nastavení vybraného zařízení.</translation>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>Č. skupiny</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Nastavení grafu</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Společné měřítko pro všechny kanály</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>Vybraný adresář neexistuje!</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Nastavení grafu</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Společné měřítko pro všechny kanály</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Detekovat přerušení, pokud odchylka od očekávaného času překročí</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>Č. záznamu</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID záznamu</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Název záznamu</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Čas vytvoření</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Čas prvního měření</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Čas posledního měření</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Perioda záznamu</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Počet měření</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Opravdu chcete tuto operaci přerušit a ukončit aplikaci?</translation>
     <message>
         <source>Note type %1</source>
         <translation>Typ poznámky %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Šablona</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Podrobnosti</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>Plán je ve formátu nnCron rozšířeném
+<byte value="xd"/>o sekundy. Klepnutím zobrazíte podrobnosti.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Chyba!</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Znak:</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Čas příštího stažení</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
     </message>
 </context>
 <context>

@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Anzeigeformat</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>Beschriftung AUS</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>Beschriftung EIN</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Unterer Grenzwert</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Oberer Grenzwert</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Diagrammfarbe</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numerisch</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Manueller Diagrammbereich</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Diagramm-Minimum</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Diagramm-Maximum</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>Kanalnr.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; ist keine gültige Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Geräte</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Klicken Sie links auf einen Eintrag.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>Seriennr.</translation>
@@ -1254,6 +1297,10 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Aktuelle Messwerte</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ in den Einstellungen des ausgewählten Geräts.</translation>
         <translation>Logs automatisch herunterladen</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Details</translation>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>Der Plan ist im nnCron-Format, erweitert
-<byte value="xd"/>um Sekunden. Klicken Sie für Details.</translation>
+        <source>Connection error!</source>
+        <translation>Verbindungsfehler!</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Vorlage</translation>
+        <source>Incompatible device!</source>
+        <translation>Inkompatibles Gerät!</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Aktuelle Messwerte</translation>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>Gruppennr.</translation>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Diagrammeinstellungen</translation>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Gemeinsame Skala für alle Kanäle</translation>
+        <source>Devices</source>
+        <translation>Geräte</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>Sekunden</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Klicken Sie links auf einen Eintrag.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Unterbrechung erkennen, wenn die Verzögerung gegenüber der erwarteten Zeit größer ist als</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Numerisch</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binär</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Anzeigeformat</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Genauigkeit</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>Beschriftung AUS</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>Beschriftung EIN</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Unterer Grenzwert</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Oberer Grenzwert</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Manueller Diagrammbereich</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Diagramm-Minimum</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Diagramm-Maximum</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Diagrammfarbe</translation>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ in den Einstellungen des ausgewählten Geräts.</translation>
         <translation>Kanaleinstellungen</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>Log-Nr.</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>Log-ID</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Log-Name</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Zeit der ersten Messung</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Zeit der letzten Messung</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Aufzeichnungsintervall</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Anzahl der Messungen</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>Kanalnr.</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; ist keine gültige Zahl.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>Dieses Gerät kann während des Datendownloads nicht gelöscht werden!</translation>
     </message>
@@ -1452,38 +1412,6 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>Möchten Sie das ausgewählte Datenlog wirklich von der Festplatte löschen?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>Verbindungsfehler!</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>Inkompatibles Gerät!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Zeichen:</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Nächster Download</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keiner</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>Gruppennr.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Diagrammeinstellungen</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Gemeinsame Skala für alle Kanäle</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>Das ausgewählte Verzeichnis existiert nicht!</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Diagrammeinstellungen</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Gemeinsame Skala für alle Kanäle</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Unterbrechung erkennen, wenn die Verzögerung gegenüber der erwarteten Zeit größer ist als</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>Log-Nr.</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>Log-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Log-Name</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Erstellungszeit</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Zeit der ersten Messung</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Zeit der letzten Messung</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Aufzeichnungsintervall</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Anzahl der Messungen</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Möchten Sie diesen Vorgang wirklich abbrechen und die Anwendung schließen?</tr
     <message>
         <source>Note type %1</source>
         <translation>Notiztyp %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>Der Plan ist im nnCron-Format, erweitert
+<byte value="xd"/>um Sekunden. Klicken Sie für Details.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Zeichen:</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Nächster Download</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>

@@ -1132,6 +1132,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1207,35 +1278,7 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation type="unfinished"></translation>
@@ -1250,6 +1293,10 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1281,100 +1328,54 @@ in the settings of selected device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Details</source>
+        <source>Connecting...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
+        <source>Connection error!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Template</source>
+        <source>Incompatible device!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plan</source>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current measurements</source>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Group No</source>
+        <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Description</source>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Graph settings</source>
+        <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
+        <source>Devices</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>seconds</source>
+        <source>Click on an item on the left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
+        <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1394,46 +1395,6 @@ in the settings of selected device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1447,38 +1408,6 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1757,6 +1686,33 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1768,6 +1724,65 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Selected directory does not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2063,6 +2078,42 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Note type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

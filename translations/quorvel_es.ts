@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Formato de visualización</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>Etiqueta APAGADO</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>Etiqueta ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Valor bajo</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Valor alto</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Color del gráfico</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numérico</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Rango manual del gráfico</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Mínimo del gráfico</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Máximo del gráfico</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; no es un número válido.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ en la configuración del dispositivo seleccionado.</translation>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Dispositivos</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Haga clic en un elemento de la izquierda.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>N.º de serie</translation>
@@ -1254,6 +1297,10 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Mediciones actuales</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ en la configuración del dispositivo seleccionado.</translation>
         <translation>Descargar registros automáticamente</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Detalles</translation>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>La planificación está en formato nnCron ampliado
-<byte value="xd"/>con segundos. Haga clic para ver los detalles.</translation>
+        <source>Connection error!</source>
+        <translation>¡Error de conexión!</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Plantilla</translation>
+        <source>Incompatible device!</source>
+        <translation>¡Dispositivo incompatible!</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>Planificación</translation>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Mediciones actuales</translation>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>N.º de grupo</translation>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Configuración del gráfico</translation>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Escala común para todos los canales</translation>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>segundos</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Haga clic en un elemento de la izquierda.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Detectar interrupción cuando la diferencia respecto al tiempo esperado supere</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Numérico</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binario</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Formato de visualización</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Precisión</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>Etiqueta APAGADO</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>Etiqueta ENCENDIDO</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Valor bajo</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Valor alto</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Rango manual del gráfico</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Mínimo del gráfico</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Máximo del gráfico</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Color del gráfico</translation>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ en la configuración del dispositivo seleccionado.</translation>
         <translation>Configuración del canal</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>N.º de registro</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>ID de registro</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Nombre del registro</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Hora de la primera medición</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Hora de la última medición</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Periodo de registro</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Número de mediciones</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>N.º de canal</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; no es un número válido.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>¡No puede eliminar este dispositivo durante la descarga de datos!</translation>
     </message>
@@ -1452,38 +1412,6 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>¿Está seguro de que desea eliminar del disco duro el registro de datos seleccionado?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>¡Error de conexión!</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>¡Dispositivo incompatible!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Carácter:</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Próxima descarga</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguna</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ en la configuración del dispositivo seleccionado.</translation>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>N.º de grupo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Configuración del gráfico</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Escala común para todos los canales</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>¡El directorio seleccionado no existe!</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Configuración del gráfico</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Escala común para todos los canales</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Detectar interrupción cuando la diferencia respecto al tiempo esperado supere</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>N.º de registro</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID de registro</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nombre del registro</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Hora de la primera medición</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Hora de la última medición</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Periodo de registro</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Número de mediciones</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Note type %1</source>
         <translation>Tipo de nota %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>La planificación está en formato nnCron ampliado
+<byte value="xd"/>con segundos. Haga clic para ver los detalles.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Carácter:</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Próxima descarga</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>

@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Format d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>Libellé ARRÊT</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>Libellé MARCHE</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Valeur basse</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Valeur haute</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Couleur du graphique</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Plage manuelle du graphique</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Minimum du graphique</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Maximum du graphique</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>N° de voie</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre valide.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Appareils</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Cliquez sur un élément à gauche.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>N° de série</translation>
@@ -1254,6 +1297,10 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Mesures actuelles</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
         <translation>Télécharger les journaux automatiquement</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Détails</translation>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>La planification est au format nnCron étendu
-<byte value="xd"/>aux secondes. Cliquez pour afficher les détails.</translation>
+        <source>Connection error!</source>
+        <translation>Erreur de connexion !</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Modèle</translation>
+        <source>Incompatible device!</source>
+        <translation>Appareil incompatible !</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>Planification</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Mesures actuelles</translation>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>N° de groupe</translation>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Description</translation>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Paramètres du graphique</translation>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Échelle commune pour toutes les voies</translation>
+        <source>Devices</source>
+        <translation>Appareils</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>secondes</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Cliquez sur un élément à gauche.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Détecter une interruption lorsque l&apos;écart par rapport au temps prévu dépasse</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Numérique</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binaire</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unité</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Format d&apos;affichage</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Précision</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>Libellé ARRÊT</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>Libellé MARCHE</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Valeur basse</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Valeur haute</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Plage manuelle du graphique</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Minimum du graphique</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Maximum du graphique</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Couleur du graphique</translation>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
         <translation>Paramètres de la voie</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>N° de journal</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>ID du journal</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Nom du journal</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Heure de la première mesure</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Heure de la dernière mesure</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Période d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Nombre de mesures</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>N° de voie</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre valide.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>Vous ne pouvez pas supprimer cet appareil pendant le téléchargement des données !</translation>
     </message>
@@ -1452,38 +1412,6 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>Voulez-vous vraiment supprimer le journal de données sélectionné du disque dur ?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connexion...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>Erreur de connexion !</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>Appareil incompatible !</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Erreur !</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Car. :</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Prochain téléchargement</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>N° de groupe</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Paramètres du graphique</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Échelle commune pour toutes les voies</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>Le répertoire sélectionné n&apos;existe pas !</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Paramètres du graphique</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Échelle commune pour toutes les voies</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Détecter une interruption lorsque l&apos;écart par rapport au temps prévu dépasse</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>N° de journal</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID du journal</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nom du journal</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Heure de la première mesure</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Heure de la dernière mesure</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Période d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Nombre de mesures</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Voulez-vous vraiment interrompre cette opération et fermer l&apos;application ?
     <message>
         <source>Note type %1</source>
         <translation>Type de note %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>La planification est au format nnCron étendu
+<byte value="xd"/>aux secondes. Cliquez pour afficher les détails.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Car. :</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Prochain téléchargement</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>

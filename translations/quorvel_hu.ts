@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Megjelenítési formátum</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Pontosság</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>KI felirat</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>BE felirat</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Alsó érték</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Felső érték</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Grafikon színe</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numerikus</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Bináris</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Kézi grafikontartomány</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Grafikon minimuma</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Grafikon maximuma</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>Csatornaszám</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mód</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; nem érvényes szám.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ a kiválasztott készülék beállításaiban.</translation>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Hozzáadás</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Törlés</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Frissítés</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Mentés</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Visszavonás</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Készülékek</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Kattintson egy elemre a bal oldalon.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>Sorozatszám</translation>
@@ -1254,6 +1297,10 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>Name</source>
         <translation>Név</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Aktuális mérések</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ a kiválasztott készülék beállításaiban.</translation>
         <translation>Naplók automatikus letöltése</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Részletek</translation>
+        <source>Connecting...</source>
+        <translation>Kapcsolódás...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>Az ütemterv másodpercekkel bővített
-<byte value="xd"/>nnCron formátumú. Kattintson a részletekért.</translation>
+        <source>Connection error!</source>
+        <translation>Kapcsolódási hiba!</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Sablon</translation>
+        <source>Incompatible device!</source>
+        <translation>Nem kompatibilis készülék!</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>Ütemterv</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Aktuális mérések</translation>
+        <source>Delete</source>
+        <translation>Törlés</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>Csoportszám</translation>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Leírás</translation>
+        <source>Save</source>
+        <translation>Mentés</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Grafikonbeállítások</translation>
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Közös skála minden csatornához</translation>
+        <source>Devices</source>
+        <translation>Készülékek</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>másodperc</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Kattintson egy elemre a bal oldalon.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Szünet észlelése, ha a várt időponthoz képesti eltérés meghaladja:</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Numerikus</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Bináris</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Mértékegység</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Megjelenítési formátum</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Pontosság</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>KI felirat</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>BE felirat</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Alsó érték</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Felső érték</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Kézi grafikontartomány</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Grafikon minimuma</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Grafikon maximuma</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Grafikon színe</translation>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ a kiválasztott készülék beállításaiban.</translation>
         <translation>Csatornabeállítások</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>Naplószám</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>Naplóazonosító</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Naplónév</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Első mérés ideje</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Utolsó mérés ideje</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Rögzítési időköz</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Mérések száma</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>Csatornaszám</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mód</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; nem érvényes szám.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>Ez a készülék adatletöltés közben nem törölhető!</translation>
     </message>
@@ -1452,38 +1412,6 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>Biztosan törli a kiválasztott adatnaplót a merevlemezről?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Kapcsolódás...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>Kapcsolódási hiba!</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>Nem kompatibilis készülék!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Hiba!</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Karakter:</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Következő letöltés ideje</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nincs</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ a kiválasztott készülék beállításaiban.</translation>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>Csoportszám</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Grafikonbeállítások</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Közös skála minden csatornához</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>A kiválasztott mappa nem létezik!</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Grafikonbeállítások</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>másodperc</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Közös skála minden csatornához</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Szünet észlelése, ha a várt időponthoz képesti eltérés meghaladja:</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>Naplószám</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>Naplóazonosító</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Naplónév</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Létrehozás ideje</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Első mérés ideje</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Utolsó mérés ideje</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Rögzítési időköz</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Mérések száma</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Biztosan megszakítja a műveletet, és bezárja az alkalmazást?</translation>
     <message>
         <source>Note type %1</source>
         <translation>Megjegyzéstípus %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Sablon</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Ütemterv</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Részletek</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>Az ütemterv másodpercekkel bővített
+<byte value="xd"/>nnCron formátumú. Kattintson a részletekért.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Hiba!</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Karakter:</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Következő letöltés ideje</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
     </message>
 </context>
 <context>

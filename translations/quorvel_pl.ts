@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Format wyświetlania</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precyzja</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>Etykieta WYŁ.</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>Etykieta WŁ.</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Wartość dolna</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Wartość górna</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Kolor wykresu</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Liczbowy</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binarny</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Ręczny zakres wykresu</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Minimum wykresu</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Maksimum wykresu</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>Nr kanału</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; nie jest prawidłową liczbą.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ w ustawieniach wybranego urządzenia.</translation>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Urządzenia</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Kliknij element po lewej.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>Nr seryjny</translation>
@@ -1254,6 +1297,10 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>Name</source>
         <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Pomiary bieżące</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ w ustawieniach wybranego urządzenia.</translation>
         <translation>Pobieraj logi automatycznie</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Szczegóły</translation>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>Harmonogram w formacie nnCron rozszerzonym
-<byte value="xd"/>o sekundy. Kliknij, aby zobaczyć szczegóły.</translation>
+        <source>Connection error!</source>
+        <translation>Błąd połączenia!</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Szablon</translation>
+        <source>Incompatible device!</source>
+        <translation>Niezgodne urządzenie!</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>Harmonogram</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Pomiary bieżące</translation>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>Nr grupy</translation>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Opis</translation>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Ustawienia wykresu</translation>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Wspólna skala dla wszystkich kanałów</translation>
+        <source>Devices</source>
+        <translation>Urządzenia</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>sekund</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Kliknij element po lewej.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Wykrywaj przerwę, gdy opóźnienie względem oczekiwanego czasu przekracza</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Liczbowy</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binarny</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Jednostka</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Format wyświetlania</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Precyzja</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>Etykieta WYŁ.</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>Etykieta WŁ.</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Wartość dolna</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Wartość górna</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Ręczny zakres wykresu</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Minimum wykresu</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Maksimum wykresu</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Kolor wykresu</translation>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ w ustawieniach wybranego urządzenia.</translation>
         <translation>Ustawienia kanału</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>Nr logu</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>ID logu</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Nazwa logu</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Czas pierwszego pomiaru</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Czas ostatniego pomiaru</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Okres rejestracji</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Liczba pomiarów</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>Nr kanału</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Tryb</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; nie jest prawidłową liczbą.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>Nie można usunąć tego urządzenia podczas pobierania danych!</translation>
     </message>
@@ -1452,38 +1412,6 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>Czy na pewno chcesz usunąć wybrany log danych z dysku twardego?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Łączenie...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>Błąd połączenia!</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>Niezgodne urządzenie!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Błąd!</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Znak:</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Czas następnego pobierania</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>brak</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ w ustawieniach wybranego urządzenia.</translation>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>Nr grupy</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Ustawienia wykresu</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Wspólna skala dla wszystkich kanałów</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>Wybrany katalog nie istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Ustawienia wykresu</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Wspólna skala dla wszystkich kanałów</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Wykrywaj przerwę, gdy opóźnienie względem oczekiwanego czasu przekracza</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>Nr logu</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID logu</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nazwa logu</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Czas utworzenia</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Czas pierwszego pomiaru</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Czas ostatniego pomiaru</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Okres rejestracji</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Liczba pomiarów</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     <message>
         <source>Note type %1</source>
         <translation>Typ notatki %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Harmonogram</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>Harmonogram w formacie nnCron rozszerzonym
+<byte value="xd"/>o sekundy. Kliknij, aby zobaczyć szczegóły.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Znak:</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Czas następnego pobierania</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
     </message>
 </context>
 <context>

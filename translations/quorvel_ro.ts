@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Format de afișare</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precizie</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>Etichetă OPRIT</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>Etichetă PORNIT</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Valoare inferioară</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Valoare superioară</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Culoare grafic</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binar</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Domeniu manual al graficului</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Minim grafic</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Maxim grafic</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>Nr. canal</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; nu este un număr valid.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Adaugă</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Șterge</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Reîmprospătare</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvează</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Anulează</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Dispozitive</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Faceți clic pe un element din stânga.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>Nr. serie</translation>
@@ -1254,6 +1297,10 @@ in the settings of selected device.</source>
     <message>
         <source>Name</source>
         <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Măsurători curente</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ in the settings of selected device.</source>
         <translation>Descarcă jurnalele automat</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Detalii</translation>
+        <source>Connecting...</source>
+        <translation>Conectare...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>Planul este în formatul nnCron extins
-<byte value="xd"/>cu secunde. Faceți clic pentru detalii.</translation>
+        <source>Connection error!</source>
+        <translation>Eroare de conexiune!</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Șablon</translation>
+        <source>Incompatible device!</source>
+        <translation>Dispozitiv incompatibil!</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Măsurători curente</translation>
+        <source>Delete</source>
+        <translation>Șterge</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>Nr. grup</translation>
+        <source>Refresh</source>
+        <translation>Reîmprospătare</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Descriere</translation>
+        <source>Save</source>
+        <translation>Salvează</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Setări grafic</translation>
+        <source>Undo</source>
+        <translation>Anulează</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Scară comună pentru toate canalele</translation>
+        <source>Devices</source>
+        <translation>Dispozitive</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>secunde</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Faceți clic pe un element din stânga.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Detectează întreruperea când diferența față de momentul așteptat depășește</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Numeric</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Binar</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unitate</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Format de afișare</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Precizie</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>Etichetă OPRIT</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>Etichetă PORNIT</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Valoare inferioară</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Valoare superioară</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Domeniu manual al graficului</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Minim grafic</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Maxim grafic</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Culoare grafic</translation>
+        <source>Settings</source>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ in the settings of selected device.</source>
         <translation>Setări canal</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>Nr. jurnal</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>ID jurnal</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Nume jurnal</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Momentul primei măsurători</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Momentul ultimei măsurători</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Perioadă de înregistrare</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Număr de măsurători</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>Nr. canal</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mod</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; nu este un număr valid.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>Nu puteți șterge acest dispozitiv în timpul descărcării datelor!</translation>
     </message>
@@ -1452,38 +1412,6 @@ in the settings of selected device.</source>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>Sigur doriți să ștergeți jurnalul de date selectat de pe hard disk?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Conectare...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>Eroare de conexiune!</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>Dispozitiv incompatibil!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Eroare!</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Caracter:</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Următoarea descărcare</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>niciuna</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>Nr. grup</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Setări grafic</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Scară comună pentru toate canalele</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ in the settings of selected device.</source>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>Directorul selectat nu există!</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Setări grafic</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secunde</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Scară comună pentru toate canalele</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Detectează întreruperea când diferența față de momentul așteptat depășește</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>Nr. jurnal</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID jurnal</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Nume jurnal</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Data creării</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Momentul primei măsurători</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Momentul ultimei măsurători</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Perioadă de înregistrare</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Număr de măsurători</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Sigur doriți să întrerupeți această operație și să închideți aplicați
     <message>
         <source>Note type %1</source>
         <translation>Tip notă %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Șablon</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalii</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>Planul este în formatul nnCron extins
+<byte value="xd"/>cu secunde. Faceți clic pentru detalii.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Eroare!</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Caracter:</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Următoarea descărcare</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>niciuna</translation>
     </message>
 </context>
 <context>

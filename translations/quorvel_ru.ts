@@ -1134,6 +1134,77 @@
     </message>
 </context>
 <context>
+    <name>TChannelFields</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Display Format</source>
+        <translation>Формат отображения</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>Label OFF</source>
+        <translation>Метка ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Label ON</source>
+        <translation>Метка ВКЛ</translation>
+    </message>
+    <message>
+        <source>Low Value</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>High Value</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Chart Color</source>
+        <translation>Цвет графика</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Числовой</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Двоичный</translation>
+    </message>
+    <message>
+        <source>Manual chart range</source>
+        <translation>Ручной диапазон графика</translation>
+    </message>
+    <message>
+        <source>Chart Minimum</source>
+        <translation>Минимум графика</translation>
+    </message>
+    <message>
+        <source>Chart Maximum</source>
+        <translation>Максимум графика</translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>№ канала</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid number.</source>
+        <translation>&quot;%1&quot; — недопустимое число.</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentPage</name>
     <message>
         <source>Show inactive channels</source>
@@ -1210,35 +1281,7 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
-    <name>TDeviceSettingsPage</name>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Devices</source>
-        <translation>Устройства</translation>
-    </message>
-    <message>
-        <source>Click on an item on the left.</source>
-        <translation>Выберите элемент слева.</translation>
-    </message>
+    <name>TDeviceFields</name>
     <message>
         <source>Serial No</source>
         <translation>Серийный №</translation>
@@ -1254,6 +1297,10 @@ in the settings of selected device.</source>
     <message>
         <source>Name</source>
         <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Current measurements</source>
+        <translation>Текущие измерения</translation>
     </message>
     <message>
         <source>Ethernet capabilities</source>
@@ -1284,102 +1331,55 @@ in the settings of selected device.</source>
         <translation>Загружать журналы автоматически</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>Подробности</translation>
+        <source>Connecting...</source>
+        <translation>Соединение...</translation>
     </message>
     <message>
-        <source>Plan is in the nnCron format extended
-<byte value="xd"/>with seconds. Click to see details.</source>
-        <translation>План в формате nnCron, расширенном
-<byte value="xd"/>секундами. Нажмите для подробностей.</translation>
+        <source>Connection error!</source>
+        <translation>Ошибка соединения!</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Шаблон</translation>
+        <source>Incompatible device!</source>
+        <translation>Несовместимое устройство!</translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation>План</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceSettingsPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
     </message>
     <message>
-        <source>Current measurements</source>
-        <translation>Текущие измерения</translation>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
     <message>
-        <source>Group No</source>
-        <translation>№ группы</translation>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>Описание</translation>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Graph settings</source>
-        <translation>Настройки графика</translation>
+        <source>Undo</source>
+        <translation>Отменить</translation>
     </message>
     <message>
-        <source>Common scale for all channels</source>
-        <translation>Общая шкала для всех каналов</translation>
+        <source>Devices</source>
+        <translation>Устройства</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>с</translation>
+        <source>Click on an item on the left.</source>
+        <translation>Выберите элемент слева.</translation>
     </message>
     <message>
-        <source>Detect break when difference after expected time exceeds</source>
-        <translation>Обнаруживать разрыв, если превышение ожидаемого времени больше</translation>
-    </message>
-    <message>
-        <source>Numeric</source>
-        <translation>Числовой</translation>
-    </message>
-    <message>
-        <source>Binary</source>
-        <translation>Двоичный</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Единица</translation>
-    </message>
-    <message>
-        <source>Display Format</source>
-        <translation>Формат отображения</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-    <message>
-        <source>Label OFF</source>
-        <translation>Метка ВЫКЛ</translation>
-    </message>
-    <message>
-        <source>Label ON</source>
-        <translation>Метка ВКЛ</translation>
-    </message>
-    <message>
-        <source>Low Value</source>
-        <translation>Нижний порог</translation>
-    </message>
-    <message>
-        <source>High Value</source>
-        <translation>Верхний порог</translation>
-    </message>
-    <message>
-        <source>Manual chart range</source>
-        <translation>Ручной диапазон графика</translation>
-    </message>
-    <message>
-        <source>Chart Minimum</source>
-        <translation>Минимум графика</translation>
-    </message>
-    <message>
-        <source>Chart Maximum</source>
-        <translation>Максимум графика</translation>
-    </message>
-    <message>
-        <source>Chart Color</source>
-        <translation>Цвет графика</translation>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Device Settings</source>
@@ -1398,46 +1398,6 @@ in the settings of selected device.</source>
         <translation>Настройки канала</translation>
     </message>
     <message>
-        <source>Log No</source>
-        <translation>№ журнала</translation>
-    </message>
-    <message>
-        <source>Log ID</source>
-        <translation>ID журнала</translation>
-    </message>
-    <message>
-        <source>Log Name</source>
-        <translation>Имя журнала</translation>
-    </message>
-    <message>
-        <source>First measurement time</source>
-        <translation>Время первого измерения</translation>
-    </message>
-    <message>
-        <source>Last measurement time</source>
-        <translation>Время последнего измерения</translation>
-    </message>
-    <message>
-        <source>Logging period</source>
-        <translation>Период записи</translation>
-    </message>
-    <message>
-        <source>Number of measurements</source>
-        <translation>Число измерений</translation>
-    </message>
-    <message>
-        <source>Channel No</source>
-        <translation>№ канала</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Режим</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a valid number.</source>
-        <translation>&quot;%1&quot; — недопустимое число.</translation>
-    </message>
-    <message>
         <source>You can not delete this device during data downloading!</source>
         <translation>Нельзя удалить это устройство во время загрузки данных!</translation>
     </message>
@@ -1452,38 +1412,6 @@ in the settings of selected device.</source>
     <message>
         <source>Are you sure you want to delete the selected Data Log from hard drive?</source>
         <translation>Вы действительно хотите удалить выбранный журнал данных с жёсткого диска?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Соединение...</translation>
-    </message>
-    <message>
-        <source>Connection error!</source>
-        <translation>Ошибка соединения!</translation>
-    </message>
-    <message>
-        <source>Incompatible device!</source>
-        <translation>Несовместимое устройство!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Char:</source>
-        <translation>Символ:</translation>
-    </message>
-    <message>
-        <source>Next download time</source>
-        <translation>Время следующей загрузки</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1691,33 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
+    <name>TGroupFields</name>
+    <message>
+        <source>Group No</source>
+        <translation>№ группы</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Настройки графика</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Общая шкала для всех каналов</translation>
+    </message>
+</context>
+<context>
     <name>TImportFolderDialog</name>
     <message>
         <source>Choose a directory with new measurements.</source>
@@ -1775,6 +1730,65 @@ in the settings of selected device.</source>
     <message>
         <source>Selected directory does not exists!</source>
         <translation>Выбранный каталог не существует!</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFields</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Graph settings</source>
+        <translation>Настройки графика</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Common scale for all channels</source>
+        <translation>Общая шкала для всех каналов</translation>
+    </message>
+    <message>
+        <source>Detect break when difference after expected time exceeds</source>
+        <translation>Обнаруживать разрыв, если превышение ожидаемого времени больше</translation>
+    </message>
+    <message>
+        <source>Log No</source>
+        <translation>№ журнала</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID журнала</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Log Name</source>
+        <translation>Имя журнала</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Время создания</translation>
+    </message>
+    <message>
+        <source>First measurement time</source>
+        <translation>Время первого измерения</translation>
+    </message>
+    <message>
+        <source>Last measurement time</source>
+        <translation>Время последнего измерения</translation>
+    </message>
+    <message>
+        <source>Logging period</source>
+        <translation>Период записи</translation>
+    </message>
+    <message>
+        <source>Number of measurements</source>
+        <translation>Число измерений</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2086,43 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Note type %1</source>
         <translation>Тип заметки %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanField</name>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>План</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Plan is in the nnCron format extended
+<byte value="xd"/>with seconds. Click to see details.</source>
+        <translation>План в формате nnCron, расширенном
+<byte value="xd"/>секундами. Нажмите для подробностей.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Char:</source>
+        <translation>Символ:</translation>
+    </message>
+    <message>
+        <source>Next download time</source>
+        <translation>Время следующей загрузки</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,6 @@ bool HasDefaultName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
-bool HasPlaceholderSerial(const TDevice& device) {
-    return device.SerialNo().contains(QLatin1String("NET"), Qt::CaseInsensitive);
-}
-
 TSerialCheckResult AdoptOrCheckSerial(TDevices& devices, TDevice& device, const QString& received) {
     if (!received.isEmpty()) {
         TDevice* registered = devices.FindBySerial(received);
@@ -25,7 +21,7 @@ TSerialCheckResult AdoptOrCheckSerial(TDevices& devices, TDevice& device, const 
     }
     if (device.SerialNo().compare(received, Qt::CaseInsensitive) == 0)
         return {TSerialCheck::Same, &device};
-    if (!HasPlaceholderSerial(device) || !IsSafeSerialNumber(received))
+    if (!IsPlaceholderSerial(device.SerialNo()) || !IsSafeSerialNumber(received))
         return {TSerialCheck::Incompatible, &device};
     const QString old = device.SerialNo();
     device.SetSerialNo(received);
@@ -37,7 +33,7 @@ TSerialCheckResult AdoptOrCheckSerial(TDevices& devices, TDevice& device, const 
 }
 
 bool NeedsIdentity(const TDevice& device, bool always) {
-    return always || HasPlaceholderSerial(device);
+    return always || IsPlaceholderSerial(device.SerialNo());
 }
 
 TIdentityResult CheckDeviceIdentity(TDevices& devices, TDevice& device, bool answered,

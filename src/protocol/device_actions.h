@@ -25,8 +25,6 @@ TSerialCheckResult AdoptOrCheckSerial(TDevices& devices, TDevice& device, const 
 
 // "Device 120103133623123"-like default names: a blank and fifteen digits at the end.
 bool HasDefaultName(const QString& name);
-// A device that never answered carries "Net" and its creation time as serial number.
-bool HasPlaceholderSerial(const TDevice& device);
 
 enum class TIdentityCheck {
     Ready,           // go on with the device (which may now be another registered one)

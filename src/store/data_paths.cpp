@@ -69,3 +69,7 @@ bool IsLogName(const QString& name) {
 QString PlaceholderSerial(TDateTime created) {
     return QStringLiteral("Net") + FormatDateTime(QStringLiteral("yymmddhhnnsszzz"), created);
 }
+
+bool IsPlaceholderSerial(const QString& serialNo) {
+    return serialNo.contains(QLatin1String("NET"), Qt::CaseInsensitive);
+}

@@ -29,3 +29,5 @@ bool IsLogName(const QString& name);
 
 // The serial number of a device entered by hand: "Net" and the time as yymmddhhnnsszzz.
 QString PlaceholderSerial(TDateTime created);
+// Whether the serial number is such a placeholder: the device never answered yet.
+bool IsPlaceholderSerial(const QString& serialNo);

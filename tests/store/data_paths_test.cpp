@@ -68,4 +68,12 @@ TEST(DataPaths, PathRules) {
               QStringLiteral("Net120103133623123"));
 }
 
+// A device entered by hand keeps its placeholder until it answers, whatever the letter case.
+TEST(DataPaths, PlaceholderSerialsAreRecognised) {
+    EXPECT_TRUE(IsPlaceholderSerial(PlaceholderSerial(EncodeDateTime(2012, 1, 3, 13, 36, 23, 1))));
+    EXPECT_TRUE(IsPlaceholderSerial(QStringLiteral("net120103133623123")));
+    EXPECT_FALSE(IsPlaceholderSerial(QStringLiteral("A100")));
+    EXPECT_FALSE(IsPlaceholderSerial(QString()));
+}
+
 } // namespace

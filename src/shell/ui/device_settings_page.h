@@ -1,36 +1,28 @@
 #pragma once
 
-#include "protocol/device_info.h"
+#include "plans/ui/plan_field.h"
+#include "shell/ui/channel_fields.h"
+#include "shell/ui/device_fields.h"
 
 #include <QWidget>
 #include <memory>
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QStackedWidget;
-class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TChannel;
 class TDevTreeOperator;
 class TDevice;
 class TDevices;
-class TGroup;
+class TGroupFields;
 class TGroupLog;
+class TLogFields;
 class TSession;
 class TTranslatedTexts;
 
 // "Configuration" - "Devices": the devices tree with check boxes ("Add", "Delete", "Refresh")
-// and, for the focused item, its page of read-only rows and editable fields ("Save", "Undo").
-// A device's page also tests its connection and edits its download plan.
+// and, for the focused item, the form of its kind ("Save", "Undo").
 class TDeviceSettingsPage : public QWidget {
     Q_OBJECT
 public:
@@ -40,10 +32,9 @@ public:
     ~TDeviceSettingsPage() override;
 
     QTreeWidget* Tree() const { return FTree; }
-    TDevTreeOperator& TreeOperator() const { return *FTreeOperator; }
-    // Rebuilds the tree and shows the focused item's page again from the new items.
+    // Rebuilds the tree and shows the focused item's form again from the new items.
     void Rebuild(const TDevices& devices);
-    // Focuses the item of the path ("serial", "serial/group", ...) and shows its page.
+    // Focuses the item of the path ("serial", "serial>group", ...) and shows its form.
     void ShowItem(const QString& path);
     TKind Kind() const;
     // How long "Test" waits for the controller's connection.
@@ -52,128 +43,66 @@ public:
     QPushButton* DeleteButton() const { return FDelete; }
     QPushButton* SaveButton() const { return FSave; }
     QPushButton* UndoButton() const { return FUndo; }
-    QPushButton* TestButton() const { return FTest; }
-    QLabel* TestResult() const { return FTestResult; }
-    QLineEdit* NameEdit() const { return FDevName; }
-    QGroupBox* EthernetBox() const { return FEthernet; }
-    QLineEdit* AddressEdit() const { return FIPAddress; }
-    QSpinBox* PortEdit() const { return FPort; }
-    QGroupBox* AutoDownloadBox() const { return FAutoDownload; }
-    QComboBox* TemplateBox() const { return FTemplate; }
-    QLineEdit* PlanEdit() const { return FPlan; }
-    QLabel* PlanStatus() const { return FPlanStatus; }
-    QLabel* NextTimeLabel() const { return FNextTime; }
-    QCheckBox* CurrentMeasurementsBox() const { return FCurrent; }
-    QLineEdit* ChannelNameEdit() const { return FChanName; }
-    QLineEdit* UnitEdit() const { return FUnit; }
-    QLineEdit* LowValueEdit() const { return FLowValue; }
-    QComboBox* PrecisionBox() const { return FPrecision; }
-    QComboBox* ColourBox() const { return FColour; }
-    QDoubleSpinBox* BreakTimeEdit() const { return FBreakTime; }
+    // The fields of the forms, for the window tests.
+    QPushButton* TestButton() const { return FDeviceFields->TestButton(); }
+    QLabel* TestResult() const { return FDeviceFields->TestResult(); }
+    QLineEdit* NameEdit() const { return FDeviceFields->NameEdit(); }
+    QGroupBox* EthernetBox() const { return FDeviceFields->EthernetBox(); }
+    QLineEdit* AddressEdit() const { return FDeviceFields->AddressEdit(); }
+    QSpinBox* PortEdit() const { return FDeviceFields->PortEdit(); }
+    QGroupBox* AutoDownloadBox() const { return FDeviceFields->AutoDownloadBox(); }
+    QComboBox* TemplateBox() const { return FDeviceFields->PlanField()->TemplateBox(); }
+    QLineEdit* PlanEdit() const { return FDeviceFields->PlanField()->PlanEdit(); }
+    QLabel* PlanStatus() const { return FDeviceFields->PlanField()->PlanStatus(); }
+    QLabel* NextTimeLabel() const { return FDeviceFields->PlanField()->NextTimeLabel(); }
+    QCheckBox* CurrentMeasurementsBox() const { return FDeviceFields->CurrentMeasurementsBox(); }
+    QLineEdit* ChannelNameEdit() const { return FChannelFields->NameEdit(); }
+    QLineEdit* UnitEdit() const { return FChannelFields->UnitEdit(); }
+    QLineEdit* LowValueEdit() const { return FChannelFields->LowValueEdit(); }
+    QComboBox* PrecisionBox() const { return FChannelFields->PrecisionBox(); }
+    QComboBox* ColourBox() const { return FChannelFields->ColourBox(); }
 
 signals:
     // "Refresh": the configuration is to be read again from main.db and the data folder.
     void RefreshRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QWidget* CreateTreePanel();
+    QWidget* CreateFormPanel();
     QWidget* CreateBlankPage();
-    QWidget* CreateDevicePage();
-    QWidget* CreateGroupPage();
-    QWidget* CreateLogPage();
-    QWidget* CreateChannelPage();
-    void WatchChanges(QWidget* page);
-    // A field's caption "Text:" that follows the language.
-    QLabel* Caption(const char* source);
+    template <class TForm> TForm* AddForm(TForm* form);
     void ShowTitle();
 
     void ItemFocused(QTreeWidgetItem* item);
     void LoadFields();
-    void LoadDevice(const TDevice& device);
-    void LoadGroup(const TGroup& group);
-    void LoadLog(const TGroupLog& log);
-    void LoadChannel(const TChannel& channel);
     void SetChanged(bool changed);
     void Save();
-    bool StoreDevice(TDevice& device);
-    bool StoreChannel(TChannel& channel);
+    bool StoreItem(const QTreeWidgetItem* item);
 
     void AddDevice();
     void DeleteItem();
+    void DeleteDevice(const TDevice& device);
+    void DeleteLog(const TGroupLog& log);
     bool RefusedWhileBusy(const QString& serialNo);
-    void DeleteDevice(TDevice& device);
-    void DeleteLog(TGroupLog& log);
-
-    void StartTest();
-    void ShowTestResult(bool answered, const QString& serialNo, const QString& text);
-    void HideTestResult();
-
-    void TemplateChosen(int entry);
-    void UpdatePlanEnabled();
-    void PlanChanged();
-    void ShowNextTime(bool editedPlan);
 
     TSession& FSession;
     TTranslatedTexts* FTexts;
     QTreeWidget* FTree;
     std::unique_ptr<TDevTreeOperator> FTreeOperator;
-    QString FItemPath; // of the item whose page is shown
-    bool FLoading = false;
-    QThread* FTestThread = nullptr;
+    QString FItemPath; // of the item whose form is shown
 
     QLabel* FTitle;
-    QStackedWidget* FPages;
+    QStackedWidget* FPages; // indexed by TKind
     QPushButton* FAdd;
     QPushButton* FDelete;
     QPushButton* FRefresh;
     QPushButton* FSave;
     QPushButton* FUndo;
-
-    QLabel* FDevSerial;
-    QLabel* FDevSize;
-    QLabel* FDevCreated;
-    QLineEdit* FDevName;
-    QGroupBox* FEthernet;
-    QRadioButton* FUseIP;
-    QRadioButton* FUseDomain;
-    QLineEdit* FIPAddress;
-    QLineEdit* FDomain;
-    QSpinBox* FPort;
-    QPushButton* FTest;
-    QLabel* FTestResult;
-    QGroupBox* FAutoDownload;
-    QComboBox* FTemplate;
-    QLineEdit* FPlan;
-    QLabel* FPlanStatus;
-    QLabel* FNextTime;
-    QCheckBox* FCurrent;
-
-    QLabel* FGroupNum;
-    QLabel* FGroupSize;
-    QLineEdit* FGroupName;
-    QLineEdit* FGroupDesc;
-    QCheckBox* FGroupCommonScale;
-
-    QLabel* FLogRows;
-    QLineEdit* FLogDesc;
-    QDoubleSpinBox* FBreakTime;
-    QCheckBox* FLogCommonScale;
-
-    QLabel* FChanRows;
-    QLineEdit* FChanName;
-    QLineEdit* FUnit;
-    QComboBox* FFormat;
-    QComboBox* FPrecision;
-    QLineEdit* FLabelOff;
-    QLineEdit* FLabelOn;
-    QLineEdit* FLowValue;
-    QLineEdit* FHighValue;
-    QGroupBox* FManualRange;
-    QLineEdit* FChartMin;
-    QLineEdit* FChartMax;
-    QComboBox* FColour;
+    TDeviceFields* FDeviceFields;
+    TGroupFields* FGroupFields;
+    TLogFields* FLogFields;
+    TChannelFields* FChannelFields;
 };
