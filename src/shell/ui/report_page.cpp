@@ -77,7 +77,7 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     connect(FRefsTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         ShowReference(item->data(0, Qt::UserRole).toString());
     });
-    connect(&FSession.References().List(), &TReferenceLibrary::Changed, this,
+    connect(&FSession.References(), &TReferenceLibrary::Changed, this,
             &TReportPage::RebuildReferencesTree);
     FTrees->addWidget(FLogsTree);
     FTrees->addWidget(FRefsTree);
