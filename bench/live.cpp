@@ -5,7 +5,7 @@
 #include "common/message_sink.h"
 #include "live/curr_meas_device.h"
 #include "session/session.h"
-#include "shell/ui/current_page.h"
+#include "live/ui/current_page.h"
 #include "shell/ui/main_form.h"
 #include "sim_server.h"
 #include "store/data_paths.h"

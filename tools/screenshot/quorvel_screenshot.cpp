@@ -14,12 +14,12 @@
 #include "shell/ui/app_settings_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
-#include "shell/ui/gui_sinks.h"
-#include "shell/ui/import_folder_dialog.h"
-#include "shell/ui/logs_import_form.h"
+#include "widgets/gui_sinks.h"
+#include "import/ui/import_folder_dialog.h"
+#include "protocol/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/report_page.h"
-#include "shell/ui/task_form.h"
+#include "import/ui/task_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,10 +55,10 @@ bool FocusLog(TMainForm& form, const QString& serialAndLog) {
     const QString serial = serialAndLog.section(u'/', 0, 0);
     const QString logName = serialAndLog.section(u'/', 1);
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const TGroupLog* log = TDevTreeOperator::ItemLog(*it);
+        const TGroupLog* log = TDeviceTree::ItemLog(*it);
         if (!log)
             continue;
-        const QString path = TDevTreeOperator::ItemPath(*it);
+        const QString path = TDeviceTree::ItemPath(*it);
         if (serialAndLog.isEmpty() ||
             (path.startsWith(serial + u'>') && log->LogName() == logName)) {
             tree->setCurrentItem(*it);

@@ -4,7 +4,7 @@
 #include "applets/applet_geometry.h"
 #include "applets/ui/web_browser_form.h"
 #include "platform/system_info.h"
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 #include "session/session.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "common/byte_size.h"
 #include "common/errors.h"
-#include "graph/ui/colour_chooser.h"
+#include "widgets/colour_chooser.h"
 #include "plans/plan_evaluator.h"
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 #include "protocol/device_actions.h"
 #include "protocol/device_info.h"
 #include "protocol/downloader_list.h"
@@ -100,7 +100,7 @@ TDeviceSettingsPage::TDeviceSettingsPage(TSession& session, QWidget* parent)
     setObjectName(QStringLiteral("pgDevices"));
     FTree->setObjectName(QStringLiteral("tvDevSettings"));
     FTreeOperator =
-        std::make_unique<TDevTreeOperator>(FTree, TTreeKind::SettingsWithCheckBoxes, FSession);
+        std::make_unique<TDeviceTree>(FTree, TTreeKind::SettingsWithCheckBoxes, FSession);
     FTitle->setObjectName(QStringLiteral("lblTitle"));
     FSave->setObjectName(QStringLiteral("btnSave"));
     FUndo->setObjectName(QStringLiteral("btnUndo"));
@@ -431,8 +431,8 @@ void TDeviceSettingsPage::changeEvent(QEvent* event) {
 }
 
 void TDeviceSettingsPage::ItemFocused(QTreeWidgetItem* item) {
-    FItemPath = item ? TDevTreeOperator::ItemPath(item) : QString();
-    const TKind kind = item ? static_cast<TKind>(TDevTreeOperator::Level(item) + 1) : Blank;
+    FItemPath = item ? TDeviceTree::ItemPath(item) : QString();
+    const TKind kind = item ? static_cast<TKind>(TDeviceTree::Level(item) + 1) : Blank;
     FPages->setCurrentIndex(kind);
     ShowTitle();
     FDelete->setEnabled(kind == DevicePage || kind == LogPage);
@@ -446,16 +446,16 @@ void TDeviceSettingsPage::LoadFields() {
     FLoading = true;
     switch (item ? Kind() : Blank) {
     case DevicePage:
-        LoadDevice(*TDevTreeOperator::ItemDevice(item));
+        LoadDevice(*TDeviceTree::ItemDevice(item));
         break;
     case GroupPage:
-        LoadGroup(*TDevTreeOperator::ItemGroup(item));
+        LoadGroup(*TDeviceTree::ItemGroup(item));
         break;
     case LogPage:
-        LoadLog(*TDevTreeOperator::ItemLog(item));
+        LoadLog(*TDeviceTree::ItemLog(item));
         break;
     case ChannelPage:
-        LoadChannel(*TDevTreeOperator::ItemChannel(item));
+        LoadChannel(*TDeviceTree::ItemChannel(item));
         break;
     case Blank:
         break;
@@ -545,11 +545,11 @@ void TDeviceSettingsPage::Save() {
     try {
         switch (Kind()) {
         case DevicePage:
-            if (!StoreDevice(*TDevTreeOperator::ItemDevice(item)))
+            if (!StoreDevice(*TDeviceTree::ItemDevice(item)))
                 return;
             break;
         case GroupPage: {
-            TGroup& group = *TDevTreeOperator::ItemGroup(item);
+            TGroup& group = *TDeviceTree::ItemGroup(item);
             group.SetName(FGroupName->text());
             group.SetDesc(FGroupDesc->text());
             const Qt::CheckState scale = FGroupCommonScale->checkState();
@@ -560,7 +560,7 @@ void TDeviceSettingsPage::Save() {
             break;
         }
         case LogPage: {
-            TGroupLog& log = *TDevTreeOperator::ItemLog(item);
+            TGroupLog& log = *TDeviceTree::ItemLog(item);
             log.SetLogDesc(FLogDesc->text());
             log.SetCommonScale(FLogCommonScale->isChecked());
             // A break longer than the logging period would hide every gap.
@@ -570,7 +570,7 @@ void TDeviceSettingsPage::Save() {
             break;
         }
         case ChannelPage:
-            if (!StoreChannel(*TDevTreeOperator::ItemChannel(item)))
+            if (!StoreChannel(*TDeviceTree::ItemChannel(item)))
                 return;
             break;
         case Blank:
@@ -639,10 +639,10 @@ void TDeviceSettingsPage::DeleteItem() {
     QTreeWidgetItem* item = FTreeOperator->FindByPath(FItemPath);
     if (!item)
         return;
-    if (TDevTreeOperator::Level(item) == tlDevice)
-        DeleteDevice(*TDevTreeOperator::ItemDevice(item));
-    else if (TDevTreeOperator::Level(item) == tlLog)
-        DeleteLog(*TDevTreeOperator::ItemLog(item));
+    if (TDeviceTree::Level(item) == tlDevice)
+        DeleteDevice(*TDeviceTree::ItemDevice(item));
+    else if (TDeviceTree::Level(item) == tlLog)
+        DeleteLog(*TDeviceTree::ItemLog(item));
 }
 
 void TDeviceSettingsPage::DeleteDevice(TDevice& device) {
@@ -696,7 +696,7 @@ void TDeviceSettingsPage::DeleteLog(TGroupLog& log) {
 void TDeviceSettingsPage::StartTest() {
     if (FTestThread)
         return;
-    const TDevice* device = TDevTreeOperator::ItemDevice(FTreeOperator->FindByPath(FItemPath));
+    const TDevice* device = TDeviceTree::ItemDevice(FTreeOperator->FindByPath(FItemPath));
     if (!device)
         return;
     FTestResult->setText(
@@ -779,7 +779,7 @@ void TDeviceSettingsPage::PlanChanged() {
 void TDeviceSettingsPage::ShowNextTime(bool editedPlan) {
     QString text;
     if (const TDevice* device =
-            TDevTreeOperator::ItemDevice(FTreeOperator->FindByPath(FItemPath))) {
+            TDeviceTree::ItemDevice(FTreeOperator->FindByPath(FItemPath))) {
         if (editedPlan && FEthernet->isChecked() && FAutoDownload->isChecked())
             text = NextRunText(FPlan->text());
         else if (!editedPlan && device->NetSrvAct() && device->NetAutoLDL())

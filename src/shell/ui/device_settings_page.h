@@ -20,7 +20,7 @@ class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChannel;
-class TDevTreeOperator;
+class TDeviceTree;
 class TDevice;
 class TDevices;
 class TGroup;
@@ -40,7 +40,7 @@ public:
     ~TDeviceSettingsPage() override;
 
     QTreeWidget* Tree() const { return FTree; }
-    TDevTreeOperator& TreeOperator() const { return *FTreeOperator; }
+    TDeviceTree& TreeOperator() const { return *FTreeOperator; }
     // Rebuilds the tree and shows the focused item's page again from the new items.
     void Rebuild(const TDevices& devices);
     // Focuses the item of the path ("serial", "serial/group", ...) and shows its page.
@@ -120,7 +120,7 @@ private:
     TSession& FSession;
     TTranslatedTexts* FTexts;
     QTreeWidget* FTree;
-    std::unique_ptr<TDevTreeOperator> FTreeOperator;
+    std::unique_ptr<TDeviceTree> FTreeOperator;
     QString FItemPath; // of the item whose page is shown
     bool FLoading = false;
     int FTestConnectTimeoutMs = IdentityConnectTimeoutMs;

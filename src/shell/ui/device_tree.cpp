@@ -2,7 +2,7 @@
 
 #include "session/session.h"
 #include "shell/tree_texts.h"
-#include "shell/ui/html_item_delegate.h"
+#include "widgets/html_item_delegate.h"
 #include "store/device.h"
 
 #include <QHeaderView>
@@ -14,14 +14,14 @@ namespace {
 enum TItemRole { irObject = Qt::UserRole, irLevel, irPath };
 
 template <class T> T* ItemObject(const QTreeWidgetItem* item, int level) {
-    if (!item || TDevTreeOperator::Level(item) != level)
+    if (!item || TDeviceTree::Level(item) != level)
         return nullptr;
     return static_cast<T*>(item->data(0, irObject).value<void*>());
 }
 
 } // namespace
 
-TDevTreeOperator::TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& session)
+TDeviceTree::TDeviceTree(QTreeWidget* tree, TTreeKind kind, TSession& session)
     : FTree(tree), FSession(session), FHints(kind == TTreeKind::LogsWithHints),
       FCheckBoxes(kind == TTreeKind::SettingsWithCheckBoxes) {
     FTree->setColumnCount(1);
@@ -33,35 +33,35 @@ TDevTreeOperator::TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& 
                          [this](QTreeWidgetItem* item) { StoreCheckState(item); });
 }
 
-int TDevTreeOperator::Level(const QTreeWidgetItem* item) {
+int TDeviceTree::Level(const QTreeWidgetItem* item) {
     return item ? item->data(0, irLevel).toInt() : -1;
 }
 
-TDevice* TDevTreeOperator::ItemDevice(const QTreeWidgetItem* item) {
+TDevice* TDeviceTree::ItemDevice(const QTreeWidgetItem* item) {
     return ItemObject<TDevice>(item, tlDevice);
 }
-TGroup* TDevTreeOperator::ItemGroup(const QTreeWidgetItem* item) {
+TGroup* TDeviceTree::ItemGroup(const QTreeWidgetItem* item) {
     return ItemObject<TGroup>(item, tlGroup);
 }
-TGroupLog* TDevTreeOperator::ItemLog(const QTreeWidgetItem* item) {
+TGroupLog* TDeviceTree::ItemLog(const QTreeWidgetItem* item) {
     return ItemObject<TGroupLog>(item, tlLog);
 }
-TChannel* TDevTreeOperator::ItemChannel(const QTreeWidgetItem* item) {
+TChannel* TDeviceTree::ItemChannel(const QTreeWidgetItem* item) {
     return ItemObject<TChannel>(item, tlChannel);
 }
 
-QString TDevTreeOperator::ItemPath(const QTreeWidgetItem* item) {
+QString TDeviceTree::ItemPath(const QTreeWidgetItem* item) {
     return item ? item->data(0, irPath).toString() : QString();
 }
 
-QTreeWidgetItem* TDevTreeOperator::FindByPath(const QString& path) const {
+QTreeWidgetItem* TDeviceTree::FindByPath(const QString& path) const {
     for (QTreeWidgetItemIterator it(FTree); *it; ++it)
         if (ItemPath(*it) == path)
             return *it;
     return nullptr;
 }
 
-void TDevTreeOperator::Fill(const TDevices& devices) {
+void TDeviceTree::Fill(const TDevices& devices) {
     QSet<QString> expanded;
     for (QTreeWidgetItemIterator it(FTree); *it; ++it)
         if ((*it)->isExpanded())
@@ -86,7 +86,7 @@ void TDevTreeOperator::Fill(const TDevices& devices) {
     FFilled = true;
 }
 
-QTreeWidgetItem* TDevTreeOperator::AddItem(QTreeWidgetItem* parent, int level, void* object,
+QTreeWidgetItem* TDeviceTree::AddItem(QTreeWidgetItem* parent, int level, void* object,
                                            const QString& path, const QString& caption,
                                            const QString& hint) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FTree);
@@ -99,7 +99,7 @@ QTreeWidgetItem* TDevTreeOperator::AddItem(QTreeWidgetItem* parent, int level, v
     return item;
 }
 
-void TDevTreeOperator::AddDevice(TDevice& device) {
+void TDeviceTree::AddDevice(TDevice& device) {
     auto* deviceItem = AddItem(nullptr, tlDevice, &device, device.StructPath(),
                                TreeTexts::DeviceCaption(device), TreeTexts::DeviceHint(device));
     for (TGroup* group : device.Groups) {
@@ -122,12 +122,12 @@ void TDevTreeOperator::AddDevice(TDevice& device) {
 }
 
 // A parent's box shows the state of the boxes below it.
-void TDevTreeOperator::SetParentCheckable(QTreeWidgetItem* item) const {
+void TDeviceTree::SetParentCheckable(QTreeWidgetItem* item) const {
     if (FCheckBoxes)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
 }
 
-void TDevTreeOperator::SetCheckState(QTreeWidgetItem* item, bool checked) const {
+void TDeviceTree::SetCheckState(QTreeWidgetItem* item, bool checked) const {
     if (!FCheckBoxes)
         return;
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -136,7 +136,7 @@ void TDevTreeOperator::SetCheckState(QTreeWidgetItem* item, bool checked) const 
 
 // A ticked box marks its model object, stored at once: a log's Checked, or a device's when it
 // has no logs.
-void TDevTreeOperator::StoreCheckState(QTreeWidgetItem* item) const {
+void TDeviceTree::StoreCheckState(QTreeWidgetItem* item) const {
     if (FFilling)
         return;
     const bool checked = item->checkState(0) == Qt::Checked;

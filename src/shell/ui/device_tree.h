@@ -20,9 +20,9 @@ enum class TTreeKind { LogsWithHints, SettingsWithCheckBoxes };
 
 // Fills a tree widget with the configuration tree: devices, groups, logs, channels. Each item
 // carries its model object, valid until the next Fill; the tree is rebuilt, never patched.
-class TDevTreeOperator {
+class TDeviceTree {
 public:
-    TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& session);
+    TDeviceTree(QTreeWidget* tree, TTreeKind kind, TSession& session);
 
     QTreeWidget* Tree() const { return FTree; }
     // Rebuilds the tree, keeping the expanded items and the current item where they still exist.

@@ -13,7 +13,7 @@ class QAction;
 class QButtonGroup;
 class QStackedWidget;
 class QTreeWidget;
-class TDevTreeOperator;
+class TDeviceTree;
 class TAppSettingsPage;
 class TAppletsPage;
 class TCurrentPage;

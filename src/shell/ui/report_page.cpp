@@ -7,13 +7,13 @@
 #include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
-#include "presentation/ui/saved_file_question.h"
-#include "presentation/ui/translated_texts.h"
+#include "widgets/saved_file_question.h"
+#include "widgets/translated_texts.h"
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
-#include "shell/ui/please_wait_form.h"
+#include "widgets/please_wait_form.h"
 #include "shell/ui/time_filter.h"
 
 #include <QApplication>
@@ -135,14 +135,14 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     layout->addWidget(splitter);
 
     FLogsTreeOperator =
-        std::make_unique<TDevTreeOperator>(FLogsTree, TTreeKind::LogsWithHints, FSession);
+        std::make_unique<TDeviceTree>(FLogsTree, TTreeKind::LogsWithHints, FSession);
     FLogsTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FLogsTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { LogsTreeFocused(item); });
     connect(FLogsTree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QTreeWidgetItem* item = FLogsTree->itemAt(at))
-            emit LogsTreeMenuRequested(TDevTreeOperator::ItemPath(item),
-                                       TDevTreeOperator::Level(item),
+            emit LogsTreeMenuRequested(TDeviceTree::ItemPath(item),
+                                       TDeviceTree::Level(item),
                                        FLogsTree->viewport()->mapToGlobal(at));
     });
     connect(FLogsTree, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -178,12 +178,12 @@ void TReportPage::RebuildLogsTree() {
 }
 
 TGroupLog* TReportPage::CurrentLog() const {
-    return TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FCurrentLogPath));
+    return TDeviceTree::ItemLog(FLogsTreeOperator->FindByPath(FCurrentLogPath));
 }
 
 void TReportPage::LogsTreeFocused(QTreeWidgetItem* item) {
-    if (const TGroupLog* log = TDevTreeOperator::ItemLog(item)) {
-        const QString path = TDevTreeOperator::ItemPath(item);
+    if (const TGroupLog* log = TDeviceTree::ItemLog(item)) {
+        const QString path = TDeviceTree::ItemPath(item);
         if (path != FCurrentLogPath) {
             FPreviousLogPath = FCurrentLogPath;
             FCurrentLogPath = path;
@@ -259,7 +259,7 @@ bool TReportPage::Generate() {
     });
     wait->close();
     FGenerating = false;
-    TGroupLog* generated = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(path));
+    TGroupLog* generated = TDeviceTree::ItemLog(FLogsTreeOperator->FindByPath(path));
     if (!result || !generated) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              error.isEmpty() ? tr("The log is no longer there.") : error);
@@ -357,7 +357,7 @@ void TReportPage::ShowGraphRowInTable(int row) {
 }
 
 void TReportPage::KeepChannelColour(int channelNum, TColorRef colour) {
-    TGroupLog* log = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
+    TGroupLog* log = TDeviceTree::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
     if (TChannel* channel = log ? log->Channels.FindByNum(channelNum) : nullptr)
         FSession.SetChannelColour(*channel, colour);
 }
@@ -540,7 +540,7 @@ void TReportPage::CloseReferenceGraph(const QString& fileName) {
 }
 
 bool TReportPage::CreateReference() {
-    TGroupLog* log = TDevTreeOperator::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
+    TGroupLog* log = TDeviceTree::ItemLog(FLogsTreeOperator->FindByPath(FGeneratedLogPath));
     const TSampleBuffer* samples = FModel->Buffer();
     if (!log || !samples || FGraphForm->Chart().IsEmpty())
         return false;

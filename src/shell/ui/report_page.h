@@ -17,7 +17,7 @@ class QTableView;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TDevTreeOperator;
+class TDeviceTree;
 class TGraphForm;
 class TLogReference;
 class TGroupLog;
@@ -43,7 +43,7 @@ public:
     TGroupLog* CurrentLog() const;
     QString CurrentLogPath() const { return FCurrentLogPath; }
     QString PreviousLogPath() const { return FPreviousLogPath; }
-    TDevTreeOperator& LogsTreeOperator() const { return *FLogsTreeOperator; }
+    TDeviceTree& LogsTreeOperator() const { return *FLogsTreeOperator; }
 
     QTreeWidget* LogsTree() const { return FLogsTree; }
     QTreeWidget* RefsTree() const { return FRefsTree; }
@@ -121,7 +121,7 @@ private:
 
     TSession& FSession;
     TTranslatedTexts* FTexts;
-    std::unique_ptr<TDevTreeOperator> FLogsTreeOperator;
+    std::unique_ptr<TDeviceTree> FLogsTreeOperator;
     QString FCurrentLogPath;
     QString FPreviousLogPath;
     QString FGeneratedLogPath;

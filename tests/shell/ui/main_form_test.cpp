@@ -15,19 +15,19 @@
 #include "references/ui/edit_reference_form.h"
 #include "session/session.h"
 #include "session_options.h"
-#include "shell/ui/busy_ring.h"
-#include "shell/ui/current_page.h"
+#include "widgets/busy_ring.h"
+#include "live/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
-#include "shell/ui/download_form.h"
+#include "protocol/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
-#include "shell/ui/import_folder_dialog.h"
-#include "shell/ui/logs_import_form.h"
+#include "import/ui/import_folder_dialog.h"
+#include "protocol/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
-#include "shell/ui/please_wait_form.h"
+#include "widgets/please_wait_form.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
-#include "shell/ui/task_form.h"
+#include "import/ui/task_form.h"
 #include "shell/ui/time_filter.h"
 #include "shell/ui/time_line.h"
 #include "sim_server.h"
@@ -206,7 +206,7 @@ void MainFormTest::cleanup() {
 QTreeWidgetItem* MainFormTest::DeviceItem(const QString& serial) const {
     QTreeWidget* tree = FForm->ReportPage()->LogsTree();
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (TDevTreeOperator::ItemDevice(tree->topLevelItem(i))->SerialNo() == serial)
+        if (TDeviceTree::ItemDevice(tree->topLevelItem(i))->SerialNo() == serial)
             return tree->topLevelItem(i);
     return nullptr;
 }
@@ -215,7 +215,7 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
     QCOMPARE(FForm->ReportPage()->LogsTree()->topLevelItemCount(), 2);
     QTreeWidgetItem* device = DeviceItem(Serial);
     QVERIFY(device);
-    QCOMPARE(TDevTreeOperator::Level(device), int(tlDevice));
+    QCOMPARE(TDeviceTree::Level(device), int(tlDevice));
     QCOMPARE(device->text(0), QStringLiteral("<html><b>Hall &amp; yard</b>"));
     const QString deviceHint = device->toolTip(0);
     QVERIFY(deviceHint.startsWith(
@@ -226,7 +226,7 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
 
     QCOMPARE(device->childCount(), 1);
     QTreeWidgetItem* group = device->child(0);
-    QCOMPARE(TDevTreeOperator::Level(group), int(tlGroup));
+    QCOMPARE(TDeviceTree::Level(group), int(tlGroup));
     QCOMPARE(group->text(0),
              QStringLiteral("<html><i>Boiler &lt;1&gt;</i> <font color=\"gray\">(2)</font>"));
     QCOMPARE(group->toolTip(0),
@@ -235,8 +235,8 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
 
     QCOMPARE(group->childCount(), 2);
     QTreeWidgetItem* log = group->child(0);
-    QCOMPARE(TDevTreeOperator::Level(log), int(tlLog));
-    QCOMPARE(TDevTreeOperator::ItemLog(log)->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+    QCOMPARE(TDeviceTree::Level(log), int(tlLog));
+    QCOMPARE(TDeviceTree::ItemLog(log)->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
     const QString logCaption = log->text(0);
     QVERIFY2(logCaption.startsWith(
                  QStringLiteral("<html><font size=\"-1\"><b>Log 0120103/133623</b></font>")),
@@ -253,7 +253,7 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
 
     QCOMPARE(log->childCount(), 2);
     QTreeWidgetItem* channel = log->child(1);
-    QCOMPARE(TDevTreeOperator::Level(channel), int(tlChannel));
+    QCOMPARE(TDeviceTree::Level(channel), int(tlChannel));
     QCOMPARE(channel->text(0), QStringLiteral("<html>Channel 2 <font color=\"gray\">(2)</font>"));
     QCOMPARE(channel->toolTip(0),
              QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 2"));
@@ -274,9 +274,9 @@ void MainFormTest::settingsTreeHasCheckBoxesAndNoHints() {
     QTreeWidgetItem* log = device->child(0)->child(0);
     QVERIFY(log->toolTip(0).isEmpty());
     QCOMPARE(log->checkState(0), Qt::Checked);
-    const QString logName = TDevTreeOperator::ItemLog(log)->LogName();
+    const QString logName = TDeviceTree::ItemLog(log)->LogName();
     log->setCheckState(0, Qt::Unchecked);
-    QVERIFY(!TDevTreeOperator::ItemLog(log)->Checked());
+    QVERIFY(!TDeviceTree::ItemLog(log)->Checked());
     QCOMPARE(device->checkState(0), Qt::PartiallyChecked);
     QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->data(0, Qt::CheckStateRole).isNull());
     // The tick is stored at once: a reload keeps it.
@@ -295,7 +295,7 @@ void MainFormTest::focusingALogEnablesGenerate() {
     page->LogsTree()->setCurrentItem(group->child(1));
     QVERIFY(page->GenerateButton()->isEnabled());
     QVERIFY(page->SelectionPanel()->isEnabled());
-    QCOMPARE(FForm->ReportPage()->CurrentLog(), TDevTreeOperator::ItemLog(group->child(1)));
+    QCOMPARE(FForm->ReportPage()->CurrentLog(), TDeviceTree::ItemLog(group->child(1)));
     QCOMPARE(
         page->SelectionPanel()->title(),
         QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
@@ -304,7 +304,7 @@ void MainFormTest::focusingALogEnablesGenerate() {
     page->LogsTree()->setCurrentItem(group);
     QVERIFY(page->GenerateButton()->isEnabled()); // the current log stays
     page->LogsTree()->setCurrentItem(group->child(0));
-    QCOMPARE(FForm->ReportPage()->PreviousLogPath(), TDevTreeOperator::ItemPath(group->child(1)));
+    QCOMPARE(FForm->ReportPage()->PreviousLogPath(), TDeviceTree::ItemPath(group->child(1)));
     // A rebuilt tree still knows the current log.
     FForm->RefreshDeviceLists();
     QCOMPARE(FForm->ReportPage()->CurrentLog()->LogName(),
@@ -823,7 +823,7 @@ void MainFormTest::generateFillsTheTableAndTheCsvFile() {
     page->LogsTree()->setCurrentItem(log);
     QVERIFY(!page->ExportButton()->isEnabled());
     // Channel 2 as a binary channel, channel 1 with a range: labels and marks in the grid.
-    TGroupLog* shown = TDevTreeOperator::ItemLog(log);
+    TGroupLog* shown = TDeviceTree::ItemLog(log);
     shown->Channels.Item(0)->SetHiValue(0.75);
     shown->Channels.Item(0)->SetLoValue(0.15);
     shown->Channels.Item(1)->SetFormat(1);
@@ -1173,7 +1173,7 @@ void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
     QCOMPARE(graph->NoteItemCount(), 1);
     QCOMPARE(graph->NoteItemText(0), QStringLiteral("Pump on"));
     const QString notesFile =
-        DataPaths::NotesDatabase(TDevTreeOperator::ItemLog(logItem)->DevLogConfDir());
+        DataPaths::NotesDatabase(TDeviceTree::ItemLog(logItem)->DevLogConfDir());
     const std::optional<TGraphNote> stored = TNotesDBManager(notesFile).FindNote(4, 0);
     QVERIFY(stored);
     QCOMPARE(stored->text, QStringLiteral("Pump on"));
@@ -1518,7 +1518,7 @@ void MainFormTest::deletingAsksAndMovesTheFolderToTheTrash() {
     page->AddButton()->click();
     const QString added =
         page->Tree()->currentItem()
-            ? TDevTreeOperator::ItemDevice(page->Tree()->currentItem())->SerialNo()
+            ? TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo()
             : QString();
     QVERIFY(added.startsWith(QStringLiteral("Net")));
     page->DeleteButton()->click();
@@ -1604,7 +1604,7 @@ void MainFormTest::aNewUserAddsTestsAndDownloadsADevice() {
     QTRY_VERIFY_WITH_TIMEOUT(page->TestResult()->text().contains(QStringLiteral(">OK<")), 10000);
 
     const QString placeholder =
-        TDevTreeOperator::ItemDevice(page->Tree()->currentItem())->SerialNo();
+        TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo();
     OnNextModal<TLogsImportForm>([](TLogsImportForm& chooser) { chooser.OkButton()->click(); });
     FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, false);
     WaitForDownloads();

@@ -1,8 +1,8 @@
-#include "shell/ui/download_form.h"
+#include "protocol/ui/download_form.h"
 
 #include "protocol/download_job.h"
 #include "session/session.h"
-#include "shell/ui/busy_ring.h"
+#include "widgets/busy_ring.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "shell/ui/current_page.h"
+#include "live/ui/current_page.h"
 
-#include "graph/ui/colour_chooser.h"
+#include "widgets/colour_chooser.h"
 #include "live/curr_meas_device.h"
 #include "live/poller.h"
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 #include "session/session.h"
 
 #include <QCheckBox>
