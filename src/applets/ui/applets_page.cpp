@@ -4,8 +4,8 @@
 #include "applets/applet_geometry.h"
 #include "applets/ui/web_browser_form.h"
 #include "platform/system_info.h"
-#include "widgets/translated_texts.h"
 #include "session/session.h"
+#include "widgets/translated_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>

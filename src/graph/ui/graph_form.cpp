@@ -1,14 +1,14 @@
 #include "graph/ui/graph_form.h"
 
-#include "widgets/colour_chooser.h"
 #include "graph/ui/custom_note_form.h"
 #include "presentation/sample_selection.h"
 #include "presentation/sample_texts.h"
-#include "widgets/saved_file_question.h"
-#include "widgets/translated_texts.h"
 #include "store/data_paths.h"
 #include "store/group_log.h"
 #include "store/log_reference.h"
+#include "widgets/colour_chooser.h"
+#include "widgets/saved_file_question.h"
+#include "widgets/translated_texts.h"
 
 #include <QAction>
 #include <QApplication>

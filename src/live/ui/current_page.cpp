@@ -1,10 +1,10 @@
 #include "live/ui/current_page.h"
 
-#include "widgets/colour_chooser.h"
 #include "live/curr_meas_device.h"
 #include "live/poller.h"
-#include "widgets/translated_texts.h"
 #include "session/session.h"
+#include "widgets/colour_chooser.h"
+#include "widgets/translated_texts.h"
 
 #include <QCheckBox>
 #include <QEvent>

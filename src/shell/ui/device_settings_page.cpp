@@ -2,15 +2,15 @@
 
 #include "common/byte_size.h"
 #include "common/errors.h"
-#include "widgets/colour_chooser.h"
 #include "plans/plan_evaluator.h"
-#include "widgets/translated_texts.h"
 #include "protocol/device_actions.h"
 #include "protocol/device_info.h"
 #include "protocol/downloader_list.h"
 #include "session/session.h"
 #include "shell/ui/device_tree.h"
 #include "store/device.h"
+#include "widgets/colour_chooser.h"
+#include "widgets/translated_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -778,8 +778,7 @@ void TDeviceSettingsPage::PlanChanged() {
 // page's boxes say it would.
 void TDeviceSettingsPage::ShowNextTime(bool editedPlan) {
     QString text;
-    if (const TDevice* device =
-            TDeviceTree::ItemDevice(FTreeOperator->FindByPath(FItemPath))) {
+    if (const TDevice* device = TDeviceTree::ItemDevice(FTreeOperator->FindByPath(FItemPath))) {
         if (editedPlan && FEthernet->isChecked() && FAutoDownload->isChecked())
             text = NextRunText(FPlan->text());
         else if (!editedPlan && device->NetSrvAct() && device->NetAutoLDL())

@@ -2,10 +2,12 @@
 
 #include "session/session.h"
 #include "shell/tree_texts.h"
-#include "widgets/html_item_delegate.h"
 #include "store/device.h"
+#include "widgets/html_item_delegate.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -84,11 +86,71 @@ void TDeviceTree::Fill(const TDevices& devices) {
     FTree->setUpdatesEnabled(true);
     FFilling = false;
     FFilled = true;
+    // The rebuilt rows get their downloads' bars back.
+    for (const auto& [serialNo, percent] : FPercents)
+        if (QTreeWidgetItem* item = FindByPath(serialNo))
+            ShowProgressBar(item, serialNo, percent);
+}
+
+void TDeviceTree::ShowProgress(const QString& serialNo, int percent) {
+    FPercents[serialNo] = percent;
+    if (QTreeWidgetItem* item = FindByPath(serialNo))
+        ShowProgressBar(item, serialNo, percent);
+}
+
+void TDeviceTree::StartProgress(const QString& serialNo) {
+    if (!FPercents.count(serialNo))
+        ShowProgress(serialNo, 0);
+}
+
+void TDeviceTree::EndProgress(const QString& serialNo) {
+    FPercents.erase(serialNo);
+    if (QTreeWidgetItem* item = FindByPath(serialNo))
+        FTree->removeItemWidget(item, 1);
+    if (FPercents.empty())
+        FTree->setColumnCount(1);
+}
+
+QProgressBar* TDeviceTree::ProgressBar(const QString& serialNo) const {
+    QTreeWidgetItem* item = FindByPath(serialNo);
+    return item ? qobject_cast<QProgressBar*>(FTree->itemWidget(item, 1)) : nullptr;
+}
+
+// The bar in the device row's second column; a click on it is told to whoever shows the
+// download.
+void TDeviceTree::ShowProgressBar(QTreeWidgetItem* deviceItem, const QString& serialNo,
+                                  int percent) {
+    if (FTree->columnCount() < 2) {
+        FTree->setColumnCount(2);
+        FTree->header()->setStretchLastSection(false);
+        FTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        FTree->setColumnWidth(1, 90);
+    }
+    auto* bar = qobject_cast<QProgressBar*>(FTree->itemWidget(deviceItem, 1));
+    if (!bar) {
+        bar = new QProgressBar;
+        bar->setRange(0, 100);
+        bar->setMaximumHeight(FTree->fontMetrics().height() + 4);
+        // FFC140 read as a Windows colour: red 40, green C1, blue FF.
+        bar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: #40C1FF; }"));
+        bar->setProperty("serialNo", serialNo);
+        bar->installEventFilter(this);
+        FTree->setItemWidget(deviceItem, 1, bar);
+    }
+    bar->setValue(percent);
+}
+
+bool TDeviceTree::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && watched->property("serialNo").isValid()) {
+        emit ProgressClicked(watched->property("serialNo").toString());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QTreeWidgetItem* TDeviceTree::AddItem(QTreeWidgetItem* parent, int level, void* object,
-                                           const QString& path, const QString& caption,
-                                           const QString& hint) {
+                                      const QString& path, const QString& caption,
+                                      const QString& hint) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FTree);
     item->setText(0, caption);
     if (FHints)

@@ -3,6 +3,9 @@
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
+#include "import/ui/import_folder_dialog.h"
+#include "import/ui/task_form.h"
+#include "live/ui/current_page.h"
 #include "plans/auto_download_list.h"
 #include "platform/drive_watcher.h"
 #include "platform/single_instance.h"
@@ -11,29 +14,26 @@
 #include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_table_model.h"
 #include "protocol/downloader_list.h"
+#include "protocol/ui/download_form.h"
+#include "protocol/ui/logs_import_form.h"
 #include "recording_sink.h"
 #include "references/ui/edit_reference_form.h"
 #include "session/session.h"
 #include "session_options.h"
-#include "widgets/busy_ring.h"
-#include "live/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
-#include "protocol/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
-#include "import/ui/import_folder_dialog.h"
-#include "protocol/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
-#include "widgets/please_wait_form.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
-#include "import/ui/task_form.h"
 #include "shell/ui/time_filter.h"
 #include "shell/ui/time_line.h"
 #include "sim_server.h"
 #include "store/data_paths.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
+#include "widgets/busy_ring.h"
+#include "widgets/please_wait_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1516,10 +1516,9 @@ void MainFormTest::deletingAsksAndMovesTheFolderToTheTrash() {
 
     // A device that never answered goes without questions and leaves no folder behind.
     page->AddButton()->click();
-    const QString added =
-        page->Tree()->currentItem()
-            ? TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo()
-            : QString();
+    const QString added = page->Tree()->currentItem()
+                              ? TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo()
+                              : QString();
     QVERIFY(added.startsWith(QStringLiteral("Net")));
     page->DeleteButton()->click();
     QVERIFY(!FSession->FindDevice(added));
@@ -1603,8 +1602,7 @@ void MainFormTest::aNewUserAddsTestsAndDownloadsADevice() {
     page->TestButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(page->TestResult()->text().contains(QStringLiteral(">OK<")), 10000);
 
-    const QString placeholder =
-        TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo();
+    const QString placeholder = TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo();
     OnNextModal<TLogsImportForm>([](TLogsImportForm& chooser) { chooser.OkButton()->click(); });
     FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, false);
     WaitForDownloads();
