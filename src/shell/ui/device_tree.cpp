@@ -31,8 +31,8 @@ TDeviceTree::TDeviceTree(QTreeWidget* tree, TTreeKind kind, TSession& session)
     FTree->setItemDelegate(new THtmlItemDelegate(FTree));
     FTree->setUniformRowHeights(false);
     if (FCheckBoxes)
-        QObject::connect(FTree, &QTreeWidget::itemChanged, FTree,
-                         [this](QTreeWidgetItem* item) { StoreCheckState(item); });
+        connect(FTree, &QTreeWidget::itemChanged, this,
+                [this](QTreeWidgetItem* item) { StoreCheckState(item); });
 }
 
 int TDeviceTree::Level(const QTreeWidgetItem* item) {

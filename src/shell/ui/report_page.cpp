@@ -3,6 +3,7 @@
 #include "graph/ui/graph_form.h"
 #include "platform/worker_call.h"
 #include "presentation/ui/print_banner.h"
+#include "presentation/ui/report_table_model.h"
 #include "presentation/ui/report_table_tab.h"
 #include "references/ui/references_panel.h"
 #include "session/session.h"
