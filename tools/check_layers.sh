@@ -115,14 +115,14 @@ for root, _, files in sorted(os.walk(".")):
                 if header.split("/")[0] in folders:
                     problems.append(f'src/{path}:{number}: includes "{header}", which is missing')
                 continue
-            theirs = owners(header, sources)
+            theirs = owners(header, sources)  # none: said for the header itself
             for target in sorted(mine):
-                if not theirs & reach[target]:
+                if theirs and not theirs & reach[target]:
                     problems.append(f'src/{path}:{number}: includes "{header}", but {target} '
                                     f'does not link {" or ".join(sorted(theirs))}')
 for problem in problems:
     print(problem)
-print(f"layers: {len(problems)} include(s) of targets not linked" if problems else
+print(f"layers: {len(problems)} problem(s)" if problems else
       "layers: every include lies in a target its own target links")
 sys.exit(1 if problems else 0)
 PY
