@@ -4,9 +4,9 @@
 // the longest gap between the ticks of a 1 ms timer.
 #include "common/message_sink.h"
 #include "live/curr_meas_device.h"
+#include "live/ui/current_page.h"
 #include "session/live_readings.h"
 #include "session/session.h"
-#include "shell/ui/current_page.h"
 #include "shell/ui/main_form.h"
 #include "sim_server.h"
 #include "store/data_paths.h"

@@ -2204,71 +2204,7 @@ Opravdu chcete tuto operaci přerušit a ukončit aplikaci?</translation>
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Generovat</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Automaticky</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>Graf</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabulka</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Tisk...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>&amp;Exportovat do souboru...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Exportovat připravená data do souboru CSV</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Výběr měření</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Vyberte záznam ve stromu vlevo.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Záznam %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Zaznamenáno od %1 do %2, vzorků: %3</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>Záznam již neexistuje.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Protokol</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Export připravených dat...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>Soubor CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Vystředit graf na výběr</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Zobrazit</translation>
@@ -2296,6 +2232,80 @@ Opravdu chcete tuto operaci přerušit a ukončit aplikaci?</translation>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>Soubor &quot;%1&quot; nelze smazat.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Generovat</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graf</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabulka</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Výběr měření</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Vyberte záznam ve stromu vlevo.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Záznam %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Zaznamenáno od %1 do %2, vzorků: %3</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>Záznam již neexistuje.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Vystředit graf na výběr</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Tisk...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>&amp;Exportovat do souboru...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Exportovat připravená data do souboru CSV</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Záznam %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Export připravených dat...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Soubor CSV (*.csv)</translation>
     </message>
 </context>
 <context>

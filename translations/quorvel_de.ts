@@ -2204,71 +2204,7 @@ Möchten Sie diesen Vorgang wirklich abbrechen und die Anwendung schließen?</tr
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Erzeugen</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Automatisch</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>Diagramm</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabelle</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Drucken...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>In Datei &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Aufbereitete Daten in CSV-Datei exportieren</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Messwertauswahl</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Wählen Sie links im Baum ein Log aus.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Log %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Aufgezeichnet von %1 bis %2, %3 Messwerte</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>Das Log ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Aufbereitete Daten werden exportiert...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>CSV-Datei (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Diagramm bei Auswahl zentrieren</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Anzeigen</translation>
@@ -2296,6 +2232,80 @@ Möchten Sie diesen Vorgang wirklich abbrechen und die Anwendung schließen?</tr
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>Datei &quot;%1&quot; kann nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Messwertauswahl</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Wählen Sie links im Baum ein Log aus.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Aufgezeichnet von %1 bis %2, %3 Messwerte</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>Das Log ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Diagramm bei Auswahl zentrieren</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>In Datei &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Aufbereitete Daten in CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Aufbereitete Daten werden exportiert...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
     </message>
 </context>
 <context>

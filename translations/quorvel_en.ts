@@ -2196,71 +2196,7 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation type="unfinished"></translation>
@@ -2287,6 +2223,80 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

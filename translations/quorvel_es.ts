@@ -2204,71 +2204,7 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Generar</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Automáticamente</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabla</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Imprimir...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>&amp;Exportar a archivo...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Exportar los datos preparados a un archivo CSV</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Selección de mediciones</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Elija un registro en el árbol de la izquierda.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Registro %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Registrado de %1 a %2, %3 muestras</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>El registro ya no existe.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Exportando los datos preparados...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>Archivo CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Centrar el gráfico en la selección</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Mostrar</translation>
@@ -2296,6 +2232,80 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>No se puede eliminar el archivo &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automáticamente</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Selección de mediciones</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Elija un registro en el árbol de la izquierda.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Registro %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Registrado de %1 a %2, %3 muestras</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>El registro ya no existe.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Centrar el gráfico en la selección</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>&amp;Exportar a archivo...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Exportar los datos preparados a un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Registro %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Exportando los datos preparados...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
 </context>
 <context>

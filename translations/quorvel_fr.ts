@@ -2204,71 +2204,7 @@ Voulez-vous vraiment interrompre cette opération et fermer l&apos;application ?
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Générer</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Automatiquement</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>Graphique</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tableau</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Imprimer...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>&amp;Exporter vers un fichier...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Exporter les données préparées vers un fichier CSV</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Sélection des mesures</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Choisissez un journal dans l&apos;arborescence à gauche.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Journal %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Enregistré du %1 au %2, %3 échantillons</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>Le journal n&apos;existe plus.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Exportation des données préparées...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>Fichier CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Centrer le graphique sur la sélection</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Afficher</translation>
@@ -2296,6 +2232,80 @@ Voulez-vous vraiment interrompre cette opération et fermer l&apos;application ?
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>Impossible de supprimer le fichier &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatiquement</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Sélection des mesures</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Choisissez un journal dans l&apos;arborescence à gauche.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Journal %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Enregistré du %1 au %2, %3 échantillons</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>Le journal n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Centrer le graphique sur la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>&amp;Exporter vers un fichier...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Exporter les données préparées vers un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Journal %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Exportation des données préparées...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
 </context>
 <context>

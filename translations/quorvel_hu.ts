@@ -2204,71 +2204,7 @@ Biztosan megszakítja a műveletet, és bezárja az alkalmazást?</translation>
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Generálás</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Automatikusan</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>Grafikon</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Táblázat</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Nyomtatás...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>&amp;Exportálás fájlba...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Előkészített adatok exportálása CSV-fájlba</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Mérések kiválasztása</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Válasszon naplót a bal oldali fában.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>%1. napló</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Rögzítve: %1 – %2, %3 minta</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>A napló már nem létezik.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Jelentés</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Előkészített adatok exportálása...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>CSV-fájl (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Grafikon középre igazítása kijelöléskor</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Megjelenítés</translation>
@@ -2296,6 +2232,80 @@ Biztosan megszakítja a műveletet, és bezárja az alkalmazást?</translation>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>A(z) &quot;%1&quot; fájl nem törölhető.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Generálás</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatikusan</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafikon</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Táblázat</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Mérések kiválasztása</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Válasszon naplót a bal oldali fában.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>%1. napló</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Rögzítve: %1 – %2, %3 minta</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>A napló már nem létezik.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Grafikon középre igazítása kijelöléskor</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>&amp;Exportálás fájlba...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Előkészített adatok exportálása CSV-fájlba</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>%1. napló</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Jelentés</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Előkészített adatok exportálása...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-fájl (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -2204,71 +2204,7 @@ Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Generuj</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Automatycznie</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>Wykres</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabela</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Drukuj...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>&amp;Eksportuj do pliku...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Eksportuj przygotowane dane do pliku CSV</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Wybór pomiarów</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Wybierz log w drzewie po lewej.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Log %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Zapisano od %1 do %2, próbek: %3</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>Log już nie istnieje.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Raport</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Eksportowanie przygotowanych danych...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>Plik CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Wyśrodkuj wykres po zaznaczeniu</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Pokaż</translation>
@@ -2296,6 +2232,80 @@ Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>Nie można usunąć pliku &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Generuj</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Wybór pomiarów</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Wybierz log w drzewie po lewej.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Zapisano od %1 do %2, próbek: %3</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>Log już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Wyśrodkuj wykres po zaznaczeniu</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>&amp;Eksportuj do pliku...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Eksportuj przygotowane dane do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Eksportowanie przygotowanych danych...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Plik CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -2204,71 +2204,7 @@ Sigur doriți să întrerupeți această operație și să închideți aplicați
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Generează</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Automat</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>Grafic</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Tabel</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Tipărire...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>&amp;Export în fișier...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Exportă datele pregătite în fișier CSV</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Selecția măsurătorilor</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Alegeți un jurnal din arborele din stânga.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Jurnal %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Înregistrat de la %1 la %2, %3 eșantioane</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>Jurnalul nu mai există.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Raport</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Export date pregătite...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>Fișier CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Centrează graficul pe selecție</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Afișează</translation>
@@ -2296,6 +2232,80 @@ Sigur doriți să întrerupeți această operație și să închideți aplicați
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>Nu se poate șterge fișierul &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Generează</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automat</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafic</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Selecția măsurătorilor</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Alegeți un jurnal din arborele din stânga.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Jurnal %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Înregistrat de la %1 la %2, %3 eșantioane</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>Jurnalul nu mai există.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Centrează graficul pe selecție</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Tipărire...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>&amp;Export în fișier...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Exportă datele pregătite în fișier CSV</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Jurnal %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Export date pregătite...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fișier CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -2204,71 +2204,7 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
 </context>
 <context>
-    <name>TReportPage</name>
-    <message>
-        <source>Generate</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Automatically</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <translation>График</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Таблица</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Печать...</translation>
-    </message>
-    <message>
-        <source>&amp;Export to file...</source>
-        <translation>&amp;Экспорт в файл...</translation>
-    </message>
-    <message>
-        <source>Export prepared data to CSV file</source>
-        <translation>Экспорт подготовленных данных в файл CSV</translation>
-    </message>
-    <message>
-        <source>Measurements selection</source>
-        <translation>Выбор измерений</translation>
-    </message>
-    <message>
-        <source>Choose a log in the tree on the left.</source>
-        <translation>Выберите журнал в дереве слева.</translation>
-    </message>
-    <message>
-        <source>Log %1</source>
-        <translation>Журнал %1</translation>
-    </message>
-    <message>
-        <source>Logged from %1 to %2, %3 samples</source>
-        <translation>Записано с %1 по %2, отсчётов: %3</translation>
-    </message>
-    <message>
-        <source>The log is no longer there.</source>
-        <translation>Журнал больше не существует.</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Exporting prepared data...</source>
-        <translation>Экспорт подготовленных данных...</translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
-        <translation>Файл CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Center graph on select</source>
-        <translation>Центрировать график по выбору</translation>
-    </message>
+    <name>TReferencesPanel</name>
     <message>
         <source>Show</source>
         <translation>Показать</translation>
@@ -2296,6 +2232,80 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Unable to delete &quot;%1&quot; file.</source>
         <translation>Не удалось удалить файл &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <source>Generate</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Measurements selection</source>
+        <translation>Выбор измерений</translation>
+    </message>
+    <message>
+        <source>Choose a log in the tree on the left.</source>
+        <translation>Выберите журнал в дереве слева.</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Журнал %1</translation>
+    </message>
+    <message>
+        <source>Logged from %1 to %2, %3 samples</source>
+        <translation>Записано с %1 по %2, отсчётов: %3</translation>
+    </message>
+    <message>
+        <source>The log is no longer there.</source>
+        <translation>Журнал больше не существует.</translation>
+    </message>
+    <message>
+        <source>Center graph on select</source>
+        <translation>Центрировать график по выбору</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTableTab</name>
+    <message>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to file...</source>
+        <translation>&amp;Экспорт в файл...</translation>
+    </message>
+    <message>
+        <source>Export prepared data to CSV file</source>
+        <translation>Экспорт подготовленных данных в файл CSV</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Журнал %1</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Exporting prepared data...</source>
+        <translation>Экспорт подготовленных данных...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,11 @@
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
+#include "import/ui/import_folder_dialog.h"
+#include "import/ui/task_form.h"
 #include "platform/translations.h"
 #include "presentation/ui/report_table_model.h"
+#include "protocol/ui/logs_import_form.h"
 #include "references/reference_library.h"
 #include "references/ui/edit_reference_form.h"
 #include "references/ui/ref_log_info_dialog.h"
@@ -15,12 +18,9 @@
 #include "shell/ui/app_settings_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
-#include "shell/ui/gui_sinks.h"
-#include "shell/ui/import_folder_dialog.h"
-#include "shell/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/report_page.h"
-#include "shell/ui/task_form.h"
+#include "widgets/gui_sinks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,10 +56,10 @@ bool FocusLog(TMainForm& form, const QString& serialAndLog) {
     const QString serial = serialAndLog.section(u'/', 0, 0);
     const QString logName = serialAndLog.section(u'/', 1);
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const TGroupLog* log = TDevTreeOperator::ItemLog(*it);
+        const TGroupLog* log = TDeviceTree::ItemLog(*it);
         if (!log)
             continue;
-        const QString path = TDevTreeOperator::ItemPath(*it);
+        const QString path = TDeviceTree::ItemPath(*it);
         if (serialAndLog.isEmpty() ||
             (path.startsWith(serial + u'>') && log->LogName() == logName)) {
             tree->setCurrentItem(*it);

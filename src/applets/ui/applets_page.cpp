@@ -5,8 +5,8 @@
 #include "applets/applet_list.h"
 #include "applets/ui/web_browser_form.h"
 #include "platform/system_info.h"
-#include "presentation/ui/translated_texts.h"
 #include "session/session.h"
+#include "widgets/translated_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "applets/ui/web_browser_form.h"
 
 #include "applets/applet_geometry.h"
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 
 #include <QAction>
 #include <QDesktopServices>

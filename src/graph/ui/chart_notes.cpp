@@ -1,9 +1,9 @@
 #include "graph/ui/chart_notes.h"
 
 #include "graph/ui/chart_plot.h"
-#include "graph/ui/colour_chooser.h"
 #include "graph/ui/custom_note_form.h"
 #include "presentation/sample_texts.h"
+#include "widgets/colour_chooser.h"
 
 #include <QFileInfo>
 #include <cmath>

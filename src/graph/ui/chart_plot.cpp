@@ -1,11 +1,11 @@
 #include "graph/ui/chart_plot.h"
 
-#include "graph/ui/colour_chooser.h"
 #include "graph/ui/point_time_ticker.h"
 #include "presentation/sample_texts.h"
 #include "store/data_paths.h"
 #include "store/group_log.h"
 #include "store/log_reference.h"
+#include "widgets/colour_chooser.h"
 
 #include <cmath>
 

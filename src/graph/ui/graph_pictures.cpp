@@ -1,7 +1,7 @@
 #include "graph/ui/graph_pictures.h"
 
 #include "graph/ui/chart_plot.h"
-#include "presentation/ui/saved_file_question.h"
+#include "widgets/saved_file_question.h"
 
 #include <QApplication>
 #include <QClipboard>

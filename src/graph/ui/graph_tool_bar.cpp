@@ -1,6 +1,6 @@
 #include "graph/ui/graph_tool_bar.h"
 
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "graph/ui/legend_panel.h"
 
 #include "graph/chart_man.h"
-#include "graph/ui/colour_chooser.h"
-#include "presentation/ui/translated_texts.h"
+#include "widgets/colour_chooser.h"
+#include "widgets/translated_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

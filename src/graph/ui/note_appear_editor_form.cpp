@@ -1,6 +1,6 @@
 #include "graph/ui/note_appear_editor_form.h"
 
-#include "graph/ui/colour_chooser.h"
+#include "widgets/colour_chooser.h"
 
 #include <QColorDialog>
 #include <QComboBox>

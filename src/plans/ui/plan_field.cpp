@@ -1,7 +1,7 @@
 #include "plans/ui/plan_field.h"
 
 #include "plans/plan_evaluator.h"
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #include "shell/ui/channel_fields.h"
 
-#include "graph/ui/colour_chooser.h"
-#include "presentation/ui/translated_texts.h"
 #include "store/device.h"
+#include "widgets/colour_chooser.h"
+#include "widgets/translated_texts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

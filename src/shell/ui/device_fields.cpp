@@ -2,11 +2,11 @@
 
 #include "common/byte_size.h"
 #include "plans/ui/plan_field.h"
-#include "presentation/ui/translated_texts.h"
 #include "session/controller_queries.h"
 #include "session/session.h"
 #include "store/data_paths.h"
 #include "store/device.h"
+#include "widgets/translated_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

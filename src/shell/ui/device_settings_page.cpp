@@ -1,7 +1,6 @@
 #include "shell/ui/device_settings_page.h"
 
 #include "common/errors.h"
-#include "presentation/ui/translated_texts.h"
 #include "session/device_claims.h"
 #include "session/device_editing.h"
 #include "session/session.h"
@@ -10,6 +9,7 @@
 #include "shell/ui/log_fields.h"
 #include "store/data_paths.h"
 #include "store/device.h"
+#include "widgets/translated_texts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ TDeviceSettingsPage::TDeviceSettingsPage(TSession& session, QWidget* parent)
     setObjectName(QStringLiteral("pgDevices"));
     FTree->setObjectName(QStringLiteral("tvDevSettings"));
     FTreeOperator =
-        std::make_unique<TDevTreeOperator>(FTree, TTreeKind::SettingsWithCheckBoxes, FSession);
+        std::make_unique<TDeviceTree>(FTree, TTreeKind::SettingsWithCheckBoxes, FSession);
     FTitle->setObjectName(QStringLiteral("lblTitle"));
     FSave->setObjectName(QStringLiteral("btnSave"));
     FUndo->setObjectName(QStringLiteral("btnUndo"));
@@ -146,8 +146,8 @@ void TDeviceSettingsPage::changeEvent(QEvent* event) {
 }
 
 void TDeviceSettingsPage::ItemFocused(QTreeWidgetItem* item) {
-    FItemPath = item ? TDevTreeOperator::ItemPath(item) : QString();
-    const TKind kind = item ? static_cast<TKind>(TDevTreeOperator::Level(item) + 1) : Blank;
+    FItemPath = item ? TDeviceTree::ItemPath(item) : QString();
+    const TKind kind = item ? static_cast<TKind>(TDeviceTree::Level(item) + 1) : Blank;
     FPages->setCurrentIndex(kind);
     ShowTitle();
     FDelete->setEnabled(kind == DevicePage || kind == LogPage);
@@ -160,16 +160,16 @@ void TDeviceSettingsPage::LoadFields() {
     const QTreeWidgetItem* item = FTreeOperator->FindByPath(FItemPath);
     switch (item ? Kind() : Blank) {
     case DevicePage:
-        FDeviceFields->Load(*TDevTreeOperator::ItemDevice(item));
+        FDeviceFields->Load(*TDeviceTree::ItemDevice(item));
         break;
     case GroupPage:
-        FGroupFields->Load(*TDevTreeOperator::ItemGroup(item));
+        FGroupFields->Load(*TDeviceTree::ItemGroup(item));
         break;
     case LogPage:
-        FLogFields->Load(*TDevTreeOperator::ItemLog(item));
+        FLogFields->Load(*TDeviceTree::ItemLog(item));
         break;
     case ChannelPage:
-        FChannelFields->Load(*TDevTreeOperator::ItemChannel(item));
+        FChannelFields->Load(*TDeviceTree::ItemChannel(item));
         break;
     case Blank:
         break;
@@ -201,25 +201,25 @@ void TDeviceSettingsPage::Save() {
 bool TDeviceSettingsPage::StoreItem(const QTreeWidgetItem* item) {
     switch (Kind()) {
     case DevicePage: {
-        TDevice& device = *TDevTreeOperator::ItemDevice(item);
+        TDevice& device = *TDeviceTree::ItemDevice(item);
         FDeviceFields->Store(device);
         FSession.Editing().SaveItem(device);
         return true;
     }
     case GroupPage: {
-        TGroup& group = *TDevTreeOperator::ItemGroup(item);
+        TGroup& group = *TDeviceTree::ItemGroup(item);
         FGroupFields->Store(group);
         FSession.Editing().SaveItem(group);
         return true;
     }
     case LogPage: {
-        TGroupLog& log = *TDevTreeOperator::ItemLog(item);
+        TGroupLog& log = *TDeviceTree::ItemLog(item);
         FLogFields->Store(log);
         FSession.Editing().SaveItem(log);
         return true;
     }
     case ChannelPage: {
-        TChannel& channel = *TDevTreeOperator::ItemChannel(item);
+        TChannel& channel = *TDeviceTree::ItemChannel(item);
         if (!FChannelFields->Store(channel))
             return false;
         FSession.Editing().SaveItem(channel);
@@ -240,10 +240,10 @@ void TDeviceSettingsPage::DeleteItem() {
     QTreeWidgetItem* item = FTreeOperator->FindByPath(FItemPath);
     if (!item)
         return;
-    if (TDevTreeOperator::Level(item) == tlDevice)
-        DeleteDevice(*TDevTreeOperator::ItemDevice(item));
-    else if (TDevTreeOperator::Level(item) == tlLog)
-        DeleteLog(*TDevTreeOperator::ItemLog(item));
+    if (TDeviceTree::Level(item) == tlDevice)
+        DeleteDevice(*TDeviceTree::ItemDevice(item));
+    else if (TDeviceTree::Level(item) == tlLog)
+        DeleteLog(*TDeviceTree::ItemLog(item));
 }
 
 // A downloading or importing device keeps its folder and its logs.

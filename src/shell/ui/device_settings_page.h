@@ -12,7 +12,7 @@ class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TDevTreeOperator;
+class TDeviceTree;
 class TDevice;
 class TDevices;
 class TGroupFields;
@@ -91,7 +91,7 @@ private:
     TSession& FSession;
     TTranslatedTexts* FTexts;
     QTreeWidget* FTree;
-    std::unique_ptr<TDevTreeOperator> FTreeOperator;
+    std::unique_ptr<TDeviceTree> FTreeOperator;
     QString FItemPath; // of the item whose form is shown
 
     QLabel* FTitle;

@@ -3,10 +3,12 @@
 #include "session/device_editing.h"
 #include "session/session.h"
 #include "shell/tree_texts.h"
-#include "shell/ui/html_item_delegate.h"
 #include "store/device.h"
+#include "widgets/html_item_delegate.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -15,14 +17,14 @@ namespace {
 enum TItemRole { irObject = Qt::UserRole, irLevel, irPath };
 
 template <class T> T* ItemObject(const QTreeWidgetItem* item, int level) {
-    if (!item || TDevTreeOperator::Level(item) != level)
+    if (!item || TDeviceTree::Level(item) != level)
         return nullptr;
     return static_cast<T*>(item->data(0, irObject).value<void*>());
 }
 
 } // namespace
 
-TDevTreeOperator::TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& session)
+TDeviceTree::TDeviceTree(QTreeWidget* tree, TTreeKind kind, TSession& session)
     : FTree(tree), FSession(session), FHints(kind == TTreeKind::LogsWithHints),
       FCheckBoxes(kind == TTreeKind::SettingsWithCheckBoxes) {
     FTree->setColumnCount(1);
@@ -30,39 +32,39 @@ TDevTreeOperator::TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& 
     FTree->setItemDelegate(new THtmlItemDelegate(FTree));
     FTree->setUniformRowHeights(false);
     if (FCheckBoxes)
-        QObject::connect(FTree, &QTreeWidget::itemChanged, FTree,
-                         [this](QTreeWidgetItem* item) { StoreCheckState(item); });
+        connect(FTree, &QTreeWidget::itemChanged, this,
+                [this](QTreeWidgetItem* item) { StoreCheckState(item); });
 }
 
-int TDevTreeOperator::Level(const QTreeWidgetItem* item) {
+int TDeviceTree::Level(const QTreeWidgetItem* item) {
     return item ? item->data(0, irLevel).toInt() : -1;
 }
 
-TDevice* TDevTreeOperator::ItemDevice(const QTreeWidgetItem* item) {
+TDevice* TDeviceTree::ItemDevice(const QTreeWidgetItem* item) {
     return ItemObject<TDevice>(item, tlDevice);
 }
-TGroup* TDevTreeOperator::ItemGroup(const QTreeWidgetItem* item) {
+TGroup* TDeviceTree::ItemGroup(const QTreeWidgetItem* item) {
     return ItemObject<TGroup>(item, tlGroup);
 }
-TGroupLog* TDevTreeOperator::ItemLog(const QTreeWidgetItem* item) {
+TGroupLog* TDeviceTree::ItemLog(const QTreeWidgetItem* item) {
     return ItemObject<TGroupLog>(item, tlLog);
 }
-TChannel* TDevTreeOperator::ItemChannel(const QTreeWidgetItem* item) {
+TChannel* TDeviceTree::ItemChannel(const QTreeWidgetItem* item) {
     return ItemObject<TChannel>(item, tlChannel);
 }
 
-QString TDevTreeOperator::ItemPath(const QTreeWidgetItem* item) {
+QString TDeviceTree::ItemPath(const QTreeWidgetItem* item) {
     return item ? item->data(0, irPath).toString() : QString();
 }
 
-QTreeWidgetItem* TDevTreeOperator::FindByPath(const QString& path) const {
+QTreeWidgetItem* TDeviceTree::FindByPath(const QString& path) const {
     for (QTreeWidgetItemIterator it(FTree); *it; ++it)
         if (ItemPath(*it) == path)
             return *it;
     return nullptr;
 }
 
-void TDevTreeOperator::Fill(const TDevices& devices) {
+void TDeviceTree::Fill(const TDevices& devices) {
     QSet<QString> expanded;
     for (QTreeWidgetItemIterator it(FTree); *it; ++it)
         if ((*it)->isExpanded())
@@ -85,11 +87,71 @@ void TDevTreeOperator::Fill(const TDevices& devices) {
     FTree->setUpdatesEnabled(true);
     FFilling = false;
     FFilled = true;
+    // The rebuilt rows get their downloads' bars back.
+    for (const auto& [serialNo, percent] : FPercents)
+        if (QTreeWidgetItem* item = FindByPath(serialNo))
+            ShowProgressBar(item, serialNo, percent);
 }
 
-QTreeWidgetItem* TDevTreeOperator::AddItem(QTreeWidgetItem* parent, int level, void* object,
-                                           const QString& path, const QString& caption,
-                                           const QString& hint) {
+void TDeviceTree::ShowProgress(const QString& serialNo, int percent) {
+    FPercents[serialNo] = percent;
+    if (QTreeWidgetItem* item = FindByPath(serialNo))
+        ShowProgressBar(item, serialNo, percent);
+}
+
+void TDeviceTree::StartProgress(const QString& serialNo) {
+    if (!FPercents.count(serialNo))
+        ShowProgress(serialNo, 0);
+}
+
+void TDeviceTree::EndProgress(const QString& serialNo) {
+    FPercents.erase(serialNo);
+    if (QTreeWidgetItem* item = FindByPath(serialNo))
+        FTree->removeItemWidget(item, 1);
+    if (FPercents.empty())
+        FTree->setColumnCount(1);
+}
+
+QProgressBar* TDeviceTree::ProgressBar(const QString& serialNo) const {
+    QTreeWidgetItem* item = FindByPath(serialNo);
+    return item ? qobject_cast<QProgressBar*>(FTree->itemWidget(item, 1)) : nullptr;
+}
+
+// The bar in the device row's second column; a click on it is told to whoever shows the
+// download.
+void TDeviceTree::ShowProgressBar(QTreeWidgetItem* deviceItem, const QString& serialNo,
+                                  int percent) {
+    if (FTree->columnCount() < 2) {
+        FTree->setColumnCount(2);
+        FTree->header()->setStretchLastSection(false);
+        FTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        FTree->setColumnWidth(1, 90);
+    }
+    auto* bar = qobject_cast<QProgressBar*>(FTree->itemWidget(deviceItem, 1));
+    if (!bar) {
+        bar = new QProgressBar;
+        bar->setRange(0, 100);
+        bar->setMaximumHeight(FTree->fontMetrics().height() + 4);
+        // FFC140 read as a Windows colour: red 40, green C1, blue FF.
+        bar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: #40C1FF; }"));
+        bar->setProperty("serialNo", serialNo);
+        bar->installEventFilter(this);
+        FTree->setItemWidget(deviceItem, 1, bar);
+    }
+    bar->setValue(percent);
+}
+
+bool TDeviceTree::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && watched->property("serialNo").isValid()) {
+        emit ProgressClicked(watched->property("serialNo").toString());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QTreeWidgetItem* TDeviceTree::AddItem(QTreeWidgetItem* parent, int level, void* object,
+                                      const QString& path, const QString& caption,
+                                      const QString& hint) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FTree);
     item->setText(0, caption);
     if (FHints)
@@ -100,7 +162,7 @@ QTreeWidgetItem* TDevTreeOperator::AddItem(QTreeWidgetItem* parent, int level, v
     return item;
 }
 
-void TDevTreeOperator::AddDevice(TDevice& device) {
+void TDeviceTree::AddDevice(TDevice& device) {
     auto* deviceItem = AddItem(nullptr, tlDevice, &device, device.StructPath(),
                                TreeTexts::DeviceCaption(device), TreeTexts::DeviceHint(device));
     for (TGroup* group : device.Groups) {
@@ -123,12 +185,12 @@ void TDevTreeOperator::AddDevice(TDevice& device) {
 }
 
 // A parent's box shows the state of the boxes below it.
-void TDevTreeOperator::SetParentCheckable(QTreeWidgetItem* item) const {
+void TDeviceTree::SetParentCheckable(QTreeWidgetItem* item) const {
     if (FCheckBoxes)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
 }
 
-void TDevTreeOperator::SetCheckState(QTreeWidgetItem* item, bool checked) const {
+void TDeviceTree::SetCheckState(QTreeWidgetItem* item, bool checked) const {
     if (!FCheckBoxes)
         return;
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -137,7 +199,7 @@ void TDevTreeOperator::SetCheckState(QTreeWidgetItem* item, bool checked) const 
 
 // A ticked box marks its model object, stored at once: a log's Checked, or a device's when it
 // has no logs.
-void TDevTreeOperator::StoreCheckState(QTreeWidgetItem* item) const {
+void TDeviceTree::StoreCheckState(QTreeWidgetItem* item) const {
     if (FFilling)
         return;
     const bool checked = item->checkState(0) == Qt::Checked;

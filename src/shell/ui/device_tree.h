@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QSet>
 #include <QString>
+#include <map>
 
+class QProgressBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChannel;
@@ -20,9 +23,11 @@ enum class TTreeKind { LogsWithHints, SettingsWithCheckBoxes };
 
 // Fills a tree widget with the configuration tree: devices, groups, logs, channels. Each item
 // carries its model object, valid until the next Fill; the tree is rebuilt, never patched.
-class TDevTreeOperator {
+// A device that downloads shows its progress in a second column.
+class TDeviceTree : public QObject {
+    Q_OBJECT
 public:
-    TDevTreeOperator(QTreeWidget* tree, TTreeKind kind, TSession& session);
+    TDeviceTree(QTreeWidget* tree, TTreeKind kind, TSession& session);
 
     QTreeWidget* Tree() const { return FTree; }
     // Rebuilds the tree, keeping the expanded items and the current item where they still exist.
@@ -36,6 +41,21 @@ public:
     static QString ItemPath(const QTreeWidgetItem* item);
     QTreeWidgetItem* FindByPath(const QString& path) const;
 
+    // The device's download has reached percent; its row shows a bar until EndProgress.
+    void ShowProgress(const QString& serialNo, int percent);
+    // A bar at 0% unless the device's row shows one already.
+    void StartProgress(const QString& serialNo);
+    void EndProgress(const QString& serialNo);
+    // The bar in the device's row while it downloads.
+    QProgressBar* ProgressBar(const QString& serialNo) const;
+
+signals:
+    // A click on the device's progress bar.
+    void ProgressClicked(const QString& serialNo);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, int level, void* object, const QString& path,
                              const QString& caption, const QString& hint);
@@ -43,6 +63,7 @@ private:
     void SetCheckState(QTreeWidgetItem* item, bool checked) const;
     void SetParentCheckable(QTreeWidgetItem* item) const;
     void StoreCheckState(QTreeWidgetItem* item) const;
+    void ShowProgressBar(QTreeWidgetItem* deviceItem, const QString& serialNo, int percent);
 
     QTreeWidget* FTree;
     TSession& FSession;
@@ -50,4 +71,6 @@ private:
     bool FCheckBoxes;
     bool FFilled = false;
     bool FFilling = false;
+    // The percent of every running download, shown again after each Fill.
+    std::map<QString, int> FPercents;
 };

@@ -1,6 +1,6 @@
 #include "shell/ui/event_log_panel.h"
 
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/ui/item_fields.h"
 
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

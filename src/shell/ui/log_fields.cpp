@@ -1,8 +1,8 @@
 #include "shell/ui/log_fields.h"
 
 #include "common/byte_size.h"
-#include "presentation/ui/translated_texts.h"
 #include "store/device.h"
+#include "widgets/translated_texts.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

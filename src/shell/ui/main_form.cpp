@@ -4,11 +4,15 @@
 #include "common/errors.h"
 #include "import/file_copier.h"
 #include "import/folder_recognition.h"
+#include "import/ui/import_folder_dialog.h"
+#include "import/ui/task_form.h"
+#include "live/ui/current_page.h"
 #include "platform/drive_watcher.h"
 #include "platform/system_info.h"
 #include "platform/worker_call.h"
-#include "presentation/ui/translated_texts.h"
 #include "protocol/downloader_list.h"
+#include "protocol/ui/download_form.h"
+#include "protocol/ui/logs_import_form.h"
 #include "references/reference_library.h"
 #include "session/controller_queries.h"
 #include "session/device_editing.h"
@@ -17,27 +21,21 @@
 #include "session/session.h"
 #include "session/transfers.h"
 #include "shell/ui/app_settings_page.h"
-#include "shell/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
-#include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
-#include "shell/ui/import_folder_dialog.h"
-#include "shell/ui/logs_import_form.h"
 #include "shell/ui/report_page.h"
-#include "shell/ui/task_form.h"
+#include "widgets/translated_texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -183,13 +181,12 @@ void TMainForm::ConnectSession() {
             [this](const QString& serial, int percent) {
                 statusBar()->showMessage(
                     tr("%1: downloading %2%").arg(DeviceName(serial)).arg(percent));
-                ShowTreeProgress(serial, percent);
+                FReportPage->LogsDeviceTree().ShowProgress(serial, percent);
             });
     connect(&FSession, &TSession::DownloadReported, this,
             [this](const QString& serial, const TDownloadReport& report) {
                 DownloadWindow(serial)->Apply(report);
-                if (!FDownloadPercents.count(serial))
-                    ShowTreeProgress(serial, 0);
+                FReportPage->LogsDeviceTree().StartProgress(serial);
             });
     connect(&FSession, &TSession::DownloadFinished, this, &TMainForm::DownloadEnded);
 }
@@ -270,6 +267,13 @@ void TMainForm::CreatePages() {
             [this] { ShowPage(QStringLiteral("btnConf_Settings")); });
     connect(FDeviceSettings, &TDeviceSettingsPage::RefreshRequested, this,
             &TMainForm::RefreshDeviceLists);
+    // A click on a download's bar in the logs tree shows or hides its window.
+    connect(&FReportPage->LogsDeviceTree(), &TDeviceTree::ProgressClicked, this,
+            [this](const QString& serialNo) {
+                if (const auto form = FDownloadForms.find(serialNo);
+                    form != FDownloadForms.end() && form->second)
+                    form->second->setVisible(!form->second->isVisible());
+            });
 }
 
 QWidget* TMainForm::CreateTranslatedPage(const QString& objectName, const char* title) {
@@ -360,10 +364,6 @@ void TMainForm::RebuildDeviceTrees() {
     FReportPage->RebuildLogsTree();
     FDeviceSettings->Rebuild(Devices());
     FCurrentPage->RebuildTabs();
-    // The rebuilt rows get their downloads' bars back.
-    const std::map<QString, int> running = FDownloadPercents;
-    for (const auto& [serial, percent] : running)
-        ShowTreeProgress(serial, percent);
 }
 
 TDownloadForm* TMainForm::DownloadWindow(const QString& serialNo) {
@@ -400,36 +400,7 @@ void TMainForm::ShowCentred(QWidget& window) {
 }
 
 QProgressBar* TMainForm::TreeProgressBar(const QString& serialNo) const {
-    QTreeWidget* tree = FReportPage->LogsTree();
-    QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(serialNo);
-    return item ? qobject_cast<QProgressBar*>(tree->itemWidget(item, 1)) : nullptr;
-}
-
-// The bar in the device row's second column; a click on it shows or hides the window.
-void TMainForm::ShowTreeProgress(const QString& serialNo, int percent) {
-    FDownloadPercents[serialNo] = percent;
-    QTreeWidget* tree = FReportPage->LogsTree();
-    QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(serialNo);
-    if (!item)
-        return;
-    if (tree->columnCount() < 2) {
-        tree->setColumnCount(2);
-        tree->header()->setStretchLastSection(false);
-        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        tree->setColumnWidth(1, 90);
-    }
-    QProgressBar* bar = TreeProgressBar(serialNo);
-    if (!bar) {
-        bar = new QProgressBar;
-        bar->setRange(0, 100);
-        bar->setMaximumHeight(tree->fontMetrics().height() + 4);
-        // FFC140 read as a Windows colour: red 40, green C1, blue FF.
-        bar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: #40C1FF; }"));
-        bar->setProperty("serialNo", serialNo);
-        bar->installEventFilter(this);
-        tree->setItemWidget(item, 1, bar);
-    }
-    bar->setValue(percent);
+    return FReportPage->LogsDeviceTree().ProgressBar(serialNo);
 }
 
 // The trees are rebuilt (the session has reloaded the device); a hidden window goes, a shown
@@ -437,26 +408,13 @@ void TMainForm::ShowTreeProgress(const QString& serialNo, int percent) {
 void TMainForm::DownloadEnded(const QString& serialNo, bool succeeded) {
     const QString text = succeeded ? tr("%1: Download Completed!") : tr("%1: Download Failed!");
     statusBar()->showMessage(text.arg(DeviceName(serialNo)));
-    FDownloadPercents.erase(serialNo);
+    FReportPage->LogsDeviceTree().EndProgress(serialNo);
     if (const auto form = FDownloadForms.find(serialNo); form != FDownloadForms.end()) {
         if (form->second && !form->second->isVisible())
             form->second->deleteLater();
         FDownloadForms.erase(form);
     }
     RebuildDeviceTrees();
-    if (FDownloadPercents.empty())
-        FReportPage->LogsTree()->setColumnCount(1);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && watched->property("serialNo").isValid()) {
-        const QString serial = watched->property("serialNo").toString();
-        if (const auto form = FDownloadForms.find(serial);
-            form != FDownloadForms.end() && form->second)
-            form->second->setVisible(!form->second->isVisible());
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // With reload the references folder is scanned for files copied in since.
@@ -546,7 +504,7 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
         result = FSession.Transfers().CheckDevice(asked);
         // The controller turned out to be another registered device: the user goes on with it.
         if (result.serialNo != asked)
-            if (QTreeWidgetItem* item = FReportPage->LogsTreeOperator().FindByPath(result.serialNo))
+            if (QTreeWidgetItem* item = FReportPage->LogsDeviceTree().FindByPath(result.serialNo))
                 FReportPage->LogsTree()->setCurrentItem(item);
         if (result.Succeeded()) {
             QApplication::restoreOverrideCursor();

@@ -13,7 +13,7 @@ class QAction;
 class QButtonGroup;
 class QStackedWidget;
 class QTreeWidget;
-class TDevTreeOperator;
+class TDeviceTree;
 class TAppSettingsPage;
 class TAppletsPage;
 class TCurrentPage;
@@ -99,12 +99,10 @@ private:
     void ShowInDeviceSettings(const QString& itemPath);
     void ShowDeviceInfo(const TWebDeviceInfo& info);
     bool AskToCloseWhileDownloading();
-    void ShowTreeProgress(const QString& serialNo, int percent);
     void ShowCentred(QWidget& window);
     // "Choice of logs to import" for the device; none when cancelled or nothing was chosen.
     std::optional<QStringList> ChooseLogs(const QString& serialNo);
     void DownloadEnded(const QString& serialNo, bool succeeded);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TSession& FSession;
     TTranslatedTexts* FTexts;
@@ -122,5 +120,4 @@ private:
     bool FShownOnce = false;
     bool FChoosingImportFolder = false;
     std::map<QString, QPointer<TDownloadForm>> FDownloadForms;
-    std::map<QString, int> FDownloadPercents;
 };

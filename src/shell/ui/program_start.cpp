@@ -5,8 +5,8 @@
 #include "platform/system_info.h"
 #include "platform/translations.h"
 #include "session/session.h"
-#include "shell/ui/gui_sinks.h"
 #include "shell/ui/main_form.h"
+#include "widgets/gui_sinks.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,6 @@
 #include "common/time_model.h"
 
 #include <QWidget>
-#include <map>
 #include <memory>
 
 class QCheckBox;
@@ -17,20 +16,21 @@ class QTableView;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TDevTreeOperator;
+class TDeviceTree;
 class TGraphForm;
-class TLogReference;
 class TGroupLog;
+class TReferencesPanel;
 class TReportTableModel;
+class TReportTableTab;
 class TSession;
 class TTranslatedTexts;
 class TTimeFilter;
 struct TSelectionResult;
 
-// The report page: the logs tree or the references tree on the left; on the right the
-// "Measurements selection" panel, "Generate" with "Automatically", and the report tabs.
-// Focusing a log makes it the current log; the page tells the window what the user asked for
-// through its signals.
+// The report page: the logs tree or the references panel on the left; on the right the
+// "Measurements selection" panel, "Generate" with "Automatically", and the report tabs (the
+// table, the graph and the graphs of references). Focusing a log makes it the current log; the
+// page tells the window what the user asked for through its signals.
 class TReportPage : public QWidget {
     Q_OBJECT
 public:
@@ -43,19 +43,21 @@ public:
     TGroupLog* CurrentLog() const;
     QString CurrentLogPath() const { return FCurrentLogPath; }
     QString PreviousLogPath() const { return FPreviousLogPath; }
-    TDevTreeOperator& LogsTreeOperator() const { return *FLogsTreeOperator; }
+    TDeviceTree& LogsDeviceTree() const { return *FLogsDeviceTree; }
 
     QTreeWidget* LogsTree() const { return FLogsTree; }
-    QTreeWidget* RefsTree() const { return FRefsTree; }
+    QTreeWidget* RefsTree() const;
+    TReferencesPanel* References() const { return FReferences; }
+    TReportTableTab* TableTab() const { return FTable; }
     QGroupBox* SelectionPanel() const { return FSelection; }
     QPushButton* GenerateButton() const { return FGenerate; }
     QCheckBox* AutomaticallyBox() const { return FAutomatically; }
     QTabWidget* Tabs() const { return FTabs; }
-    QTableView* ReportGrid() const { return FGrid; }
-    TReportTableModel* ReportModel() const { return FModel; }
-    QPushButton* ExportButton() const { return FExport; }
-    QPushButton* PrintButton() const { return FPrint; }
-    QLabel* ReportLabel() const { return FReportLabel; }
+    QTableView* ReportGrid() const;
+    TReportTableModel* ReportModel() const;
+    QPushButton* ExportButton() const;
+    QPushButton* PrintButton() const;
+    QLabel* ReportLabel() const;
     TTimeFilter* TimeFilter() const { return FTimeFilter; }
     TGraphForm* GraphForm() const { return FGraphForm; }
     QCheckBox* CenterOnSelectBox() const { return FCenterOnSelect; }
@@ -64,25 +66,18 @@ public:
     // thread behind the please-wait window, into the table. False when no log is focused or the
     // selection failed (said in a message box).
     bool Generate();
-    // Writes the generated result as CSV (the file of "&Export to file..."); false with the
-    // reason in a message box.
+    // The table tab's export and print of the generated report.
     bool ExportCsv(const QString& path);
-    // The name "&Export to file..." offers: serial, group and range of the generated report.
     QString DefaultCsvName() const;
-    // The generated report as pages on a printer or PDF writer, behind the please-wait window;
-    // returns the number of pages.
     int PrintOn(QPagedPaintDevice& device);
 
-    // References: the tree from the session's list, each shown in a graph tab of its own.
-    void RebuildReferencesTree();
+    // The references panel's graphs of references.
     TGraphForm* ShowReference(const QString& fileName);
     TGraphForm* ReferenceGraph(const QString& fileName) const;
-    // "Create reference" of the main graph: the dialog, then the file; false when cancelled or
-    // failed (said in a message box).
+    // "Create reference" of the main graph on the generated log: the dialog, then the file;
+    // false when nothing is generated, cancelled or failed (said in a message box).
     bool CreateReference();
-    void EditReference(const QString& fileName);
     void DeleteReference(const QString& fileName);
-    void ShowReferenceInformation(const QString& fileName);
 
     void ShowLogsTree();
     void ShowReferencesTree();
@@ -97,40 +92,30 @@ signals:
     void LogsTreeMenuRequested(const QString& itemPath, int level, const QPoint& globalPosition);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    QWidget* CreateTableTab();
+    void CreateTabs();
     void LogsTreeFocused(QTreeWidgetItem* item);
     // Names the chosen log in the selection panel's caption, with a line about its data.
     void ShowChosenLog(const TGroupLog* log);
     void ShowResult(TGroupLog& log, TSelectionResult&& result, const struct TReduction& reduction);
-    QWidget* CreateGraphTab(bool showBreaksWindow);
-    void ShowGraphRowInTable(int row);
+    QWidget* CreateGraphTab(bool testSwitch);
     void KeepChannelColour(int channelNum, TColorRef colour);
-    void ReferencesTreeMenu(const QPoint& at);
     void AttachNoteTypes(TGraphForm& graph);
-    void CloseReferenceGraph(const QString& fileName);
-    std::shared_ptr<TLogReference> DetailedReference(const QString& fileName);
     void ShowLastRowMarker(const TSelectionResult& result, const struct TReduction& reduction);
-    void AskExportFile();
-    void AskPrinter();
-    QList<int> GridColumnWidths() const;
     void DeviceDataUpdated(const QString& serialNo);
 
     TSession& FSession;
     TTranslatedTexts* FTexts;
-    std::unique_ptr<TDevTreeOperator> FLogsTreeOperator;
+    std::unique_ptr<TDeviceTree> FLogsDeviceTree;
     QString FCurrentLogPath;
     QString FPreviousLogPath;
     QString FGeneratedLogPath;
     bool FGenerating = false;
-    std::unique_ptr<struct TReportHeading> FHeading;
 
     QStackedWidget* FTrees;
     QTreeWidget* FLogsTree;
-    QTreeWidget* FRefsTree;
     QGroupBox* FSelection;
     QLabel* FSelectionText;
     QPushButton* FGenerate;
@@ -139,14 +124,9 @@ private:
     QCheckBox* FCenterOnSelect;
     TGraphForm* FGraphForm = nullptr;
     QWidget* FGraphTab;
-    // The open reference graphs, with the references they show kept alive.
-    std::map<QString, std::pair<TGraphForm*, std::shared_ptr<TLogReference>>> FRefGraphs;
-    QLabel* FReportLabel = nullptr;
+    TReportTableTab* FTable;
+    TReferencesPanel* FReferences;
     TTimeFilter* FTimeFilter = nullptr;
-    QTableView* FGrid = nullptr;
-    TReportTableModel* FModel = nullptr;
-    QPushButton* FExport = nullptr;
-    QPushButton* FPrint = nullptr;
 };
 
 // A page whose content is still to come: its frame and its title.

@@ -1,6 +1,6 @@
 #include "shell/ui/time_filter.h"
 
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 
 #include "session/session.h"
 #include "shell/ui/time_line.h"

@@ -3,6 +3,9 @@
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
+#include "import/ui/import_folder_dialog.h"
+#include "import/ui/task_form.h"
+#include "live/ui/current_page.h"
 #include "plans/auto_download_list.h"
 #include "platform/drive_watcher.h"
 #include "platform/single_instance.h"
@@ -11,32 +14,29 @@
 #include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_table_model.h"
 #include "protocol/downloader_list.h"
+#include "protocol/ui/download_form.h"
+#include "protocol/ui/logs_import_form.h"
 #include "recording_sink.h"
+#include "references/reference_library.h"
 #include "references/ui/edit_reference_form.h"
 #include "session/device_editing.h"
-#include "references/reference_library.h"
 #include "session/download_plans.h"
 #include "session/session.h"
 #include "session_options.h"
-#include "shell/ui/busy_ring.h"
-#include "shell/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
-#include "shell/ui/download_form.h"
 #include "shell/ui/event_log_panel.h"
-#include "shell/ui/import_folder_dialog.h"
-#include "shell/ui/logs_import_form.h"
 #include "shell/ui/main_form.h"
-#include "shell/ui/please_wait_form.h"
 #include "shell/ui/program_start.h"
 #include "shell/ui/report_page.h"
-#include "shell/ui/task_form.h"
 #include "shell/ui/time_filter.h"
 #include "shell/ui/time_line.h"
 #include "sim_server.h"
 #include "store/data_paths.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
+#include "widgets/busy_ring.h"
+#include "widgets/please_wait_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -209,7 +209,7 @@ void MainFormTest::cleanup() {
 QTreeWidgetItem* MainFormTest::DeviceItem(const QString& serial) const {
     QTreeWidget* tree = FForm->ReportPage()->LogsTree();
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (TDevTreeOperator::ItemDevice(tree->topLevelItem(i))->SerialNo() == serial)
+        if (TDeviceTree::ItemDevice(tree->topLevelItem(i))->SerialNo() == serial)
             return tree->topLevelItem(i);
     return nullptr;
 }
@@ -218,7 +218,7 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
     QCOMPARE(FForm->ReportPage()->LogsTree()->topLevelItemCount(), 2);
     QTreeWidgetItem* device = DeviceItem(Serial);
     QVERIFY(device);
-    QCOMPARE(TDevTreeOperator::Level(device), int(tlDevice));
+    QCOMPARE(TDeviceTree::Level(device), int(tlDevice));
     QCOMPARE(device->text(0), QStringLiteral("<html><b>Hall &amp; yard</b>"));
     const QString deviceHint = device->toolTip(0);
     QVERIFY(deviceHint.startsWith(
@@ -229,7 +229,7 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
 
     QCOMPARE(device->childCount(), 1);
     QTreeWidgetItem* group = device->child(0);
-    QCOMPARE(TDevTreeOperator::Level(group), int(tlGroup));
+    QCOMPARE(TDeviceTree::Level(group), int(tlGroup));
     QCOMPARE(group->text(0),
              QStringLiteral("<html><i>Boiler &lt;1&gt;</i> <font color=\"gray\">(2)</font>"));
     QCOMPARE(group->toolTip(0),
@@ -238,8 +238,8 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
 
     QCOMPARE(group->childCount(), 2);
     QTreeWidgetItem* log = group->child(0);
-    QCOMPARE(TDevTreeOperator::Level(log), int(tlLog));
-    QCOMPARE(TDevTreeOperator::ItemLog(log)->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+    QCOMPARE(TDeviceTree::Level(log), int(tlLog));
+    QCOMPARE(TDeviceTree::ItemLog(log)->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
     const QString logCaption = log->text(0);
     QVERIFY2(logCaption.startsWith(
                  QStringLiteral("<html><font size=\"-1\"><b>Log 0120103/133623</b></font>")),
@@ -256,7 +256,7 @@ void MainFormTest::treeShowsFourLevelsWithCaptionsAndHints() {
 
     QCOMPARE(log->childCount(), 2);
     QTreeWidgetItem* channel = log->child(1);
-    QCOMPARE(TDevTreeOperator::Level(channel), int(tlChannel));
+    QCOMPARE(TDeviceTree::Level(channel), int(tlChannel));
     QCOMPARE(channel->text(0), QStringLiteral("<html>Channel 2 <font color=\"gray\">(2)</font>"));
     QCOMPARE(channel->toolTip(0),
              QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 2"));
@@ -277,9 +277,9 @@ void MainFormTest::settingsTreeHasCheckBoxesAndNoHints() {
     QTreeWidgetItem* log = device->child(0)->child(0);
     QVERIFY(log->toolTip(0).isEmpty());
     QCOMPARE(log->checkState(0), Qt::Checked);
-    const QString logName = TDevTreeOperator::ItemLog(log)->LogName();
+    const QString logName = TDeviceTree::ItemLog(log)->LogName();
     log->setCheckState(0, Qt::Unchecked);
-    QVERIFY(!TDevTreeOperator::ItemLog(log)->Checked());
+    QVERIFY(!TDeviceTree::ItemLog(log)->Checked());
     QCOMPARE(device->checkState(0), Qt::PartiallyChecked);
     QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->data(0, Qt::CheckStateRole).isNull());
     // The tick is stored at once: a reload keeps it.
@@ -298,7 +298,7 @@ void MainFormTest::focusingALogEnablesGenerate() {
     page->LogsTree()->setCurrentItem(group->child(1));
     QVERIFY(page->GenerateButton()->isEnabled());
     QVERIFY(page->SelectionPanel()->isEnabled());
-    QCOMPARE(FForm->ReportPage()->CurrentLog(), TDevTreeOperator::ItemLog(group->child(1)));
+    QCOMPARE(FForm->ReportPage()->CurrentLog(), TDeviceTree::ItemLog(group->child(1)));
     QCOMPARE(
         page->SelectionPanel()->title(),
         QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
@@ -307,7 +307,7 @@ void MainFormTest::focusingALogEnablesGenerate() {
     page->LogsTree()->setCurrentItem(group);
     QVERIFY(page->GenerateButton()->isEnabled()); // the current log stays
     page->LogsTree()->setCurrentItem(group->child(0));
-    QCOMPARE(FForm->ReportPage()->PreviousLogPath(), TDevTreeOperator::ItemPath(group->child(1)));
+    QCOMPARE(FForm->ReportPage()->PreviousLogPath(), TDeviceTree::ItemPath(group->child(1)));
     // A rebuilt tree still knows the current log.
     FForm->RefreshDeviceLists();
     QCOMPARE(FForm->ReportPage()->CurrentLog()->LogName(),
@@ -827,7 +827,7 @@ void MainFormTest::generateFillsTheTableAndTheCsvFile() {
     page->LogsTree()->setCurrentItem(log);
     QVERIFY(!page->ExportButton()->isEnabled());
     // Channel 2 as a binary channel, channel 1 with a range: labels and marks in the grid.
-    TGroupLog* shown = TDevTreeOperator::ItemLog(log);
+    TGroupLog* shown = TDeviceTree::ItemLog(log);
     shown->Channels.Item(0)->SetHiValue(0.75);
     shown->Channels.Item(0)->SetLoValue(0.15);
     shown->Channels.Item(1)->SetFormat(1);
@@ -1177,7 +1177,7 @@ void MainFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
     QCOMPARE(graph->NoteItemCount(), 1);
     QCOMPARE(graph->NoteItemText(0), QStringLiteral("Pump on"));
     const QString notesFile =
-        DataPaths::NotesDatabase(TDevTreeOperator::ItemLog(logItem)->DevLogConfDir());
+        DataPaths::NotesDatabase(TDeviceTree::ItemLog(logItem)->DevLogConfDir());
     const std::optional<TGraphNote> stored = TNotesDBManager(notesFile).FindNote(4, 0);
     QVERIFY(stored);
     QCOMPARE(stored->text, QStringLiteral("Pump on"));
@@ -1520,10 +1520,9 @@ void MainFormTest::deletingAsksAndMovesTheFolderToTheTrash() {
 
     // A device that never answered goes without questions and leaves no folder behind.
     page->AddButton()->click();
-    const QString added =
-        page->Tree()->currentItem()
-            ? TDevTreeOperator::ItemDevice(page->Tree()->currentItem())->SerialNo()
-            : QString();
+    const QString added = page->Tree()->currentItem()
+                              ? TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo()
+                              : QString();
     QVERIFY(added.startsWith(QStringLiteral("Net")));
     page->DeleteButton()->click();
     QVERIFY(!FSession->FindDevice(added));
@@ -1606,8 +1605,7 @@ void MainFormTest::aNewUserAddsTestsAndDownloadsADevice() {
     page->TestButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(page->TestResult()->text().contains(QStringLiteral(">OK<")), 10000);
 
-    const QString placeholder =
-        TDevTreeOperator::ItemDevice(page->Tree()->currentItem())->SerialNo();
+    const QString placeholder = TDeviceTree::ItemDevice(page->Tree()->currentItem())->SerialNo();
     OnNextModal<TLogsImportForm>([](TLogsImportForm& chooser) { chooser.OkButton()->click(); });
     FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, false);
     WaitForDownloads();

@@ -1,11 +1,11 @@
-#include "shell/ui/current_page.h"
+#include "live/ui/current_page.h"
 
-#include "graph/ui/colour_chooser.h"
 #include "live/curr_meas_device.h"
 #include "live/poller.h"
-#include "presentation/ui/translated_texts.h"
 #include "session/live_readings.h"
 #include "session/session.h"
+#include "widgets/colour_chooser.h"
+#include "widgets/translated_texts.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "shell/ui/import_folder_dialog.h"
+#include "import/ui/import_folder_dialog.h"
 
 #include "import/folder_recognition.h"
 

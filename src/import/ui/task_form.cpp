@@ -1,4 +1,4 @@
-#include "shell/ui/task_form.h"
+#include "import/ui/task_form.h"
 
 #include "session/session.h"
 

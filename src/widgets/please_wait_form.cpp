@@ -1,6 +1,6 @@
-#include "shell/ui/please_wait_form.h"
+#include "widgets/please_wait_form.h"
 
-#include "shell/ui/busy_ring.h"
+#include "widgets/busy_ring.h"
 
 #include <QLabel>
 #include <QPainter>

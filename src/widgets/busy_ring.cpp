@@ -1,4 +1,4 @@
-#include "shell/ui/busy_ring.h"
+#include "widgets/busy_ring.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,7 +1,7 @@
-#include "shell/ui/logs_import_form.h"
+#include "protocol/ui/logs_import_form.h"
 
 #include "protocol/plain_logs.h"
-#include "shell/ui/html_item_delegate.h"
+#include "widgets/html_item_delegate.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

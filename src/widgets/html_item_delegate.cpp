@@ -1,4 +1,4 @@
-#include "shell/ui/html_item_delegate.h"
+#include "widgets/html_item_delegate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "presentation/ui/saved_file_question.h"
+#include "widgets/saved_file_question.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "shell/ui/gui_sinks.h"
+#include "widgets/gui_sinks.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

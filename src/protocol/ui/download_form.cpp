@@ -1,9 +1,9 @@
-#include "shell/ui/download_form.h"
+#include "protocol/ui/download_form.h"
 
 #include "protocol/download_job.h"
 #include "session/session.h"
 #include "session/transfers.h"
-#include "shell/ui/busy_ring.h"
+#include "widgets/busy_ring.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

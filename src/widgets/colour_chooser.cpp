@@ -1,4 +1,4 @@
-#include "graph/ui/colour_chooser.h"
+#include "widgets/colour_chooser.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

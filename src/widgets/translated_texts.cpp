@@ -1,4 +1,4 @@
-#include "presentation/ui/translated_texts.h"
+#include "widgets/translated_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
