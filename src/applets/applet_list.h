@@ -16,6 +16,10 @@ public:
                     const QString& address) const;
     void Change(const TAppletItem& applet) const;
     void Delete(int id) const;
+    // The demo applet's name in the language of the moment.
+    static void Retranslate(QList<TAppletItem>& applets) {
+        TMainDBManager::RetranslateApplets(applets);
+    }
 
 private:
     TMainDBManager MainDb() const { return TMainDBManager(FDataFolder); }

@@ -259,7 +259,7 @@ void TAppletsPage::ArrangeWindows(int columns, int rows) {
 
 void TAppletsPage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        TMainDBManager::RetranslateApplets(FApplets);
+        TAppletList::Retranslate(FApplets);
         ShowApplets(SelectedRow());
     }
     QWidget::changeEvent(event);

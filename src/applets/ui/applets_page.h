@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/main_db_manager.h"
+#include "applets/applet_list.h"
 
 #include <QList>
 #include <QWidget>
