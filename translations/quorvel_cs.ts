@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>Měření zařízení se právě importují. Zkuste to prosím později.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>Toto zařízení nelze smazat během stahování dat!</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>Ze zařízení se právě stahují záznamy. Zkuste to prosím později.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>Channel Settings</source>
         <translation>Nastavení kanálu</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Toto zařízení nelze smazat během stahování dat!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ v nastavení vybraného zařízení.</translation>
         <translation>Opravdu chcete vybrané zařízení smazat?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>Ze zařízení se právě stahují záznamy. Zkuste to prosím později.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Název zařízení</translation>
     </message>
@@ -1991,10 +1991,6 @@ Opravdu chcete tuto operaci přerušit a ukončit aplikaci?</translation>
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>Nelze spustit více než jednu instanci aplikace.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Toto zařízení nelze smazat během stahování dat!</translation>
     </message>
     <message>
         <source>&amp;File</source>

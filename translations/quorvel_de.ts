@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>Die Messwerte des Geräts werden gerade importiert. Bitte versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>Dieses Gerät kann während des Datendownloads nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>Vom Gerät werden gerade Logs heruntergeladen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>Channel Settings</source>
         <translation>Kanaleinstellungen</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Dieses Gerät kann während des Datendownloads nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ in den Einstellungen des ausgewählten Geräts.</translation>
         <translation>Möchten Sie das ausgewählte Gerät wirklich löschen?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>Vom Gerät werden gerade Logs heruntergeladen. Bitte versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Gerätename</translation>
     </message>
@@ -1991,10 +1991,6 @@ Möchten Sie diesen Vorgang wirklich abbrechen und die Anwendung schließen?</tr
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>Es kann nicht mehr als eine Instanz der Anwendung ausgeführt werden.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Dieses Gerät kann während des Datendownloads nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -951,6 +951,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1392,10 +1400,6 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1944,10 +1948,6 @@ in the settings of selected device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1983,10 +1983,6 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Can not run more than one instance of application.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

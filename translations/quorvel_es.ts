@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>Se están importando las mediciones del dispositivo. Inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>¡No puede eliminar este dispositivo durante la descarga de datos!</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>Se están descargando registros del dispositivo. Inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>Channel Settings</source>
         <translation>Configuración del canal</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>¡No puede eliminar este dispositivo durante la descarga de datos!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ en la configuración del dispositivo seleccionado.</translation>
         <translation>¿Está seguro de que desea eliminar el dispositivo seleccionado?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>Se están descargando registros del dispositivo. Inténtelo de nuevo más tarde.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Nombre del dispositivo</translation>
     </message>
@@ -1991,10 +1991,6 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>No se puede ejecutar más de una instancia de la aplicación.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>¡No puede eliminar este dispositivo durante la descarga de datos!</translation>
     </message>
     <message>
         <source>&amp;File</source>

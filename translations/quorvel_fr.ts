@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>Les mesures de l&apos;appareil sont en cours d&apos;importation. Veuillez réessayer plus tard.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>Vous ne pouvez pas supprimer cet appareil pendant le téléchargement des données !</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>Des journaux sont en cours de téléchargement depuis l&apos;appareil. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Channel Settings</source>
         <translation>Paramètres de la voie</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Vous ne pouvez pas supprimer cet appareil pendant le téléchargement des données !</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
         <translation>Voulez-vous vraiment supprimer l&apos;appareil sélectionné ?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>Des journaux sont en cours de téléchargement depuis l&apos;appareil. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Nom de l&apos;appareil</translation>
     </message>
@@ -1991,10 +1991,6 @@ Voulez-vous vraiment interrompre cette opération et fermer l&apos;application ?
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>Impossible d&apos;exécuter plus d&apos;une instance de l&apos;application.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Vous ne pouvez pas supprimer cet appareil pendant le téléchargement des données !</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>A készülék mérései éppen importálás alatt állnak. Próbálja újra később.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>Ez a készülék adatletöltés közben nem törölhető!</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>A készülékről éppen naplók töltődnek le. Próbálja újra később.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>Channel Settings</source>
         <translation>Csatornabeállítások</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Ez a készülék adatletöltés közben nem törölhető!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ a kiválasztott készülék beállításaiban.</translation>
         <translation>Biztosan törli a kiválasztott készüléket?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>A készülékről éppen naplók töltődnek le. Próbálja újra később.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Készüléknév</translation>
     </message>
@@ -1991,10 +1991,6 @@ Biztosan megszakítja a műveletet, és bezárja az alkalmazást?</translation>
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>Az alkalmazásból nem futtatható egynél több példány.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Ez a készülék adatletöltés közben nem törölhető!</translation>
     </message>
     <message>
         <source>&amp;File</source>

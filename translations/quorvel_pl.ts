@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>Pomiary urządzenia są właśnie importowane. Spróbuj ponownie później.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>Nie można usunąć tego urządzenia podczas pobierania danych!</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>Logi są właśnie pobierane z urządzenia. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>Channel Settings</source>
         <translation>Ustawienia kanału</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Nie można usunąć tego urządzenia podczas pobierania danych!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ w ustawieniach wybranego urządzenia.</translation>
         <translation>Czy na pewno chcesz usunąć wybrane urządzenie?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>Logi są właśnie pobierane z urządzenia. Spróbuj ponownie później.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Nazwa urządzenia</translation>
     </message>
@@ -1991,10 +1991,6 @@ Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>Nie można uruchomić więcej niż jednej kopii programu.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Nie można usunąć tego urządzenia podczas pobierania danych!</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>Măsurătorile dispozitivului se importă acum. Încercați din nou mai târziu.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>Nu puteți șterge acest dispozitiv în timpul descărcării datelor!</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>Jurnalele se descarcă de pe dispozitiv. Încercați din nou mai târziu.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ in the settings of selected device.</source>
     <message>
         <source>Channel Settings</source>
         <translation>Setări canal</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Nu puteți șterge acest dispozitiv în timpul descărcării datelor!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ in the settings of selected device.</source>
         <translation>Sigur doriți să ștergeți dispozitivul selectat?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>Jurnalele se descarcă de pe dispozitiv. Încercați din nou mai târziu.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Nume dispozitiv</translation>
     </message>
@@ -1991,10 +1991,6 @@ Sigur doriți să întrerupeți această operație și să închideți aplicați
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>Nu se poate rula mai mult de o instanță a aplicației.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Nu puteți șterge acest dispozitiv în timpul descărcării datelor!</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -952,6 +952,14 @@
         <source>Measurements of the device are being imported. Please try again later.</source>
         <translation>Измерения устройства сейчас импортируются. Повторите попытку позже.</translation>
     </message>
+    <message>
+        <source>You can not delete this device during data downloading!</source>
+        <translation>Нельзя удалить это устройство во время загрузки данных!</translation>
+    </message>
+    <message>
+        <source>Logs are downloading from the device. Please try again later.</source>
+        <translation>Идёт загрузка журналов с устройства. Повторите попытку позже.</translation>
+    </message>
 </context>
 <context>
     <name>TAppSettingsPage</name>
@@ -1396,10 +1404,6 @@ in the settings of selected device.</source>
     <message>
         <source>Channel Settings</source>
         <translation>Настройки канала</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Нельзя удалить это устройство во время загрузки данных!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected device from list?</source>
@@ -1949,10 +1953,6 @@ in the settings of selected device.</source>
         <translation>Вы действительно хотите удалить выбранное устройство?</translation>
     </message>
     <message>
-        <source>Logs are downloading from the device. Please try again later.</source>
-        <translation>Идёт загрузка журналов с устройства. Повторите попытку позже.</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>Имя устройства</translation>
     </message>
@@ -1991,10 +1991,6 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Can not run more than one instance of application.</source>
         <translation>Нельзя запустить более одного экземпляра приложения.</translation>
-    </message>
-    <message>
-        <source>You can not delete this device during data downloading!</source>
-        <translation>Нельзя удалить это устройство во время загрузки данных!</translation>
     </message>
     <message>
         <source>&amp;File</source>
