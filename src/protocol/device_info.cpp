@@ -1,5 +1,6 @@
 #include "protocol/device_info.h"
 
+#include "protocol/cancel_events.h"
 #include "protocol/http_client.h"
 #include "protocol/url_builder.h"
 
@@ -84,7 +85,8 @@ bool TWebDeviceInfo::Read() {
     options.connectTimeoutMs = ConnectTimeoutMs;
     const QString url = TCMCURLCreator::BaseAddress(Host, Port) + QStringLiteral("?cmd=info");
     try {
-        Parse(WithRetries([&] { return client.Get(url, options); }));
+        TCancelEvents events(Cancelled);
+        Parse(WithRetries([&] { return client.Get(url, options, &events); }));
         return true;
     } catch (const EHttpError& e) {
         ErrorText = e.Message().trimmed();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // How long the program waits for a controller to take an identity request: on a network where
 // it answers in milliseconds, a silent address is an error well before the system gives up.
@@ -18,6 +19,8 @@ public:
     QString ErrorText; // why the last Read failed, whatever the kind of failure
     bool Valid = false;
     int ConnectTimeoutMs = 0; // 0: the HTTP client's default
+    // Asked at least once a second while the controller is waited for: true ends Read.
+    std::function<bool()> Cancelled;
     QString DeviceName;
     QString MacAddress;
     QString SerialNumber;

@@ -1,5 +1,6 @@
 #include "protocol/plain_logs.h"
 
+#include "protocol/cancel_events.h"
 #include "protocol/http_client.h"
 #include "protocol/url_builder.h"
 #include "store/device.h"
@@ -29,7 +30,8 @@ QString TPlainLog::DisplayName() const {
 }
 
 TWebDevicePlainLogs::TWebDevicePlainLogs(const TDevice* device, const QString& userAgent)
-    : FDevice(device), FUserAgent(userAgent) {}
+    : FDevice(device), FHost(device ? device->GetHost() : QString()),
+      FPort(device ? device->NetPort() : 0), FUserAgent(userAgent) {}
 
 bool TWebDevicePlainLogs::IsNewLog(int groupIndex, const TPlainLog& log) const {
     const TGroup* group = FDevice ? FDevice->Groups.FindByNum(groupIndex) : nullptr;
@@ -62,17 +64,22 @@ void TWebDevicePlainLogs::Parse(const QByteArray& answer) {
     FRead = true;
 }
 
-bool TWebDevicePlainLogs::Read() {
-    if (!FDevice)
-        return false;
+QByteArray TWebDevicePlainLogs::Fetch() const {
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 3000;
     options.connectTimeoutMs = ConnectTimeoutMs;
-    const QString url = TCMCURLCreator::BaseAddress(FDevice->GetHost(), FDevice->NetPort()) +
-                        QStringLiteral("?cmd=main_log&file=logs");
+    const QString url =
+        TCMCURLCreator::BaseAddress(FHost, FPort) + QStringLiteral("?cmd=main_log&file=logs");
+    TCancelEvents events(Cancelled);
+    return WithRetries([&] { return client.Get(url, options, &events); });
+}
+
+bool TWebDevicePlainLogs::Read() {
+    if (!FDevice)
+        return false;
     try {
-        Parse(WithRetries([&] { return client.Get(url, options); }));
+        Parse(Fetch());
         return true;
     } catch (const std::exception&) {
         return false;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,12 @@ public:
 
     // True when read; false on any failure (silently).
     bool Read();
+    // The controller's answer, for Parse; throws on failure. Safe on a worker thread while the
+    // tree may be reloaded: it uses only the address copied when the list was made.
+    QByteArray Fetch() const;
     int ConnectTimeoutMs = 0; // 0: the HTTP client's default
+    // Asked at least once a second while the controller is waited for: true ends Fetch.
+    std::function<bool()> Cancelled;
     // Takes the log lines of an answer; other text is ignored.
     void Parse(const QByteArray& answer);
 
@@ -46,6 +52,8 @@ private:
     bool IsNewLog(int groupIndex, const TPlainLog& log) const;
 
     const TDevice* FDevice;
+    QString FHost;
+    int FPort = 0;
     QString FUserAgent;
     QList<TPlainLog> FItems;
     bool FRead = false;

@@ -16,6 +16,27 @@ TWebDevicePlainLogs TControllerQueries::LogListRequest(const TDevice& device) co
     return logs;
 }
 
+std::optional<TWebDevicePlainLogs> TControllerQueries::ReadLogList(const QString& serialNo) {
+    TWebDevicePlainLogs request = LogListRequest(FSession.RegisteredDevice(serialNo));
+    std::optional<QByteArray> answer;
+    const bool finished = FBlockingCalls([&](const std::atomic<bool>& cancelled) {
+        request.Cancelled = [&cancelled] { return cancelled.load(); };
+        try {
+            answer = request.Fetch();
+        } catch (const std::exception&) {
+            answer.reset();
+        }
+    });
+    // The tree may have been loaded again while the controller was asked.
+    const TDevice* device = FSession.FindDevice(serialNo);
+    if (!finished || !device)
+        return std::nullopt;
+    TWebDevicePlainLogs logs = LogListRequest(*device);
+    if (answer)
+        logs.Parse(*answer);
+    return logs;
+}
+
 TDeviceActionResult TControllerQueries::CheckIdentity(const QString& serialNo, bool always) {
     TDevice* device = &FSession.RegisteredDevice(serialNo);
     TDeviceActionResult result;
@@ -28,7 +49,15 @@ TDeviceActionResult TControllerQueries::CheckIdentity(const QString& serialNo, b
         return result;
     TWebDeviceInfo info = IdentityRequest(device->GetHost(), device->NetPort());
     bool answered = false;
-    FBlockingCalls([&info, &answered] { answered = info.Read(); });
+    const bool finished = FBlockingCalls([&info, &answered](const std::atomic<bool>& cancelled) {
+        info.Cancelled = [&cancelled] { return cancelled.load(); };
+        answered = info.Read();
+    });
+    info.Cancelled = nullptr;
+    if (!finished) {
+        result.outcome = TDeviceActionResult::Cancelled;
+        return result;
+    }
     // The tree may have been loaded again while the controller was asked.
     device = &FSession.RegisteredDevice(serialNo);
     const TIdentityResult identity =

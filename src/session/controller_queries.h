@@ -4,7 +4,9 @@
 #include "protocol/plain_logs.h"
 #include "session/device_action_result.h"
 
+#include <atomic>
 #include <functional>
+#include <optional>
 
 class TSession;
 
@@ -13,14 +15,16 @@ class TSession;
 // list (the log choice, quorvel-cli logs), each with the same connect limit.
 class TControllerQueries {
 public:
-    using TRunner = std::function<void(const std::function<void()>&)>;
+    // Runs a request that waits for a controller; false when the user cancelled it.
+    using TRunner =
+        std::function<bool(const std::function<void(const std::atomic<bool>& cancelled)>&)>;
 
     TControllerQueries(TSession& session, int connectTimeoutMs)
         : FSession(session), FConnectTimeoutMs(connectTimeoutMs) {}
 
     int ConnectTimeoutMs() const { return FConnectTimeoutMs; }
     // How a request that waits for a controller runs: at once by default; the window runs it on
-    // a worker thread and keeps painting.
+    // a worker thread behind a please-wait window with Cancel.
     void SetBlockingCallRunner(TRunner runner) { FBlockingCalls = std::move(runner); }
 
     // A request for the identity of the controller at an address, ready to Read on any thread.
@@ -28,6 +32,10 @@ public:
     // A request for the log list of a registered device's controller, compared with its logs.
     TWebDevicePlainLogs LogListRequest(const TDevice& device) const;
 
+    // The log list of a registered device's controller, compared with its logs as they are when
+    // the answer is in (unread when the controller did not answer); none when the user cancelled
+    // or the device went meanwhile.
+    std::optional<TWebDevicePlainLogs> ReadLogList(const QString& serialNo);
     // Asks the controller for its identity and checks its serial number ("Device Info").
     TDeviceActionResult ReadDeviceInfo(const QString& serialNo) {
         return CheckIdentity(serialNo, true);
@@ -39,5 +47,9 @@ public:
 private:
     TSession& FSession;
     int FConnectTimeoutMs;
-    TRunner FBlockingCalls = [](const std::function<void()>& call) { call(); };
+    TRunner FBlockingCalls = [](const std::function<void(const std::atomic<bool>&)>& call) {
+        const std::atomic<bool> never{false};
+        call(never);
+        return true;
+    };
 };

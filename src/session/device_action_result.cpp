@@ -8,6 +8,7 @@
 QString TDeviceActionResult::Text() const {
     switch (outcome) {
     case Done:
+    case Cancelled:
         return {};
     case NoNetworkService:
         return QCoreApplication::translate("Session", "The device's network service is off.");

@@ -2,8 +2,10 @@
 
 #include "widgets/busy_ring.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 constexpr int RingSize = 31;
@@ -23,6 +25,20 @@ TPleaseWaitForm::TPleaseWaitForm(QWidget* owner, int intervalMs)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+}
+
+void TPleaseWaitForm::OfferCancel(std::function<void()> cancel) {
+    // Qt's own catalogue translates the standard button.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    FCancel = buttons->button(QDialogButtonBox::Cancel);
+    FCancel->setObjectName(QStringLiteral("btnCancelWait"));
+    buttons->adjustSize();
+    setFixedSize(width() + buttons->width() + Margin, height());
+    buttons->move(width() - buttons->width() - Margin, (height() - buttons->height()) / 2);
+    connect(FCancel, &QPushButton::clicked, this, [this, cancel = std::move(cancel)] {
+        FCancel->setEnabled(false);
+        cancel();
+    });
 }
 
 void TPleaseWaitForm::showEvent(QShowEvent* event) {

@@ -70,12 +70,9 @@ TLogsImportForm::TLogsImportForm(TWebDevicePlainLogs& logs, QWidget* parent)
 }
 
 bool TLogsImportForm::Load() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool read = FLogs.Read();
-    if (read)
+    if (FLogs.IsRead())
         Fill();
-    QApplication::restoreOverrideCursor();
-    return read;
+    return FLogs.IsRead();
 }
 
 // Groups in the list's order, each log with its name, the "new" mark and its times; the new

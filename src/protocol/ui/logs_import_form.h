@@ -15,7 +15,7 @@ class TLogsImportForm : public QDialog {
 public:
     explicit TLogsImportForm(TWebDevicePlainLogs& logs, QWidget* parent = nullptr);
 
-    // Reads the device's log list (busy cursor) and fills the tree; false when it cannot be read.
+    // Fills the tree from the log list read beforehand; false when it was not read.
     bool Load();
     int SelectedCount() const;
 

@@ -25,6 +25,7 @@
 #include "shell/ui/device_tree.h"
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/report_page.h"
+#include "widgets/cancellable_wait.h"
 #include "widgets/translated_texts.h"
 
 #include <QAction>
@@ -112,7 +113,10 @@ TMainForm::TMainForm(TSession& session, QWidget* parent)
 
     ConnectSession();
     // A controller that is slow to answer its identity request must not freeze the window.
-    FSession.Queries().SetBlockingCallRunner(RunOnWorkerThread);
+    FSession.Queries().SetBlockingCallRunner(
+        [this](const std::function<void(const std::atomic<bool>&)>& call) {
+            return RunWithCancel(this, call);
+        });
     ShowPage(QStringLiteral("btnRepLogs_Report"));
 }
 
@@ -379,15 +383,14 @@ TDownloadForm* TMainForm::DownloadWindow(const QString& serialNo) {
 }
 
 std::optional<QStringList> TMainForm::ChooseLogs(const QString& serialNo) {
-    const TDevice* device = Devices().FindBySerial(serialNo);
-    if (!device)
+    std::optional<TWebDevicePlainLogs> logs = FSession.Queries().ReadLogList(serialNo);
+    if (!logs)
         return std::nullopt;
-    TWebDevicePlainLogs logs = FSession.Queries().LogListRequest(*device);
-    TLogsImportForm chooser(logs, this);
+    TLogsImportForm chooser(*logs, this);
     chooser.Load();
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
-    const std::optional<QStringList> names = logs.ChosenLogNames(true);
+    const std::optional<QStringList> names = logs->ChosenLogNames(true);
     if (!names || names->isEmpty())
         return std::nullopt;
     return names;
@@ -523,7 +526,7 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
             ShowCentred(*DownloadWindow(result.serialNo));
         return;
     }
-    if (quiet)
+    if (quiet || result.outcome == TDeviceActionResult::Cancelled)
         return;
     if (result.outcome == TDeviceActionResult::AlreadyDownloading ||
         result.outcome == TDeviceActionResult::Importing)
