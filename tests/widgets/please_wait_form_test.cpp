@@ -14,7 +14,6 @@ private slots:
     void pleaseWaitRingAdvances();
 };
 
-// The window over an owner that is never shown, as over a busy main window.
 void PleaseWaitFormTest::pleaseWaitRingAdvances() {
     QWidget owner;
     auto* wait = new TPleaseWaitForm(&owner);

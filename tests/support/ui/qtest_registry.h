@@ -25,6 +25,6 @@ template <typename T> void CallInitMain() {
 // The test programs' CMake helper reads the class names from these lines too: one ctest test
 // per class.
 #define QUORVEL_QTEST(Class)                                                                       \
-    [[maybe_unused]] static const bool Class##Registered = RegisterQtTest(                        \
+    [[maybe_unused]] static const bool Class##Registered = RegisterQtTest(                         \
         {#Class, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); },           \
          &CallInitMain<Class>});
