@@ -7,6 +7,7 @@
 #include "shell/ui/report_page.h"
 #include "store/device.h"
 
+#include <QAbstractButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>

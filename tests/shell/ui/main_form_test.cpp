@@ -7,6 +7,7 @@
 #include "platform/system_info.h"
 #include "platform/translations.h"
 #include "qtest_registry.h"
+#include "shell/ui/event_log_panel.h"
 #include "shell/ui/report_page.h"
 #include "store/device.h"
 

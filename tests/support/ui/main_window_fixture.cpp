@@ -10,6 +10,7 @@
 #include "store/device.h"
 #include "store/main_db_manager.h"
 
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
