@@ -38,6 +38,8 @@ int Run(const std::vector<const TQtTestClass*>& chosen, int argc, char** argv) {
 } // namespace
 
 // "program CLASS [QtTest arguments]" runs one test class, "program [QtTest arguments]" all.
+// QtTest ends the program after options such as -functions, so these act on the first class
+// only unless the class is named.
 int main(int argc, char** argv) {
     if (argc > 1 && argv[1][0] != '-') {
         const TQtTestClass* testClass = FindClass(argv[1]);
