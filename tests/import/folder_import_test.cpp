@@ -8,6 +8,7 @@
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
+#include "core_application.h"
 #include "fixture_builder.h"
 #include "import_fixture.h"
 #include "qt_print.h"
@@ -141,7 +142,7 @@ public:
 
 class FolderImportTest : public SimTest {
 protected:
-    void SetUp() override { EnsureApplication(); }
+    void SetUp() override { EnsureCoreApplication(); }
 
     // Downloads every log of the served stand-in into a data folder; its device folder.
     QString Download(const QString& data) {

@@ -5,7 +5,6 @@
 
 #include "sim_device.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -29,14 +28,6 @@ QStringList TRecordingImportSink::EventTexts() const {
     for (const TEvent& event : events)
         texts << event.text;
     return texts;
-}
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "import_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
 }
 
 void ExportDevice(const TSimDevice& device, const QString& folder, TExportForm form) {

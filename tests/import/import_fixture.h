@@ -50,9 +50,6 @@ public:
     bool finished = false;
 };
 
-// One QCoreApplication for the test program: the converter's progress timer needs one.
-void EnsureApplication();
-
 enum class TExportForm { Text, Databases };
 
 // Writes the device as the controller exports it; the database form is converted in place from

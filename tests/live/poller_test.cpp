@@ -3,11 +3,12 @@
 #include "store/device.h"
 #include "store/main_db_manager.h"
 
+#include "core_application.h"
 #include "qt_print.h"
 #include "sim_fixture.h"
+#include "wait_for.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
@@ -16,23 +17,9 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 class PollerTest : public SimTest {
 protected:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "live_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            App = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    void SetUp() override { EnsureCoreApplication(); }
     void Configure(bool currentMeasurements = true) {
         TDevice* device = Config.FindOrAddBySerial(QStringLiteral("SIM0001"));
         device->SetChecked(true);
@@ -68,7 +55,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<QCoreApplication> App;
     QTemporaryDir Dir;
     TDevices Config{Dir.path()};
     TCurrMeasDevices Devices;

@@ -1,9 +1,9 @@
 #include "plans/auto_download_list.h"
 #include "plans/plan_evaluator.h"
 
+#include "core_application.h"
 #include "qt_print.h"
 
-#include <QCoreApplication>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -100,17 +100,9 @@ TEST(PlanEvaluator, StepsRangesListsAndEnds) {
 
 namespace {
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "plans_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 // An every-second plan fires at its times, never before them; a paused event drops its firings.
 TEST(AutoDownloadList, FiresAtItsTimesAndDropsWhilePaused) {
-    App();
+    EnsureCoreApplication();
     TAutoDownloadList list;
     int firings = 0;
     TDateTime due = 0;
@@ -134,7 +126,7 @@ TEST(AutoDownloadList, FiresAtItsTimesAndDropsWhilePaused) {
 
 // A wall clock set forward recomputes every next time; a plan without future time stops.
 TEST(AutoDownloadList, ClockJumpRecomputes) {
-    App();
+    EnsureCoreApplication();
     double offset = 0;
     TAutoDownloadList list;
     list.Clock = [&offset] { return NowDateTime() + offset; };

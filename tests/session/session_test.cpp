@@ -10,38 +10,27 @@
 #include "store/data_paths.h"
 #include "store/main_db_manager.h"
 
+#include "core_application.h"
 #include "fixture_builder.h"
 #include "import/import_fixture.h"
 #include "qt_print.h"
 #include "recording_sink.h"
 #include "session_options.h"
 #include "sim_fixture.h"
+#include "wait_for.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 60000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+// A download of the stand-in, or its abort, ends well within this.
+constexpr int DownloadTimeoutMs = 60000;
 
 class SessionTest : public SimTest {
 protected:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "session_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            App = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    void SetUp() override { EnsureCoreApplication(); }
     // A device with the controller's serial number at the stand-in, so that a download asks
     // for no identity first.
     void RegisterStandIn(TSession& session) {
@@ -52,7 +41,6 @@ protected:
         TMainDBManager(session.Settings().DataFolder).SaveDevice(*device, false);
     }
 
-    std::unique_ptr<QCoreApplication> App;
     std::unique_ptr<TSession> Open() {
         return std::make_unique<TSession>(
             SessionOptionsIn(Dir.path(), Dir.filePath(QStringLiteral("data"))), Messages);
@@ -115,7 +103,7 @@ TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
         session->Transfers().Download(placeholder, TLogChoice::EveryListedLog());
     ASSERT_TRUE(started.Succeeded()) << started.Text().toStdString();
     EXPECT_EQ(started.serialNo, QStringLiteral("SIM0001")); // the placeholder took the serial
-    ASSERT_TRUE(WaitFor([&] { return ended; }));
+    ASSERT_TRUE(WaitFor([&] { return ended; }, DownloadTimeoutMs));
     ASSERT_FALSE(eventsAtEnd.isEmpty());
     EXPECT_EQ(eventsAtEnd.first(),
               QStringLiteral("[SIM0001] Data downloading has been completed."));
@@ -131,7 +119,7 @@ TEST_F(SessionTest, UsersDownloadTakesEveryListedLogAndReportsBeforeItsEnd) {
                   .Download(QStringLiteral("SIM0001"), TLogChoice::EveryListedLog())
                   .outcome,
               TDeviceActionResult::AlreadyDownloading);
-    ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }, DownloadTimeoutMs));
 }
 
 // The plans follow the devices' settings at every load: an active device with automatic
@@ -194,7 +182,7 @@ TEST_F(SessionTest, DownloadAndImportOfOneDeviceExcludeEachOther) {
                                          "imported. Please try again later.")));
     EXPECT_FALSE(QFileInfo::exists(DataPaths::DeviceDatabase(deviceFolder)));
     session->Transfers().AbortDownload(serial);
-    ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }, DownloadTimeoutMs));
 
     TRecordingImportSink importing;
     std::optional<TDeviceActionResult::TOutcome> downloadMeanwhile;

@@ -1,6 +1,8 @@
 #include "applets/ui/applets_page.h"
 #include "applets/ui/sandbox.h"
 #include "applets/ui/web_browser_form.h"
+#include "modal_answers.h"
+#include "qtest_registry.h"
 #include "recording_sink.h"
 #include "session/session.h"
 #include "session_options.h"
@@ -9,7 +11,6 @@
 #include "store/main_db_manager.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,7 +18,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <QtTest>
@@ -26,17 +26,6 @@
 namespace {
 
 constexpr int PageTimeout = 30000;
-
-// Answers the next message box with OK and keeps its text.
-void AnswerNextMessageBox(QString* text) {
-    QTimer::singleShot(20, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return AnswerNextMessageBox(text);
-        *text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-}
 
 // The value of a script run in the window's page, waited for.
 QVariant RunScript(TWebBrowserForm* form, const QString& script) {
@@ -55,6 +44,9 @@ QVariant RunScript(TWebBrowserForm* form, const QString& script) {
 
 class AppletsPageTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { PrepareWebEngineSandbox(); }
 
 private slots:
     void init();
@@ -193,7 +185,7 @@ void AppletsPageTest::aMissingDeviceIsReportedAndTheTemplateOpened() {
     const QString addressTemplate = QStringLiteral("http://127.0.0.1:1/?ip={DEV2_IP}");
     const int row = AddApplet(QStringLiteral("Second"), addressTemplate);
     QString text;
-    AnswerNextMessageBox(&text);
+    AnswerNextMessageBox(QMessageBox::Ok, &text);
     TWebBrowserForm* form = FPage->OpenApplet(row, true);
     QCOMPARE(text, QStringLiteral("There is no device with specified number!\n\rAdd a new device "
                                   "to the list or modify URL and try again."));
@@ -244,12 +236,6 @@ void AppletsPageTest::addChangeAndDeleteAreStored() {
     QVERIFY(!FPage->ChangeButton()->isEnabled());
 }
 
-int main(int argc, char** argv) {
-    PrepareWebEngineSandbox();
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    AppletsPageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVEL_QTEST(AppletsPageTest)
 
 #include "applets_page_test.moc"

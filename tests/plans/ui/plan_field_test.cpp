@@ -1,6 +1,7 @@
 #include "plans/plan_evaluator.h"
 #include "plans/ui/plan_field.h"
 #include "platform/translations.h"
+#include "qtest_registry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -156,5 +157,5 @@ void PlanFieldTest::captionsFollowTheLanguage() {
     QCOMPARE(FField->TemplateBox()->itemText(EveryFriday), QStringLiteral("every Friday at 12:00"));
 }
 
-QTEST_MAIN(PlanFieldTest)
+QUORVEL_QTEST(PlanFieldTest)
 #include "plan_field_test.moc"

@@ -1,11 +1,12 @@
 #include "common/errors.h"
+#include "modal_answers.h"
 #include "platform/translations.h"
+#include "qtest_registry.h"
 #include "recording_sink.h"
 #include "session/session.h"
 #include "session_options.h"
 #include "shell/ui/app_settings_page.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -34,24 +34,18 @@ struct TAnsweredBox {
 
 // Answers the next message box with OK and keeps what it said.
 void AnswerNextMessageBox(TAnsweredBox* answered) {
-    QTimer::singleShot(20, [answered] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return AnswerNextMessageBox(answered);
-        answered->text = box->text();
-        answered->icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
+    OnNextModal<QMessageBox>([answered](QMessageBox& box) {
+        answered->text = box.text();
+        answered->icon = box.icon();
+        box.button(QMessageBox::Ok)->click();
     });
 }
 
 // Picks path in the next file dialog.
 void AnswerNextFileDialog(const QString& path) {
-    QTimer::singleShot(20, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return AnswerNextFileDialog(path);
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+    OnNextModal<QFileDialog>([path](QFileDialog& dialog) {
+        dialog.selectFile(path);
+        QMetaObject::invokeMethod(&dialog, "accept");
     });
 }
 
@@ -96,7 +90,6 @@ class AppSettingsPageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Quorvel")); }
     void init();
     void cleanup();
     void shipsWithoutTheApplicationAndEthernetTabs();
@@ -483,5 +476,5 @@ void AppSettingsPageTest::pageSpeaksTheSavedLanguage() {
     QCOMPARE(TitleText(page), englishTitle);
 }
 
-QTEST_MAIN(AppSettingsPageTest)
+QUORVEL_QTEST(AppSettingsPageTest)
 #include "app_settings_page_test.moc"

@@ -1,0 +1,217 @@
+#include "graph/notes_db_manager.h"
+#include "graph/ui/custom_note_form.h"
+#include "graph/ui/graph_form.h"
+#include "graph/ui/note_appear_editor_form.h"
+#include "main_window_fixture.h"
+#include "modal_answers.h"
+#include "presentation/ui/report_table_model.h"
+#include "qtest_registry.h"
+#include "shell/ui/device_tree.h"
+#include "shell/ui/report_page.h"
+#include "store/data_paths.h"
+#include "store/device.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <qcustomplot.h>
+
+namespace {
+
+// Chooses the named entry of the next popup menu.
+void ChooseInNextMenu(const QString& text) {
+    QTimer::singleShot(20, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return ChooseInNextMenu(text);
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                QVERIFY(action->isEnabled());
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+        QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+    });
+}
+
+} // namespace
+
+class GraphFormTest : public MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void generateFillsTheGraphAndItsPictures();
+    void notesAreAddedDrawnAndDeletedOnTheGraph();
+};
+
+void GraphFormTest::generateFillsTheGraphAndItsPictures() {
+    TReportPage* page = FForm->ReportPage();
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
+    QCOMPARE(page->Tabs()->currentWidget()->objectName(), QStringLiteral("tsGraph")); // stays
+    QCOMPARE(graph->ChannelGraph(0)->dataCount(), 10);
+    QCOMPARE(graph->ChannelGraph(1)->dataCount(), 10);
+    QVERIFY(graph->Plot()->plotLayout()->elementCount() > 1);
+    QCOMPARE(graph->ChannelBox(0)->checkState(), Qt::Checked); // the grid series
+    QCOMPARE(graph->ChannelBox(1)->checkState(), Qt::PartiallyChecked);
+    QVERIFY(graph->ChannelAxis(0)->visible());
+
+    // The three-state box hides a series, its axis and (without quick hide) its points.
+    graph->ChannelBox(0)->click(); // checked -> greyed: shown without its axis
+    QCOMPARE(graph->Chart().Box(0), TBoxState::Grayed);
+    QVERIFY(graph->ChannelGraph(0)->visible());
+    QVERIFY(!graph->ChannelAxis(0)->visible());
+    graph->ChannelBox(0)->click(); // greyed -> unchecked
+    QCOMPARE(graph->Chart().Box(0), TBoxState::Unchecked);
+    QVERIFY(!graph->ChannelGraph(0)->visible());
+    QVERIFY(!graph->ChannelAxis(0)->visible());
+    QCOMPARE(graph->ChannelGraph(0)->dataCount(), 0);
+    graph->YButton()->click(); // they differ and one is greyed: all greyed
+    QCOMPARE(graph->ChannelBox(0)->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(graph->ChannelGraph(0)->dataCount(), 10);
+
+    // Zoom, pan and reset through the tool bar; the title follows the visible points.
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{0, 10}));
+    const QString whole = graph->Chart().Title();
+    graph->Action(QStringLiteral("actZoomIn"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{1, 9}));
+    QCOMPARE(graph->Plot()->xAxis->range().lower, 1.0);
+    QVERIFY(graph->Chart().Title() != whole);
+    graph->Action(QStringLiteral("actMoveRight"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{2, 10}));
+    graph->Action(QStringLiteral("actZoomOut"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{1, 11})); // at least two points wider
+    graph->Action(QStringLiteral("actResetView"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{0, 10}));
+    QCOMPARE(graph->Chart().Title(), whole);
+
+    // Row sync both ways: the table's row moves the cursor; a click on the chart the table.
+    page->ReportModel()->fetchMore(QModelIndex()); // the hidden grid has fetched nothing yet
+    page->ReportGrid()->setCurrentIndex(page->ReportModel()->index(4, 0));
+    QVERIFY(graph->CursorLabel()->text().endsWith(QStringLiteral("2012-01-03 13:36:27.0")));
+    QCustomPlot* plot = graph->Plot();
+    const QPoint at(int(plot->xAxis->coordToPixel(7)), plot->height() / 2);
+    QTest::mouseMove(plot, at);
+    QVERIFY(graph->CursorLabel()->text().endsWith(QStringLiteral("2012-01-03 13:36:30.0")));
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(page->ReportGrid()->currentIndex().row(), 7);
+
+    // Pictures: the clipboard, and PNG, BMP and JPEG files of the chart's size.
+    QApplication::clipboard()->clear();
+    graph->Action(QStringLiteral("actCopy"))->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), plot->size());
+    QVERIFY(!plot->legend->visible()); // the chart looks as before
+    QCOMPARE(graph->Chart().DefaultPictureName(),
+             QStringLiteral("A100 G1 (20120103_133623-133632).png"));
+    for (const QString& name :
+         {QStringLiteral("g.png"), QStringLiteral("g.bmp"), QStringLiteral("g.jpg")}) {
+        const QString path = FDir->filePath(name);
+        QVERIFY(graph->SavePicture(path, PictureTypeOfPath(path)));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QFileInfo(path).suffix() == QLatin1String("jpg")
+                                      ? QByteArray("jpeg")
+                                      : QFileInfo(path).suffix().toLatin1());
+        QCOMPARE(reader.size(), plot->size());
+    }
+    // A failed save says why and leaves no file behind.
+    QString warning;
+    AnswerNextMessageBox(QMessageBox::Ok, &warning);
+    const QString nowhere = FDir->filePath(QStringLiteral("missing/g.png"));
+    QVERIFY(!graph->SavePicture(nowhere, int(TPictureType::Png)));
+    QVERIFY(warning.startsWith(nowhere));
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QString error;
+    QVERIFY(!SaveBitmapAs(QImage(4, 4, QImage::Format_RGB32), 7, FDir->filePath("x.gif"), &error));
+    QCOMPARE(error, QStringLiteral("Unknown file format!"));
+
+    // Floating out as a window of its own; closing it docks it back into the Graph tab.
+    graph->Action(QStringLiteral("actFloat"))->trigger();
+    QVERIFY(graph->IsFloating());
+    QVERIFY(graph->findChild<QSlider*>(QStringLiteral("tbTransparency"))->isEnabled());
+    graph->close();
+    QVERIFY(!graph->IsFloating());
+    QCOMPARE(graph->parentWidget()->objectName(), QStringLiteral("tsGraph"));
+    QCOMPARE(page->Tabs()->currentWidget()->objectName(), QStringLiteral("tsGraph"));
+
+    // Printed: one landscape page.
+    const QString pdf = FDir->filePath(QStringLiteral("graph.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        graph->PrintGraph(writer, QImage());
+    }
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+// A note added from the chart's menu is stored in the log's log_settings.db and drawn; it can
+// be deleted again from the same menu.
+void GraphFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
+    TReportPage* page = FForm->ReportPage();
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
+    QTreeWidgetItem* logItem = DeviceItem(Serial)->child(0)->child(0);
+    QCustomPlot* plot = graph->Plot();
+    const QPoint at(int(plot->xAxis->coordToPixel(3)),
+                    int(graph->ChannelAxis(0)->coordToPixel(graph->Chart().Value(0, 3))));
+
+    ChooseInNextMenu(QStringLiteral("Add note..."));
+    QTimer::singleShot(200, [] {
+        auto* dialog = qobject_cast<TCustomNoteForm*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Add note"));
+        QVERIFY(dialog->ChannelChoice()->isChecked()); // the point's channel
+        // "Edit..." adds a note type in the editor; the dialog offers it at once.
+        QTimer::singleShot(100, [] {
+            auto* editor = qobject_cast<TNoteAppearEditorForm*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            QVERIFY(!editor->RemoveButton()->isEnabled()); // the default type stays
+            editor->AddButton()->click();
+            QCOMPARE(editor->List()->currentItem()->text(), QStringLiteral("1: Note type 1"));
+            editor->NameEdit()->setText(QStringLiteral("Warning"));
+            editor->accept();
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("btnEditTypes"))->click();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("cbNoteType"));
+        QCOMPARE(types->count(), 2);
+        types->setCurrentIndex(1);
+        dialog->TextEdit()->setPlainText(QStringLiteral("Pump on"));
+        dialog->OkButton()->click();
+    });
+    graph->ShowChartMenu(at);
+    QCOMPARE(graph->NoteItemCount(), 1);
+    QCOMPARE(graph->NoteItemText(0), QStringLiteral("Pump on"));
+    const QString notesFile =
+        DataPaths::NotesDatabase(TDeviceTree::ItemLog(logItem)->DevLogConfDir());
+    const std::optional<TGraphNote> stored = TNotesDBManager(notesFile).FindNote(4, 0);
+    QVERIFY(stored);
+    QCOMPARE(stored->text, QStringLiteral("Pump on"));
+    QCOMPARE(stored->apprId, 1);
+    QCOMPARE(FSession->Settings().NoteAppearances.FindByID(1)->Name, QStringLiteral("Warning"));
+
+    // Generated again, the note comes back from the file.
+    page->GenerateButton()->click();
+    QTRY_COMPARE(graph->NoteItemCount(), 1);
+    ChooseInNextMenu(QStringLiteral("Delete note"));
+    graph->ShowChartMenu(at);
+    QCOMPARE(graph->NoteItemCount(), 0);
+    QVERIFY(!TNotesDBManager(notesFile).FindNote(4, 0));
+}
+
+QUORVEL_QTEST(GraphFormTest)
+#include "graph_form_test.moc"

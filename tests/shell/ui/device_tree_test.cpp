@@ -1,0 +1,202 @@
+#include "main_window_fixture.h"
+#include "modal_answers.h"
+#include "protocol/ui/logs_import_form.h"
+#include "qtest_registry.h"
+#include "session/device_editing.h"
+#include "shell/ui/device_tree.h"
+#include "shell/ui/event_log_panel.h"
+#include "shell/ui/report_page.h"
+#include "store/device.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The logs and devices trees: what their items show, and the device actions started from them.
+class DeviceTreeTest : public MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void treeShowsFourLevelsWithCaptionsAndHints();
+    void settingsTreeHasCheckBoxesAndNoHints();
+    void removingADeviceAsksFirst();
+    void downloadFromTheTreeReportsInTheEventLog();
+    void downloadDataTakesEveryListedLog();
+    void deviceActionWaitsForASilentControllerWithoutFreezing();
+};
+
+void DeviceTreeTest::treeShowsFourLevelsWithCaptionsAndHints() {
+    QCOMPARE(FForm->ReportPage()->LogsTree()->topLevelItemCount(), 2);
+    QTreeWidgetItem* device = DeviceItem(Serial);
+    QVERIFY(device);
+    QCOMPARE(TDeviceTree::Level(device), int(tlDevice));
+    QCOMPARE(device->text(0), QStringLiteral("<html><b>Hall &amp; yard</b>"));
+    const QString deviceHint = device->toolTip(0);
+    QVERIFY(deviceHint.startsWith(
+        QStringLiteral("<html><u>Name</u>: Hall &amp; yard<br><u>Serial</u>: A100<br>")));
+    QVERIFY(deviceHint.contains(QStringLiteral("<u>Add time</u>: ")));
+    QVERIFY(!deviceHint.contains(QStringLiteral("Net addr"))); // network service off
+    QVERIFY(!deviceHint.contains(QStringLiteral("No measurements")));
+
+    QCOMPARE(device->childCount(), 1);
+    QTreeWidgetItem* group = device->child(0);
+    QCOMPARE(TDeviceTree::Level(group), int(tlGroup));
+    QCOMPARE(group->text(0),
+             QStringLiteral("<html><i>Boiler &lt;1&gt;</i> <font color=\"gray\">(2)</font>"));
+    QCOMPARE(group->toolTip(0),
+             QStringLiteral("<html><u>Name</u>: Boiler &lt;1&gt;<br><u>Description</u>: "
+                            "Description<br><u>Number of logs</u>: 2"));
+
+    QCOMPARE(group->childCount(), 2);
+    QTreeWidgetItem* log = group->child(0);
+    QCOMPARE(TDeviceTree::Level(log), int(tlLog));
+    QCOMPARE(TDeviceTree::ItemLog(log)->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+    const QString logCaption = log->text(0);
+    QVERIFY2(logCaption.startsWith(
+                 QStringLiteral("<html><font size=\"-1\"><b>Log 0120103/133623</b></font>")),
+             qPrintable(logCaption));
+    QVERIFY(logCaption.contains(
+        QStringLiteral("<font size=\"-1\" color=\"green\">2012-01-03 13:36:23</font>")));
+    QVERIFY(logCaption.contains(
+        QStringLiteral("<font size=\"-1\" color=\"red\">2012-01-03 13:36:32</font>")));
+    const QString logHint = log->toolTip(0);
+    QVERIFY2(
+        logHint.contains(QStringLiteral("<u>Log folder</u>: g0_2012_01_03_13_36_23<br><u>From</u>: "
+                                        "2012-01-03 13:36:23<br><u>To</u>: 2012-01-03 13:36:32")),
+        qPrintable(logHint));
+
+    QCOMPARE(log->childCount(), 2);
+    QTreeWidgetItem* channel = log->child(1);
+    QCOMPARE(TDeviceTree::Level(channel), int(tlChannel));
+    QCOMPARE(channel->text(0), QStringLiteral("<html>Channel 2 <font color=\"gray\">(2)</font>"));
+    QCOMPARE(channel->toolTip(0),
+             QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 2"));
+
+    QTreeWidgetItem* empty = DeviceItem(EmptySerial);
+    QCOMPARE(empty->text(0), QStringLiteral("<html><b><font color=\"gray\">Spare</font></b>"));
+    QVERIFY(empty->toolTip(0).endsWith(
+        QStringLiteral("<br><font color=\"gray\"><i>No measurements</i></font>")));
+    QCOMPARE(empty->childCount(), 0);
+}
+
+void DeviceTreeTest::settingsTreeHasCheckBoxesAndNoHints() {
+    QTreeWidget* tree = FForm->DeviceSettingsTree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* device =
+        tree->findItems(QStringLiteral("<html><b>Hall &amp; yard</b>"), Qt::MatchExactly).value(0);
+    QVERIFY(device);
+    QTreeWidgetItem* log = device->child(0)->child(0);
+    QVERIFY(log->toolTip(0).isEmpty());
+    QCOMPARE(log->checkState(0), Qt::Checked);
+    const QString logName = TDeviceTree::ItemLog(log)->LogName();
+    log->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!TDeviceTree::ItemLog(log)->Checked());
+    QCOMPARE(device->checkState(0), Qt::PartiallyChecked);
+    QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->data(0, Qt::CheckStateRole).isNull());
+    // The tick is stored at once: a reload keeps it.
+    FForm->RefreshDeviceLists();
+    QVERIFY(!FSession->FindLog(Serial, logName)->Checked());
+    TDevices reloaded(FSession->Settings().DataFolder);
+    QVERIFY(reloaded.Load(TStoredSettings::Apply, nullptr));
+    QVERIFY(!reloaded.FindBySerial(Serial)->Groups.First()->Logs.FindByName(logName)->Checked());
+}
+
+void DeviceTreeTest::removingADeviceAsksFirst() {
+    TDevice* device = FForm->Devices().FindBySerial(EmptySerial);
+    QString question;
+    AnswerNextMessageBox(QMessageBox::No, &question);
+    FForm->RemoveDevice(*device);
+    QCOMPARE(question, QStringLiteral("Are you sure you want to delete the selected device?"));
+    QVERIFY(DeviceItem(EmptySerial));
+
+    AnswerNextMessageBox(QMessageBox::Yes, nullptr);
+    FForm->RemoveDevice(*FForm->Devices().FindBySerial(EmptySerial));
+    QVERIFY(!DeviceItem(EmptySerial));
+    QVERIFY(DeviceItem(Serial));
+    QCOMPARE(FForm->DeviceSettingsTree()->topLevelItemCount(), 1);
+    TDevices reloaded(FSession->Settings().DataFolder);
+    QVERIFY(reloaded.Load(TStoredSettings::Apply, nullptr));
+    QVERIFY(!reloaded.FindBySerial(EmptySerial));
+    QVERIFY(reloaded.FindBySerial(Serial));
+}
+
+void DeviceTreeTest::downloadFromTheTreeReportsInTheEventLog() {
+    const QString placeholder = RegisterSimDevice({});
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, true);
+    const QString serial = FSimDevice->Config().serial;
+    QVERIFY(FForm->Devices().FindBySerial(serial)); // took the controller's serial number
+    WaitForDownloads();
+    QTreeWidgetItem* device = DeviceItem(serial);
+    QVERIFY(device);
+    QCOMPARE(device->childCount(), 1);
+    QCOMPARE(device->child(0)->childCount(), 1);
+    QTreeWidget* list = FForm->EventLogPanel()->List();
+    QTRY_VERIFY(list->topLevelItemCount() > 0);
+    QVERIFY2(list->topLevelItem(0)->text(2).contains(QStringLiteral("completed")),
+             qPrintable(list->topLevelItem(0)->text(2)));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Operation"));
+
+    // A second device registered at the same address goes on as the first one: the user's
+    // download selects that device's item before offering its logs.
+    const TDevice& known = *FForm->Devices().FindBySerial(serial);
+    const QString second =
+        FSession->Editing()
+            .RegisterDevice({known.NetIP(), known.NetPort()}, QStringLiteral("Again"))
+            .SerialNo();
+    FForm->RefreshDeviceLists();
+    FForm->ReportPage()->LogsTree()->setCurrentItem(DeviceItem(Serial));
+    QString offered;
+    OnNextModal<TLogsImportForm>([&offered](TLogsImportForm& chooser) {
+        offered = chooser.windowTitle();
+        chooser.reject();
+    });
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(second), daDownload, false);
+    QCOMPARE(offered, QStringLiteral("Choice of logs to import"));
+    QCOMPARE(FForm->ReportPage()->LogsTree()->currentItem(), DeviceItem(serial));
+    QVERIFY(!FForm->Devices().AnyDownloading());
+}
+
+void DeviceTreeTest::downloadDataTakesEveryListedLog() {
+    TSimConfig config = SmallConfig();
+    config.logsPerGroup = 2;
+    config.running = true;
+    config.runningLogs = 2;
+    const QString placeholder = RegisterSimDevice({}, config);
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDownload, true);
+    WaitForDownloads();
+    QTreeWidgetItem* device = DeviceItem(FSimDevice->Config().serial);
+    QVERIFY(device);
+    QCOMPARE(device->child(0)->childCount(), 2); // both running logs of the group
+}
+
+// A device action asks for the identity on a worker thread: the window keeps running its events
+// while a silent controller is waited for, then says why it gave up.
+void DeviceTreeTest::deviceActionWaitsForASilentControllerWithoutFreezing() {
+    TSimFaults silent;
+    silent.blackhole = true;
+    const QString placeholder = RegisterSimDevice(silent);
+    FForm->show();
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(50);
+    int ticksWhenAnswered = -1;
+    QString message;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return QTimer::singleShot(20, answer);
+        ticksWhenAnswered = ticks;
+        message = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(20, answer);
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), daDeviceInfo, false);
+    QVERIFY2(ticksWhenAnswered >= 10, qPrintable(QString::number(ticksWhenAnswered)));
+    QVERIFY2(message.startsWith(QStringLiteral("Connection error!")), qPrintable(message));
+    QVERIFY(FForm->Devices().FindBySerial(placeholder)); // still waiting for its first answer
+}
+
+QUORVEL_QTEST(DeviceTreeTest)
+#include "device_tree_test.moc"

@@ -1,0 +1,45 @@
+#include "main_window_fixture.h"
+#include "qtest_registry.h"
+#include "shell/ui/device_tree.h"
+#include "shell/ui/report_page.h"
+#include "store/device.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+class ReportPageTest : public MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void focusingALogEnablesGenerate();
+};
+
+void ReportPageTest::focusingALogEnablesGenerate() {
+    TReportPage* page = FForm->ReportPage();
+    QTreeWidgetItem* group = DeviceItem(Serial)->child(0);
+    QVERIFY(!page->GenerateButton()->isEnabled());
+    QVERIFY(!page->SelectionPanel()->isEnabled());
+    page->LogsTree()->setCurrentItem(group->child(1));
+    QVERIFY(page->GenerateButton()->isEnabled());
+    QVERIFY(page->SelectionPanel()->isEnabled());
+    QCOMPARE(FForm->ReportPage()->CurrentLog(), TDeviceTree::ItemLog(group->child(1)));
+    QCOMPARE(
+        page->SelectionPanel()->title(),
+        QStringLiteral("Measurements selection:   Hall & yard » Boiler <1> » Log 0120104/080000"));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("lblChosenLog"))->text(),
+             QStringLiteral("Logged from 2012-01-04 08:00:00 to 2012-01-04 08:00:09, 10 samples"));
+    page->LogsTree()->setCurrentItem(group);
+    QVERIFY(page->GenerateButton()->isEnabled()); // the current log stays
+    page->LogsTree()->setCurrentItem(group->child(0));
+    QCOMPARE(FForm->ReportPage()->PreviousLogPath(), TDeviceTree::ItemPath(group->child(1)));
+    // A rebuilt tree still knows the current log.
+    FForm->RefreshDeviceLists();
+    QCOMPARE(FForm->ReportPage()->CurrentLog()->LogName(),
+             QStringLiteral("g0_2012_01_03_13_36_23"));
+}
+
+QUORVEL_QTEST(ReportPageTest)
+#include "report_page_test.moc"
