@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int FieldCount = 7;
+enum TField { Second, Minute, Hour, Day, Month, Weekday, Year, FieldCount };
 constexpr int Lowest[FieldCount] = {0, 0, 0, 1, 1, 1, 0};
 constexpr int Highest[FieldCount] = {59, 59, 23, 31, 12, 7, 3000};
 
@@ -58,6 +58,46 @@ bool CharacterFits(const QString& text, int i) {
            (last || OneOf(after, " ,-/") || IsDigit(after));
 }
 
+// One part of a field ("a", "a-b", "a/n", "a-b/n", "*/n", "?/n") as it is read, to refuse a part
+// that leaves no value: one "-" and one "/" at most, in that order, no range running backwards and
+// no step of 0.
+class TPartReader {
+public:
+    // False when the separator or mark may not stand here.
+    bool TakeMark(QChar mark) {
+        switch (mark.toLatin1()) {
+        case ' ':
+        case ',':
+            *this = {};
+            return true;
+        case '-':
+            if (FRangeStart >= 0 || FStepped)
+                return false;
+            FRangeStart = FLast;
+            return true;
+        case '/':
+            if (FStepped)
+                return false;
+            FStepped = true;
+            return true;
+        default:
+            return true;
+        }
+    }
+    // False when the number just read is outside its field or leaves the part no value.
+    bool TakeNumber(int number, int field) {
+        if (field >= FieldCount || number > Highest[field] || number < Lowest[field])
+            return false;
+        FLast = number;
+        return FStepped ? number > 0 : number >= FRangeStart;
+    }
+
+private:
+    int FLast = 0;
+    int FRangeStart = -1; // the number before "-", once read
+    bool FStepped = false;
+};
+
 // The values one field's text allows: "*", "?", "*/n", numbers, ranges "a-b" with an optional
 // "/n", and "a/n" (from a on); lists of these joined by ",".
 std::vector<bool> FieldValues(const QString& text, int field) {
@@ -84,22 +124,23 @@ std::vector<bool> FieldValues(const QString& text, int field) {
 int TPlanEvaluator::Validate(const QString& plan) {
     int field = 0;
     int number = 0;
+    TPartReader part;
     for (int i = 0; i < plan.size(); ++i) {
+        const QChar c = plan[i];
         if (!CharacterFits(plan, i))
             return i + 1;
-        const QChar c = plan[i];
-        if (c == QLatin1Char(' ')) {
-            ++field;
-            continue;
-        }
         if (!IsDigit(c)) {
+            if (!part.TakeMark(c))
+                return i + 1;
+            if (c == QLatin1Char(' '))
+                ++field;
             number = 0;
             continue;
         }
         number = std::min(number * 10 + c.digitValue(), 100000);
         const bool numberEnds = i + 1 == plan.size() || !IsDigit(plan[i + 1]);
         if (numberEnds) {
-            if (field >= FieldCount || number > Highest[field] || number < Lowest[field])
+            if (!part.TakeNumber(number, field))
                 return i + 1;
             number = 0;
         }
@@ -121,65 +162,78 @@ bool TPlanEvaluator::SetPlan(const QString& plan) {
     return true;
 }
 
-// Walks the calendar field by field, skipping a whole year, month, day, hour or minute as soon
-// as it cannot match.
+// Every field of a valid plan allows some value, so the loops below over hours and minutes end
+// within two rounds; days, months and years are each looked at once at most.
 std::optional<TDateTime> TPlanEvaluator::NextAfter(TDateTime after) const {
-    if (!HasPlan())
+    if (!HasPlan() || !HasPossibleDay())
         return std::nullopt;
-    TDateTimeParts t = DecodeDateTime(TruncToSecond(after) + 1 / SecondsPerDay);
-    t.msec = 0;
-    auto nextDay = [&t] {
-        ++t.day;
-        t.hour = t.minute = t.second = 0;
-    };
-    while (t.year <= Highest[6]) {
-        if (!Matches(6, t.year)) {
-            t = {t.year + 1, 1, 1, 0, 0, 0, 0};
+    TDateTimeParts from = DecodeDateTime(TruncToSecond(after) + 1 / SecondsPerDay);
+    if (from.year < 1)
+        from = {1, 1, 1, 0, 0, 0, 0};
+    for (int year = NextValue(Year, from.year); year >= 0; year = NextValue(Year, year + 1))
+        if (const std::optional<TDateTime> found = FirstInYear(year, from))
+            return found;
+    return std::nullopt;
+}
+
+// Each possible day of a month falls on every weekday as the years pass, so the year search below
+// is short unless the years' field itself runs out.
+bool TPlanEvaluator::HasPossibleDay() const {
+    for (int month = NextValue(Month, 1); month >= 0; month = NextValue(Month, month + 1)) {
+        const int day = NextValue(Day, 1);
+        if (day >= 0 && day <= QDate(2000, month, 1).daysInMonth()) // 2000 has a 29 February
+            return true;
+    }
+    return false;
+}
+
+int TPlanEvaluator::NextValue(int field, int from) const {
+    for (int value = std::max(from, Lowest[field]); value <= Highest[field]; ++value)
+        if (Matches(field, value))
+            return value;
+    return -1;
+}
+
+std::optional<TDateTime> TPlanEvaluator::FirstInYear(int year, const TDateTimeParts& from) const {
+    const bool fromYear = year == from.year;
+    for (int month = NextValue(Month, fromYear ? from.month : 1); month >= 0;
+         month = NextValue(Month, month + 1))
+        if (const std::optional<TDateTime> found =
+                FirstInMonth(year, month, fromYear && month == from.month ? &from : nullptr))
+            return found;
+    return std::nullopt;
+}
+
+std::optional<TDateTime> TPlanEvaluator::FirstInMonth(int year, int month,
+                                                      const TDateTimeParts* from) const {
+    const QDate first(year, month, 1);
+    const int days = first.daysInMonth();
+    const int firstWeekday = first.dayOfWeek();
+    for (int day = NextValue(Day, from ? from->day : 1); day >= 0 && day <= days;
+         day = NextValue(Day, day + 1)) {
+        if (!Matches(Weekday, (firstWeekday + day - 2) % 7 + 1))
             continue;
-        }
-        if (t.month > 12) {
-            t = {t.year + 1, 1, 1, 0, 0, 0, 0};
-            continue;
-        }
-        if (!Matches(4, t.month) || t.day > QDate(t.year, t.month, 1).daysInMonth()) {
-            t = {t.year, t.month + 1, 1, 0, 0, 0, 0};
-            continue;
-        }
-        if (!Matches(3, t.day) || !Matches(5, QDate(t.year, t.month, t.day).dayOfWeek())) {
-            nextDay();
-            continue;
-        }
-        if (t.hour > 23) {
-            nextDay();
-            continue;
-        }
-        if (!Matches(2, t.hour)) {
-            ++t.hour;
-            t.minute = t.second = 0;
-            continue;
-        }
-        if (t.minute > 59) {
-            ++t.hour;
-            t.minute = t.second = 0;
-            continue;
-        }
-        if (!Matches(1, t.minute)) {
-            ++t.minute;
-            t.second = 0;
-            continue;
-        }
-        if (t.second > 59) {
-            ++t.minute;
-            t.second = 0;
-            continue;
-        }
-        if (!Matches(0, t.second)) {
-            ++t.second;
-            continue;
-        }
-        return EncodeDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second);
+        const bool fromDay = from && day == from->day;
+        const int second = FirstSecondOfDay(fromDay ? from->hour : 0, fromDay ? from->minute : 0,
+                                            fromDay ? from->second : 0);
+        if (second >= 0)
+            return EncodeDateTime(year, month, day, second / 3600, second / 60 % 60, second % 60);
     }
     return std::nullopt;
+}
+
+int TPlanEvaluator::FirstSecondOfDay(int fromHour, int fromMinute, int fromSecond) const {
+    for (int hour = NextValue(Hour, fromHour); hour >= 0; hour = NextValue(Hour, hour + 1)) {
+        const bool fromHourItself = hour == fromHour;
+        for (int minute = NextValue(Minute, fromHourItself ? fromMinute : 0); minute >= 0;
+             minute = NextValue(Minute, minute + 1)) {
+            const bool fromMinuteItself = fromHourItself && minute == fromMinute;
+            const int second = NextValue(Second, fromMinuteItself ? fromSecond : 0);
+            if (second >= 0)
+                return (hour * 60 + minute) * 60 + second;
+        }
+    }
+    return -1;
 }
 
 QString NextRunText(const QString& plan, TDateTime now) {

@@ -369,25 +369,42 @@ TEST_F(CliDataTest, ReportPrintsPagesIntoAPdfFile) {
     EXPECT_TRUE(bannerPages[1].contains(QStringLiteral("Page 2")));
 }
 
+// "plan validate" prints 0 or where the plan breaks; "plan next" prints the times, "none" once a
+// plan never fires again, and refuses a plan that breaks.
 TEST(Cli, PlanValidateAndNext) {
-    const CliRun valid = RunCliCaptured({QStringLiteral("plan"), QStringLiteral("validate"),
-                                         QStringLiteral("0 0 6-14/2 * * 1-5 *")});
-    EXPECT_EQ(valid.code, 0);
-    EXPECT_EQ(valid.out, QStringLiteral("0\n"));
-    const CliRun wrong = RunCliCaptured(
-        {QStringLiteral("plan"), QStringLiteral("validate"), QStringLiteral("0 0 25 * * * *")});
-    EXPECT_EQ(wrong.code, 1);
-    EXPECT_EQ(wrong.out, QStringLiteral("6\n"));
-    const CliRun next = RunCliCaptured(
-        {QStringLiteral("plan"), QStringLiteral("next"), QStringLiteral("0 0 6-14/2 * * 1-5 *"),
-         QStringLiteral("--after"), QStringLiteral("2024-03-01 13:00:00"),
-         QStringLiteral("--count"), QStringLiteral("3")});
-    ASSERT_EQ(next.code, 0) << next.err.toStdString();
-    EXPECT_EQ(next.out, QStringLiteral("2024-03-01 14:00:00\n2024-03-04 06:00:00\n"
-                                       "2024-03-04 08:00:00\n"));
-    const CliRun past = RunCliCaptured(
-        {QStringLiteral("plan"), QStringLiteral("next"), QStringLiteral("0 0 12 * * * 2020")});
-    EXPECT_EQ(past.out, QStringLiteral("none\n"));
+    struct Case {
+        QStringList arguments;
+        int code;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"validate", "0 0 6-14/2 * * 1-5 *"}, 0, "0\n", ""},
+        {{"validate", "0 0 25 * * * *"}, 1, "6\n", ""},
+        {{"validate", "0 */0 * * * * *"}, 1, "5\n", ""},
+        {{"validate", "0 30-20 * * * * *"}, 1, "7\n", ""},
+        {{"next", "0 0 6-14/2 * * 1-5 *", "--after", "2024-03-01 13:00:00", "--count", "3"},
+         0,
+         "2024-03-01 14:00:00\n2024-03-04 06:00:00\n2024-03-04 08:00:00\n",
+         ""},
+        {{"next", "0 0 12 * * * 2020"}, 0, "none\n", ""},
+        {{"next", "0 0 0 30 2 * *", "--count", "3"}, 0, "none\n", ""},
+        {{"next", "59 59 23 31 12 * 3000", "--after", "2024-01-01 00:00:00", "--count", "2"},
+         0,
+         "3000-12-31 23:59:59\nnone\n",
+         ""},
+        {{"next", "0 */0 * * * * *"},
+         1,
+         "",
+         "the plan \"0 */0 * * * * *\" is wrong at character 5"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = RunCliCaptured(QStringList{QStringLiteral("plan")} + c.arguments);
+        const std::string what = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.code, c.code) << what << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, QString::fromLatin1(c.out)) << what;
+        EXPECT_TRUE(*c.err ? r.err.contains(QString::fromLatin1(c.err)) : r.err.isEmpty())
+            << what << ": " << r.err.toStdString();
+    }
 }
 
 // A device registered with an every-two-seconds plan downloads by itself under "schedule", and

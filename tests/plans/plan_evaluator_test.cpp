@@ -33,6 +33,24 @@ TEST(PlanEvaluator, ValidationPositions) {
         {"0 0 9/ * * * *", 6},    // "/" wants a digit after it
         {"0 0 1,? * * * *", 0},
         {" 0 0 9 * * * *", 1},
+        // Fields that can never match, refused where they break.
+        {"0 */0 * * * * *", 5},        // a step of 0
+        {"0 */00 * * * * *", 6},       // still 0 at the number's end
+        {"*/0 * * * * * *", 3},        // in the seconds
+        {"0 0 0 * * * */0", 15},       // in the years
+        {"0 10-20/0 * * * * *", 9},    // after a range
+        {"0 30-20 * * * * *", 7},      // a range running backwards
+        {"0 0 23-1 * * * *", 8},       // ranges do not wrap round midnight
+        {"0 0 0 * 12-1 * *", 12},      // nor the year's end
+        {"0 0 0 * * 5-1 *", 13},       // nor the week's end
+        {"0 0 0 * * * 2030-2025", 21}, // years backwards
+        {"0 1-2-3 * * * * *", 6},      // one "-" per part
+        {"0 */5/2 * * * * *", 6},      // one "/" per part
+        {"0 5/2-3 * * * * *", 6},      // a step is a number, not a range
+        {"0 20-20 * * * * *", 0},      // a range of one value
+        {"0 30-59,0-20 * * * * *", 0}, // round the hour, written out
+        {"0 0 */01 * * * *", 0},       // a step of 1
+        {"0 0 0 30 2 * *", 0},         // each field matches; the day never comes
     };
     for (const Case& c : cases)
         EXPECT_EQ(TPlanEvaluator::Validate(QString::fromLatin1(c.plan)), c.position) << c.plan;
@@ -96,6 +114,42 @@ TEST(PlanEvaluator, StepsRangesListsAndEnds) {
     EXPECT_EQ(NextRunText(QString()), QString());
 }
 
+// Next times across the ends of days, months and years, the day and the weekday both matching,
+// and plans that never fire again. Each answer comes from a bounded search, not a walk.
+TEST(PlanEvaluator, NextTimesAndNeverFiringPlans) {
+    struct Case {
+        const char* plan;
+        const char* after;
+        const char* next; // "" for none
+    } cases[] = {
+        {"*/20 * * * * * *", "2024-12-31 23:59:41", "2025-01-01 00:00:00"},
+        {"30 59 23 31 12 * *", "2024-12-31 23:59:30", "2025-12-31 23:59:30"},
+        {"0 0 0 * * * *", "2024-02-28 00:00:00.500", "2024-02-29 00:00:00"},
+        {"0 0 0 13 * 5 *", "2024-01-01 00:00:00", "2024-09-13 00:00:00"}, // Friday the 13th
+        {"0 0 0 1 * 7 *", "2024-01-01 00:00:00", "2024-09-01 00:00:00"},  // a Sunday the 1st
+        {"0 0 0 29 2 1 *", "2024-01-01 00:00:00", "2044-02-29 00:00:00"}, // 29 February, a Monday
+        {"0 0 0 29 2 ? 2096-2104", "2097-01-01 00:00:00", "2104-02-29 00:00:00"},
+        {"59 59 23 31 12 * 3000", "2024-01-01 00:00:00", "3000-12-31 23:59:59"},
+        {"0 0 0 30 2 * *", "2024-01-01 00:00:00", ""},        // 30 February
+        {"0 0 0 31 4 * *", "2024-01-01 00:00:00", ""},        // 31 April
+        {"0 0 0 31 4,6,9,11 * *", "2024-01-01 00:00:00", ""}, // no 31st in these months
+        {"0 0 0 29 2 ? 2100", "2024-01-01 00:00:00", ""},     // 2100 is no leap year
+        {"0 0 12 * * * 2020", "2024-01-01 00:00:00", ""},     // a year in the past
+        {"0 0 12 * * * 2024", "2024-12-31 12:00:00", ""},     // its last time just went by
+        {"* * * * * * *", "3000-12-31 23:59:59", ""},         // beyond the last year
+        {"* * * * * * 0", "2024-01-01 00:00:00", ""},         // the year 0 is no calendar year
+    };
+    for (const Case& c : cases) {
+        TPlanEvaluator plan;
+        ASSERT_TRUE(plan.SetPlan(QString::fromLatin1(c.plan))) << c.plan;
+        const std::optional<TDateTime> next =
+            plan.NextAfter(ParseTimeText(QString::fromLatin1(c.after)));
+        EXPECT_EQ(next ? FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), *next) : QString(),
+                  QString::fromLatin1(c.next))
+            << c.plan << " after " << c.after;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -139,7 +193,10 @@ TEST(AutoDownloadList, ClockJumpRecomputes) {
     EXPECT_GT(*list.NextTime(QStringLiteral("S1")), *before + 2);
     list.SetEvent(QStringLiteral("S2"), QStringLiteral("0 0 12 * * * 2020"), false);
     EXPECT_FALSE(list.NextTime(QStringLiteral("S2")));
-    EXPECT_EQ(list.Names(), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+    list.SetEvent(QStringLiteral("S3"), QStringLiteral("0 0 0 30 2 * *"), false);
+    EXPECT_FALSE(list.NextTime(QStringLiteral("S3")));
+    EXPECT_EQ(list.Names(),
+              (QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}));
 }
 
 } // namespace

@@ -99,6 +99,18 @@ void PlanFieldTest::anInvalidPlanSaysWhereItBreaks() {
     QCOMPARE(FField->NextTimeLabel()->text(),
              NextTimeText(NextRunText(QStringLiteral("0 0 10 * * * *"))));
     QCOMPARE(edited.count(), 1);
+
+    // A step of 0 never matches: refused where it stands, at once.
+    FField->PlanEdit()->setText(QStringLiteral("0 */0 * * * * *"));
+    QVERIFY(!FField->IsValid());
+    QCOMPARE(FField->PlanStatus()->text(),
+             QStringLiteral("<html><font color=\"red\">Error!</font><br>Char: 5"));
+    QCOMPARE(FField->NextTimeLabel()->text(), NextTimeText(NextRunText(stored)));
+    // 30 February is a valid plan that never fires.
+    FField->PlanEdit()->setText(QStringLiteral("0 0 0 30 2 * *"));
+    QVERIFY(FField->IsValid());
+    QCOMPARE(FField->NextTimeLabel()->text(), NextTimeText(QStringLiteral("none")));
+    QCOMPARE(edited.count(), 2);
 }
 
 // The edited plan's next time shows while the device's boxes say it would run; an invalid one
