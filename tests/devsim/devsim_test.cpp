@@ -308,9 +308,14 @@ TEST(DevSim, RestartsOnItsOldPortAtOnce) {
         auto first = std::make_unique<TSimServer>(device);
         const int port = first->Start(0);
         ASSERT_GT(port, 0);
-        const QString url =
-            QStringLiteral("http://127.0.0.1:%1/cgi-bin/data.cgi?cmd=info").arg(port);
-        EXPECT_EQ(client.Get(url, {}), device.Info());
+        {
+            // The client waits for the stand-in to close first, so that the stand-in's side of
+            // the connection lingers in TIME_WAIT on the port.
+            TRawHttpClient request(port, "/cgi-bin/data.cgi?cmd=info");
+            request.ReadFor(2000);
+            ASSERT_TRUE(request.Closed()) << c.name;
+            EXPECT_TRUE(request.Head().startsWith("HTTP/1.1 200")) << c.name;
+        }
         EXPECT_EQ(TSimServer(device).Start(port), -1) << c.name;
         first.reset();
 
@@ -320,6 +325,8 @@ TEST(DevSim, RestartsOnItsOldPortAtOnce) {
         EXPECT_EQ(second.Start(port), port) << c.name;
         EXPECT_LT(timer.elapsed(), 1000) << c.name;
         if (!c.faults.blackhole && c.faults.refuse == 0) {
+            const QString url =
+                QStringLiteral("http://127.0.0.1:%1/cgi-bin/data.cgi?cmd=info").arg(port);
             EXPECT_EQ(client.Get(url, {}), device.Info());
         }
     }
