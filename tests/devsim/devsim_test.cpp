@@ -205,20 +205,21 @@ TEST(DevSim, FaultOptions) {
 }
 
 // An endless answer: the device's answer over and over, a few bytes at a time, never ended by
-// its last chunk; stopping the stand-in cuts it off at once.
+// its last chunk; stopping the stand-in cuts it off at once, even while it waits for the next
+// byte of a very slow trickle.
 TEST_F(SimTest, TrickleSendsAnEndlessBodySlowlyUntilStopped) {
     TSimFaults faults;
-    faults.trickle << Rule("cmd=info=50") << Rule("cmd=settings=3000");
+    faults.trickle << Rule("cmd=info=50") << Rule("cmd=settings=3000") << Rule("cmd=current=1");
     Serve(faults);
     QElapsedTimer sinceConnect;
     sinceConnect.start();
     TRawHttpClient slow(Port, "/cgi-bin/data.cgi?cmd=info");
     TRawHttpClient fast(Port, "/cgi-bin/data.cgi?cmd=settings");
+    TRawHttpClient crawling(Port, "/cgi-bin/data.cgi?cmd=current");
     slow.ReadFor(300);
     bool ended = false;
     const QByteArray early = slow.Payload(ended);
     slow.ReadFor(300);
-    fast.ReadFor(1);
     const QByteArray later = slow.Payload(ended);
     const qint64 elapsedMs = sinceConnect.elapsed();
     EXPECT_TRUE(slow.Head().startsWith("HTTP/1.1 200")) << slow.Head().toStdString();
@@ -228,20 +229,30 @@ TEST_F(SimTest, TrickleSendsAnEndlessBodySlowlyUntilStopped) {
     EXPECT_GT(later.size(), early.size());
     EXPECT_LE(later.size(), 50 * elapsedMs / 1000 + 1);
     EXPECT_TRUE(Device->Info().startsWith(later)) << later.toStdString();
+    fast.ReadFor(50);
     const QByteArray repeated = fast.Payload(ended);
     ASSERT_GT(repeated.size(), 2 * Device->Settings().size());
     EXPECT_TRUE(repeated.startsWith(Device->Settings() + Device->Settings()));
-    EXPECT_EQ(Server->Requests().first().bytes, -1);
-    EXPECT_EQ(Server->Requests().first().status, 200);
+    for (const TSimRequest& request : Server->Requests()) {
+        EXPECT_EQ(request.bytes, -1);
+        EXPECT_EQ(request.status, 200);
+    }
+    // The crawling answer's first byte came after a second; its next is a second away.
+    crawling.ReadFor(static_cast<int>(std::max<qint64>(0, 1100 - sinceConnect.elapsed())));
+    const qsizetype crawled = crawling.Payload(ended).size();
+    EXPECT_GE(crawled, 1);
+    EXPECT_LE(crawled, sinceConnect.elapsed() / 1000);
 
     QElapsedTimer stopping;
     stopping.start();
     Server->Stop();
     EXPECT_LT(stopping.elapsed(), 500);
-    slow.ReadFor(1000);
-    EXPECT_TRUE(slow.Closed());
-    slow.Payload(ended);
-    EXPECT_FALSE(ended);
+    for (TRawHttpClient* client : {&slow, &fast, &crawling}) {
+        client->ReadFor(1000);
+        EXPECT_TRUE(client->Closed());
+        client->Payload(ended);
+        EXPECT_FALSE(ended);
+    }
 }
 
 // Clients that give up on an endless answer free the stand-in's workers: after more such
