@@ -9,6 +9,7 @@
 #include <random>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -105,14 +106,14 @@ QByteArray DeviceAnswer(const TSimDevice& device, const QString& target, int& st
     return {};
 }
 
-// Random bytes, the same for a seed and request: as long as the real answer, or a few hundred
-// bytes in place of an empty one.
+// Random bytes, the same for a seed and request: as long as the real answer, or up to a
+// kilobyte in place of an empty one.
 QByteArray Garbage(int seed, const QString& target, qsizetype size) {
     const QByteArray key = target.toUtf8();
-    std::seed_seq sequence(key.begin(), key.end());
-    std::vector<std::uint32_t> mixed(1);
-    sequence.generate(mixed.begin(), mixed.end());
-    std::mt19937 generator(mixed[0] ^ static_cast<std::uint32_t>(seed));
+    std::vector<std::uint32_t> keys{static_cast<std::uint32_t>(seed)};
+    keys.insert(keys.end(), key.begin(), key.end());
+    std::seed_seq sequence(keys.begin(), keys.end());
+    std::mt19937 generator(sequence);
     if (size == 0)
         size = 64 + static_cast<qsizetype>(generator() % 960);
     QByteArray bytes(size, Qt::Uninitialized);
