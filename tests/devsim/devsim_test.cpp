@@ -6,14 +6,18 @@
 #include "store/sqlite_util.h"
 
 #include "qt_print.h"
+#include "raw_http_client.h"
 #include "recording_sink.h"
 #include "sim_fixture.h"
 
+#include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -138,6 +142,205 @@ TEST(DevSim, ConfigOptions) {
     ASSERT_TRUE(fromFile.ReadFile(file.fileName(), error)) << error.toStdString();
     EXPECT_EQ(fromFile.serial, QStringLiteral("ABC123"));
     EXPECT_EQ(TSimDevice(fromFile).Logs().size(), 6);
+}
+
+// What the fault options read into, to compare in a table.
+QString Summary(const TSimFaults& faults) {
+    QString text = QStringLiteral("refuse=%1 drop=%2 slow=%3 blackhole=%4")
+                       .arg(faults.refuse)
+                       .arg(faults.drop)
+                       .arg(faults.bytesPerSecond)
+                       .arg(faults.blackhole);
+    for (const auto& [name, rules] :
+         {std::pair{"status", &faults.status}, std::pair{"pause", &faults.pause},
+          std::pair{"trickle", &faults.trickle}})
+        for (const TSimFaults::TRule& rule : *rules)
+            text += QStringLiteral(" %1:%2=%3")
+                        .arg(QLatin1String(name), rule.pattern.pattern())
+                        .arg(rule.value);
+    for (const QRegularExpression& pattern : faults.garbage)
+        text += QStringLiteral(" garbage:") + pattern.pattern();
+    return text;
+}
+
+TEST(DevSim, FaultOptions) {
+    const struct {
+        QStringList arguments;
+        const char* expected; // the faults, or the error
+    } cases[] = {
+        {{}, "refuse=0 drop=0 slow=0 blackhole=0"},
+        {{"--refuse", "2", "--drop", "3", "--slow", "500", "--blackhole"},
+         "refuse=2 drop=3 slow=500 blackhole=1"},
+        {{"--status", "cmd=info=503", "--status", "part_nr=1=500"},
+         "refuse=0 drop=0 slow=0 blackhole=0 status:cmd=info=503 status:part_nr=1=500"},
+        {{"--pause", "file=samples=2000"},
+         "refuse=0 drop=0 slow=0 blackhole=0 pause:file=samples=2000"},
+        {{"--trickle", "cmd=current=40", "--trickle", "cmd=log&file=log_files=1"},
+         "refuse=0 drop=0 slow=0 blackhole=0 trickle:cmd=current=40 "
+         "trickle:cmd=log&file=log_files=1"},
+        {{"--garbage", "cmd=(log|part)", "--garbage", "cmd=info"},
+         "refuse=0 drop=0 slow=0 blackhole=0 garbage:cmd=(log|part) garbage:cmd=info"},
+        {{"--trickle", "cmd=current"}, "bad --trickle cmd=current"},
+        {{"--trickle", "cmd=current=0"}, "bad --trickle cmd=current=0"},
+        {{"--trickle", "=40"}, "bad --trickle =40"},
+        {{"--garbage", "cmd=(info"}, "bad --garbage cmd=(info"},
+        {{"--garbage", ""}, "bad --garbage "},
+        {{"--status", "cmd=info=fast"}, "bad --status cmd=info=fast"},
+        {{"--pause", "cmd=info=-5"}, "bad --pause cmd=info=-5"},
+        {{"--refuse", "-1"}, "bad --refuse -1"},
+        {{"--drop", "many"}, "bad --drop many"},
+        {{"--slow", "1k"}, "bad --slow 1k"},
+    };
+    for (const auto& c : cases) {
+        QCommandLineParser parser;
+        parser.addOptions(TSimFaults::Options());
+        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("quorvel-devsim")} + c.arguments))
+            << c.arguments.join(' ').toStdString();
+        TSimFaults faults;
+        QString error;
+        EXPECT_EQ(faults.Read(parser, error) ? Summary(faults) : error,
+                  QString::fromLatin1(c.expected))
+            << c.arguments.join(' ').toStdString();
+    }
+}
+
+// An endless answer: the device's answer over and over, a few bytes at a time, never ended by
+// its last chunk; stopping the stand-in cuts it off at once, even while it waits for the next
+// byte of a very slow trickle.
+TEST_F(SimTest, TrickleSendsAnEndlessBodySlowlyUntilStopped) {
+    TSimFaults faults;
+    faults.trickle << Rule("cmd=info=50") << Rule("cmd=settings=3000") << Rule("cmd=current=1");
+    Serve(faults);
+    QElapsedTimer sinceConnect;
+    sinceConnect.start();
+    TRawHttpClient slow(Port, "/cgi-bin/data.cgi?cmd=info");
+    TRawHttpClient fast(Port, "/cgi-bin/data.cgi?cmd=settings");
+    TRawHttpClient crawling(Port, "/cgi-bin/data.cgi?cmd=current");
+    slow.ReadFor(300);
+    bool ended = false;
+    const QByteArray early = slow.Payload(ended);
+    slow.ReadFor(300);
+    const QByteArray later = slow.Payload(ended);
+    const qint64 elapsedMs = sinceConnect.elapsed();
+    EXPECT_TRUE(slow.Head().startsWith("HTTP/1.1 200")) << slow.Head().toStdString();
+    EXPECT_TRUE(slow.Head().contains("Transfer-Encoding: chunked")) << slow.Head().toStdString();
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(early.isEmpty());
+    EXPECT_GT(later.size(), early.size());
+    EXPECT_LE(later.size(), 50 * elapsedMs / 1000 + 1);
+    EXPECT_TRUE(Device->Info().startsWith(later)) << later.toStdString();
+    fast.ReadFor(50);
+    const QByteArray repeated = fast.Payload(ended);
+    ASSERT_GT(repeated.size(), 2 * Device->Settings().size());
+    EXPECT_TRUE(repeated.startsWith(Device->Settings() + Device->Settings()));
+    for (const TSimRequest& request : Server->Requests()) {
+        EXPECT_EQ(request.bytes, -1);
+        EXPECT_EQ(request.status, 200);
+    }
+    // The crawling answer's first byte came after a second; its next is a second away.
+    crawling.ReadFor(static_cast<int>(std::max<qint64>(0, 1100 - sinceConnect.elapsed())));
+    const qsizetype crawled = crawling.Payload(ended).size();
+    EXPECT_GE(crawled, 1);
+    EXPECT_LE(crawled, sinceConnect.elapsed() / 1000);
+
+    QElapsedTimer stopping;
+    stopping.start();
+    Server->Stop();
+    EXPECT_LT(stopping.elapsed(), 500);
+    for (TRawHttpClient* client : {&slow, &fast, &crawling}) {
+        client->ReadFor(1000);
+        EXPECT_TRUE(client->Closed());
+        client->Payload(ended);
+        EXPECT_FALSE(ended);
+    }
+}
+
+// Clients that give up on an endless answer free the stand-in's workers: after more such
+// clients than it has workers, a plain request is still answered.
+TEST_F(SimTest, TrickleEndsWhenTheClientGoesAway) {
+    TSimFaults faults;
+    faults.trickle << Rule("cmd=current=100");
+    Serve(faults);
+    const int clients = static_cast<int>(std::max(8u, std::thread::hardware_concurrency())) + 2;
+    for (int i = 0; i < clients; ++i) {
+        TRawHttpClient client(Port, "/cgi-bin/data.cgi?cmd=current");
+        client.ReadFor(150);
+        bool ended = false;
+        EXPECT_FALSE(client.Payload(ended).isEmpty()) << "client " << i;
+    }
+    THttpRequestOptions options;
+    options.readTimeoutMs = 2000;
+    EXPECT_EQ(THttpClient(QStringLiteral("test")).Get(Url("?cmd=info"), options), Device->Info());
+}
+
+// Garbage: random bytes as long as the real answer (or a few hundred for a request the device
+// does not know), the same for a seed, and other requests still answered.
+TEST_F(SimTest, GarbageAnswersRandomBytesInsteadOfTheAnswer) {
+    TSimFaults faults;
+    faults.garbage << QRegularExpression(QStringLiteral("cmd=(info|nothing)"));
+    Serve(faults);
+    const THttpClient client(QStringLiteral("test"));
+    const QByteArray garbage = client.Get(Url("?cmd=info"), {});
+    EXPECT_EQ(garbage.size(), Device->Info().size());
+    EXPECT_FALSE(garbage.contains("Serial number"));
+    EXPECT_EQ(client.Get(Url("?cmd=info"), {}), garbage);
+    EXPECT_EQ(client.Get(Url("?cmd=settings"), {}), Device->Settings());
+    const QByteArray unknown = client.Get(Url("?cmd=nothing"), {});
+    EXPECT_GE(unknown.size(), 64);
+    EXPECT_EQ(Server->Requests().last().status, 200);
+    EXPECT_EQ(Server->Requests().last().bytes, unknown.size());
+
+    TSimConfig otherSeed;
+    otherSeed.seed = 2;
+    TSimDevice other(otherSeed);
+    TSimServer otherServer(other, faults);
+    const int otherPort = otherServer.Start(0);
+    ASSERT_GT(otherPort, 0);
+    EXPECT_NE(
+        client.Get(QStringLiteral("http://127.0.0.1:%1/cgi-bin/data.cgi?cmd=info").arg(otherPort),
+                   {}),
+        garbage);
+}
+
+// A stand-in restarted on its old port listens at once, whatever faults it then serves, though
+// the connections of the one before still linger on the port; a port in use stays refused.
+TEST(DevSim, RestartsOnItsOldPortAtOnce) {
+    TSimFaults refusing;
+    refusing.refuse = 1;
+    TSimFaults blackhole;
+    blackhole.blackhole = true;
+    const struct {
+        const char* name;
+        TSimFaults faults;
+    } cases[] = {{"plain", {}}, {"refusing", refusing}, {"blackhole", blackhole}};
+    TSimDevice device(TSimConfig{});
+    const THttpClient client(QStringLiteral("test"));
+    for (const auto& c : cases) {
+        auto first = std::make_unique<TSimServer>(device);
+        const int port = first->Start(0);
+        ASSERT_GT(port, 0);
+        {
+            // The client waits for the stand-in to close first, so that the stand-in's side of
+            // the connection lingers in TIME_WAIT on the port.
+            TRawHttpClient request(port, "/cgi-bin/data.cgi?cmd=info");
+            request.ReadFor(2000);
+            ASSERT_TRUE(request.Closed()) << c.name;
+            EXPECT_TRUE(request.Head().startsWith("HTTP/1.1 200")) << c.name;
+        }
+        EXPECT_EQ(TSimServer(device).Start(port), -1) << c.name;
+        first.reset();
+
+        QElapsedTimer timer;
+        timer.start();
+        TSimServer second(device, c.faults);
+        EXPECT_EQ(second.Start(port), port) << c.name;
+        EXPECT_LT(timer.elapsed(), 1000) << c.name;
+        if (!c.faults.blackhole && c.faults.refuse == 0) {
+            const QString url =
+                QStringLiteral("http://127.0.0.1:%1/cgi-bin/data.cgi?cmd=info").arg(port);
+            EXPECT_EQ(client.Get(url, {}), device.Info());
+        }
+    }
 }
 
 } // namespace

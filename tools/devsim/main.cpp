@@ -20,8 +20,10 @@ const char Description[] =
     "Faults for tests: --refuse K resets the first K connections, --drop K then reads and closes "
     "K connections without an answer, --status PATTERN=CODE answers CODE for requests whose "
     "\"path?query\" matches the regular expression, --pause PATTERN=MS stops halfway through "
-    "such bodies for MS milliseconds, --slow BYTES sends every body at BYTES per second, "
-    "--blackhole accepts no connection at all (clients time out while connecting).";
+    "such bodies for MS milliseconds, --trickle PATTERN=BYTES_PER_SECOND answers such requests "
+    "with a body that never ends (for at most ten minutes), --garbage PATTERN answers them with "
+    "random bytes, --slow BYTES sends every body at BYTES per second, --blackhole accepts no "
+    "connection at all (clients time out while connecting).";
 
 volatile std::sig_atomic_t Stopped = 0;
 
@@ -97,13 +99,8 @@ int main(int argc, char* argv[]) {
         {"export-to", "Write the device as an exported folder and exit.", "folder"},
         {"as", "Form of --export-to: text or db.", "text|db", "text"},
         {"converter", "Conversion library for --as db.", "path"},
-        {"refuse", "Reset the first K connections.", "K", "0"},
-        {"drop", "Then close K connections without an answer.", "K", "0"},
-        {"status", "Answer CODE for requests matching PATTERN (repeatable).", "PATTERN=CODE"},
-        {"pause", "Pause halfway through matching bodies (repeatable).", "PATTERN=MS"},
-        {"slow", "Send bodies at this many bytes per second.", "bytes", "0"},
-        {"blackhole", "Accept no connection (connect time-outs)."},
     });
+    parser.addOptions(TSimFaults::Options());
     parser.process(app);
 
     TSimConfig config;
@@ -120,21 +117,10 @@ int main(int argc, char* argv[]) {
         }
     }
     TSimFaults faults;
-    faults.refuse = parser.value("refuse").toInt();
-    faults.drop = parser.value("drop").toInt();
-    faults.bytesPerSecond = parser.value("slow").toLongLong();
-    faults.blackhole = parser.isSet("blackhole");
-    for (const auto& [option, rules] : {std::pair{QStringLiteral("status"), &faults.status},
-                                        std::pair{QStringLiteral("pause"), &faults.pause}})
-        for (const QString& text : parser.values(option)) {
-            TSimFaults::TRule rule;
-            if (!TSimFaults::ParseRule(text, rule)) {
-                std::fprintf(stderr, "quorvel-devsim: bad --%s %s\n", qPrintable(option),
-                             qPrintable(text));
-                return 2;
-            }
-            *rules << rule;
-        }
+    if (!faults.Read(parser, error)) {
+        std::fprintf(stderr, "quorvel-devsim: %s\n", qPrintable(error));
+        return 2;
+    }
 
     if (parser.isSet("export-to")) {
         TSimDevice device(config);

@@ -4,9 +4,9 @@
 // faults and a log of every request.
 
 #include "sim_device.h"
+#include "sim_faults.h"
 
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -15,28 +15,14 @@
 
 namespace httplib {
 class Server;
-}
-
-struct TSimFaults {
-    int refuse = 0; // the first connections are reset at once
-    int drop = 0;   // then connections are read and closed without an answer
-    struct TRule {
-        QRegularExpression pattern; // on "path?query"
-        int value;                  // status code, or pause in milliseconds
-    };
-    QList<TRule> status;       // answer this status instead
-    QList<TRule> pause;        // stop mid-body for this long
-    qint64 bytesPerSecond = 0; // slow transfers when above 0
-    bool blackhole = false;    // a full accept queue: connecting times out
-
-    // "PATTERN=VALUE"; false when it does not read.
-    static bool ParseRule(const QString& text, TRule& rule);
-};
+struct Request;
+struct Response;
+} // namespace httplib
 
 struct TSimRequest {
     QString method;
-    QString target; // path and query as sent
-    qint64 bytes = 0;
+    QString target;   // path and query as sent
+    qint64 bytes = 0; // -1: an endless body
     int status = 0;
 };
 
@@ -61,6 +47,7 @@ public:
 private:
     void RunFront(int listener);
     bool StartHttp();
+    void Answer(const httplib::Request& request, httplib::Response& response);
     void Record(const TSimRequest& request);
 
     TSimDevice& FDevice;
