@@ -14,5 +14,5 @@ void TPollTransferGuard::Poll() {
     if (FAbort)
         throw std::runtime_error("poll request abandoned");
     if (FDeadline.hasExpired())
-        throw std::runtime_error("poll request over its time limit");
+        throw std::runtime_error("poll transfer over its time limit");
 }

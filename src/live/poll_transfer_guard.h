@@ -5,15 +5,17 @@
 #include <QDeadlineTimer>
 #include <atomic>
 
-// What one poll request may take: the controller's answers are a few kilobytes, and the whole
-// request (probe, settings and values) ends within its time limit.
+// What each transfer of a poll request (probe, settings, values) may take: the controller's
+// answers are a few kilobytes, and a transfer ends within its time limit, connecting included,
+// counted once it holds its place at the host gate.
 struct TPollLimits {
     qint64 maxAnswerBytes = 1024 * 1024;
     int timeLimitMs = 10000;
 };
 
-// Cuts a poll request's transfers short, by throwing, once the request is abandoned, its time
-// is up or an answer outgrows the cap; the request then ends as a failed reading.
+// Cuts a poll request's transfer short, by throwing, once the request is abandoned, the
+// transfer's time is up or its answer outgrows the cap; the request then ends as a failed
+// reading.
 class TPollTransferGuard : public THttpTransferEvents {
 public:
     TPollTransferGuard(const std::atomic<bool>& abort, const TPollLimits& limits);

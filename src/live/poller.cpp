@@ -54,10 +54,11 @@ QString Base(const TCurrMeasDevice::TAddress& address) {
 
 } // namespace
 
-bool TCMAskDeviceThr::Probe(TPollTransferGuard& guard) {
+bool TCMAskDeviceThr::Probe() {
     try {
         const TCurrMeasDevice::TAddress address = Device->Address();
         TSyncPlace place(*FHostGate, address.host);
+        TPollTransferGuard guard(Abort, FLimits);
         const THttpClient client(FUserAgent);
         return client.Head(Base(address), {10000, 10000, 0}, &guard) / 100 == 2;
     } catch (const std::exception&) {
@@ -65,10 +66,11 @@ bool TCMAskDeviceThr::Probe(TPollTransferGuard& guard) {
     }
 }
 
-QString TCMAskDeviceThr::RequestText(const QString& path, TPollTransferGuard& guard) {
+QString TCMAskDeviceThr::RequestText(const QString& path) {
     try {
         const TCurrMeasDevice::TAddress address = Device->Address();
         TSyncPlace place(*FHostGate, address.host);
+        TPollTransferGuard guard(Abort, FLimits);
         const THttpClient client(FUserAgent);
         const QByteArray body =
             client.Get(Base(address) + QLatin1Char('/') + path, {10000, 10000, 0}, &guard);
@@ -152,9 +154,8 @@ void TCMAskDeviceThr::Ask() {
     Result = -1;
     if (Abort)
         return;
-    TPollTransferGuard guard(Abort, FLimits);
     if (Device->NeedsProbe) {
-        const bool reached = Probe(guard);
+        const bool reached = Probe();
         if (Abort)
             return;
         Device->NeedsProbe = !reached;
@@ -165,15 +166,13 @@ void TCMAskDeviceThr::Ask() {
         Device->LastSettingsTick == 0) {
         if (Abort)
             return;
-        if (!ReadSettings(*Device,
-                          RequestText(QStringLiteral("cgi-bin/data.cgi?cmd=settings"), guard)))
+        if (!ReadSettings(*Device, RequestText(QStringLiteral("cgi-bin/data.cgi?cmd=settings"))))
             return;
     }
     if (Abort)
         return;
     const TDateTime now = NowDateTime();
-    if (ReadValues(*Device, RequestText(QStringLiteral("cgi-bin/data.cgi?cmd=current"), guard),
-                   now))
+    if (ReadValues(*Device, RequestText(QStringLiteral("cgi-bin/data.cgi?cmd=current")), now))
         Result = 0;
 }
 

@@ -51,8 +51,8 @@ protected:
 
 private:
     void Ask();
-    bool Probe(TPollTransferGuard& guard);
-    QString RequestText(const QString& path, TPollTransferGuard& guard);
+    bool Probe();
+    QString RequestText(const QString& path);
 
     QString FUserAgent;
     std::shared_ptr<TSyncElements> FHostGate;

@@ -257,6 +257,29 @@ TEST_F(PollerTest, ShutdownWaitsForAHangingRequestOnlyUpToItsBound) {
         HostGate->Release(host); // the hanging request ends now
 }
 
+// The time limit counts from the place at the host gate: a wait behind other requests to the
+// same controller does not fail the reading.
+TEST_F(PollerTest, TheTimeLimitLeavesOutTheWaitAtTheHostGate) {
+    Serve();
+    Configure();
+    const QString host = QStringLiteral("127.0.0.1");
+    for (int i = 0; i < TSyncElements::Capacity; ++i)
+        HostGate->Acquire(host);
+    TPollLimits limits;
+    limits.timeLimitMs = 300;
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate, 30000,
+                                                limits);
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return Poller->RunningRequests() == 1; }));
+    QThread::msleep(1000);
+    for (int i = 0; i < TSyncElements::Capacity; ++i)
+        HostGate->Release(host);
+    ASSERT_TRUE(WaitFor([&] { return Poller->RunningRequests() == 0; }));
+    EXPECT_FALSE(Polled().NeedsProbe);
+    EXPECT_EQ(Count(QStringLiteral("cmd=current")), 1);
+    EXPECT_GT(Last(0).time, 0);
+}
+
 TEST_F(PollerTest, ShutdownCutsShortARequestToASilentAddress) {
     TSimFaults faults;
     faults.blackhole = true;
@@ -303,7 +326,7 @@ TEST_F(PollerTest, AnEndlessAnswerIsCutAtItsSizeCap) {
 }
 
 // An answer that trickles on below the cap, never silent long enough for the read time-out,
-// ends at the request's time limit.
+// ends at the time limit.
 TEST_F(PollerTest, AnAnswerThatTricklesOnIsCutAtTheTimeLimit) {
     const TEndlessAnswerServer server(16, 100);
     TPollLimits limits;
