@@ -33,8 +33,9 @@ std::shared_ptr<TCurrMeasDevice> TCurrMeasDevices::FindBySerial(const QString& s
 }
 
 TCMAskDeviceThr::TCMAskDeviceThr(std::shared_ptr<TCurrMeasDevice> device, QString userAgent,
-                                 std::shared_ptr<TSyncElements> hostGate)
-    : Device(std::move(device)), FUserAgent(std::move(userAgent)), FHostGate(std::move(hostGate)) {}
+                                 std::shared_ptr<TSyncElements> hostGate, TPollLimits limits)
+    : Device(std::move(device)), FUserAgent(std::move(userAgent)), FHostGate(std::move(hostGate)),
+      FLimits(limits) {}
 
 std::uint32_t TCMAskDeviceThr::Tick() {
     static QElapsedTimer clock = [] {
@@ -57,8 +58,9 @@ bool TCMAskDeviceThr::Probe() {
     try {
         const TCurrMeasDevice::TAddress address = Device->Address();
         TSyncPlace place(*FHostGate, address.host);
+        TPollTransferGuard guard(Abort, FLimits);
         const THttpClient client(FUserAgent);
-        return client.Head(Base(address), {10000, 10000, 0}) / 100 == 2;
+        return client.Head(Base(address), {10000, 10000, 0}, &guard) / 100 == 2;
     } catch (const std::exception&) {
         return false;
     }
@@ -68,9 +70,10 @@ QString TCMAskDeviceThr::RequestText(const QString& path) {
     try {
         const TCurrMeasDevice::TAddress address = Device->Address();
         TSyncPlace place(*FHostGate, address.host);
+        TPollTransferGuard guard(Abort, FLimits);
         const THttpClient client(FUserAgent);
         const QByteArray body =
-            client.Get(Base(address) + QLatin1Char('/') + path, {10000, 10000, 0});
+            client.Get(Base(address) + QLatin1Char('/') + path, {10000, 10000, 0}, &guard);
         QString text = TrimmedAnswer(QString::fromUtf8(body));
         return Lines(text).join(QStringLiteral("\r\n"));
     } catch (const std::exception&) {
@@ -174,9 +177,10 @@ void TCMAskDeviceThr::Ask() {
 }
 
 TCMAskDevicesThr::TCMAskDevicesThr(TCurrMeasDevices& devices, int intervalMs, QString userAgent,
-                                   std::shared_ptr<TSyncElements> hostGate, int stopTimeoutMs)
+                                   std::shared_ptr<TSyncElements> hostGate, int stopTimeoutMs,
+                                   TPollLimits limits)
     : FDevices(devices), FUserAgent(std::move(userAgent)), FHostGate(std::move(hostGate)),
-      FStopTimeoutMs(stopTimeoutMs), FInterval(intervalMs) {
+      FStopTimeoutMs(stopTimeoutMs), FLimits(limits), FInterval(intervalMs) {
     start();
 }
 
@@ -258,7 +262,7 @@ void TCMAskDevicesThr::StartCycle() {
             device->AskAgain = true;
         if (busy || device->RemoveMark || FTerminated)
             continue;
-        auto* request = new TCMAskDeviceThr(device, FUserAgent, FHostGate);
+        auto* request = new TCMAskDeviceThr(device, FUserAgent, FHostGate, FLimits);
         // The request's end comes back on the thread that owns the poller (the main thread).
         request->moveToThread(QObject::thread());
         QObject::connect(
@@ -327,6 +331,9 @@ void TCMAskDevicesThr::SyncDevices(const TDevices& configured) {
                 device = std::make_shared<TCurrMeasDevice>();
                 FDevices.Items << device;
             }
+            // Back on while its cut request ends: it stays and is asked again after it.
+            if (device->RemoveMark.exchange(false))
+                device->AskAgain = true;
             device->AssignLocked(*source);
             device->NeedsProbe = true;
         }

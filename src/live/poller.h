@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/curr_meas_device.h"
+#include "live/poll_transfer_guard.h"
 
 #include <QList>
 #include <QObject>
@@ -26,10 +27,11 @@ public:
 };
 
 // One request of one device and polling cycle: probe when needed, settings every 5 s, values.
+// Abort, the time limit or an oversized answer cut its transfers short.
 class TCMAskDeviceThr : public QThread {
 public:
     TCMAskDeviceThr(std::shared_ptr<TCurrMeasDevice> device, QString userAgent,
-                    std::shared_ptr<TSyncElements> hostGate);
+                    std::shared_ptr<TSyncElements> hostGate, TPollLimits limits);
 
     std::shared_ptr<TCurrMeasDevice> Device;
     std::atomic<bool> Abort{false};
@@ -54,6 +56,7 @@ private:
 
     QString FUserAgent;
     std::shared_ptr<TSyncElements> FHostGate;
+    TPollLimits FLimits;
 };
 
 // The poller: one thread for the program's lifetime that starts a request per device and
@@ -62,16 +65,18 @@ class TCMAskDevicesThr : public QThread {
 public:
     // Requests take their places at hostGate, which they keep alive past the poller's end.
     TCMAskDevicesThr(TCurrMeasDevices& devices, int intervalMs, QString userAgent,
-                     std::shared_ptr<TSyncElements> hostGate, int stopTimeoutMs = 30000);
+                     std::shared_ptr<TSyncElements> hostGate, int stopTimeoutMs = 30000,
+                     TPollLimits limits = {});
     ~TCMAskDevicesThr() override;
 
     void SetInterval(int intervalMs);
     void MeasureNow();
     // Brings the list in line with the configured devices that are checked and have their
-    // network service and current measurements on; then wakes the poller.
+    // network service and current measurements on; then wakes the poller. The request of a
+    // device taken off is cut short; a device back on before it ended is asked again after it.
     void SyncDevices(const TDevices& configured);
-    // Ends the poller; the running requests are told to abort and waited for at most the
-    // stop time-out.
+    // Ends the poller; the running requests are cut short and waited for at most the stop
+    // time-out (a request still waiting for its place at the host gate cannot be cut).
     void Stop();
     int RunningRequests() const;
 
@@ -94,6 +99,7 @@ private:
     QString FUserAgent;
     std::shared_ptr<TSyncElements> FHostGate;
     int FStopTimeoutMs;
+    TPollLimits FLimits;
     std::atomic<int> FInterval{0};
     std::atomic<bool> FTerminated{false};
     mutable std::mutex FLock; // the requests list and the two events

@@ -223,7 +223,9 @@ QByteArray THttpClient::Get(const QString& url, const THttpRequestOptions& optio
     return t.body;
 }
 
-int THttpClient::Head(const QString& url, const THttpRequestOptions& options) const {
+int THttpClient::Head(const QString& url, const THttpRequestOptions& options,
+                      THttpTransferEvents* events) const {
     TTransfer t;
+    t.events = events;
     return Perform(url, FUserAgent, options, true, t);
 }

@@ -62,8 +62,10 @@ public:
     // The body of a 2xx answer; throws EHttpError (or what an event handler threw).
     QByteArray Get(const QString& url, const THttpRequestOptions& options,
                    THttpTransferEvents* events = nullptr) const;
-    // The status of a HEAD request; throws EHttpError for transport failures.
-    int Head(const QString& url, const THttpRequestOptions& options) const;
+    // The status of a HEAD request; throws EHttpError for transport failures (or what an event
+    // handler threw).
+    int Head(const QString& url, const THttpRequestOptions& options,
+             THttpTransferEvents* events = nullptr) const;
 
 private:
     QString FUserAgent;

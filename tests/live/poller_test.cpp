@@ -4,11 +4,13 @@
 #include "store/main_db_manager.h"
 
 #include "core_application.h"
+#include "endless_answer_server.h"
 #include "qt_print.h"
 #include "sim_fixture.h"
 #include "wait_for.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
@@ -28,14 +30,32 @@ protected:
         device->SetNetIP(QStringLiteral("127.0.0.1"));
         device->SetNetPort(Port);
     }
-    // A poller asked only when woken, of a stand-in whose current readings pause for pauseMs.
-    void PollSlowReadings(int pauseMs, int stopTimeoutMs = 30000) {
+    // A poller asked only when woken, of a stand-in whose answers to the command pause for
+    // pauseMs.
+    void PollSlowAnswers(int pauseMs, const char* command = "current") {
         TSimFaults faults;
-        faults.pause << Rule(QByteArray("cmd=current=" + QByteArray::number(pauseMs)).constData());
+        faults.pause << Rule(
+            QByteArray(QByteArray("cmd=") + command + '=' + QByteArray::number(pauseMs))
+                .constData());
         Serve(faults);
         Configure();
+        Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
+    }
+    // A poller asked only when woken, of a controller whose answers never end.
+    void PollEndlessAnswers(const TEndlessAnswerServer& server, TPollLimits limits) {
+        Port = server.Port();
+        Configure();
         Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate,
-                                                    stopTimeoutMs);
+                                                    30000, limits);
+    }
+    // Stop while the only request hangs; it is cut short well before any time-out.
+    void ExpectStopCutsTheRequestShort() {
+        ASSERT_TRUE(WaitFor([&] { return Poller->RunningRequests() == 1; }));
+        QThread::msleep(300);
+        QElapsedTimer timer;
+        timer.start();
+        Poller->Stop();
+        EXPECT_LT(timer.elapsed(), 3000);
     }
     TCurrMeasDevice& Polled() { return *Devices.Items.first(); }
     TMeasurement Last(int channel) {
@@ -133,7 +153,7 @@ TEST_F(PollerTest, IntervalChangesAndAControllerThatStopsAnswering) {
 // "Measure" while the device's request is still on its way asks once more when it ends,
 // without waiting for the next interval.
 TEST_F(PollerTest, MeasureDuringARunningRequestAsksAgainAfterIt) {
-    PollSlowReadings(800);
+    PollSlowAnswers(800);
     Poller->SyncDevices(Config);
     ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 1; }));
     ASSERT_EQ(Poller->RunningRequests(), 1);
@@ -146,8 +166,10 @@ TEST_F(PollerTest, MeasureDuringARunningRequestAsksAgainAfterIt) {
     EXPECT_EQ(Count(QStringLiteral("cmd=current")), 2); // once, not on and on
 }
 
+// The request of a device taken off is cut short: the device goes within about a second, not
+// when the controller has finished its answer.
 TEST_F(PollerTest, DeviceSwitchedOffWhileItsRequestRuns) {
-    PollSlowReadings(1500);
+    PollSlowAnswers(20000);
     QString removed;
     Poller->OnDeviceRemoved = [&](const QString& serial) { removed = serial; };
     Poller->SyncDevices(Config);
@@ -156,9 +178,27 @@ TEST_F(PollerTest, DeviceSwitchedOffWhileItsRequestRuns) {
     Poller->SyncDevices(Config);
     EXPECT_EQ(Devices.Items.size(), 1); // still asking
     EXPECT_TRUE(Polled().RemoveMark);
-    ASSERT_TRUE(WaitFor([&] { return !removed.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !removed.isEmpty(); }, 3000));
     EXPECT_EQ(removed, QStringLiteral("SIM0001"));
     EXPECT_TRUE(Devices.Items.isEmpty());
+}
+
+TEST_F(PollerTest, DeviceSwitchedOffAndOnWhileItsRequestRunsIsPolledAgain) {
+    PollSlowAnswers(20000);
+    QString removed;
+    Poller->OnDeviceRemoved = [&](const QString& serial) { removed = serial; };
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 1; }));
+    const std::shared_ptr<TCurrMeasDevice> polled = Devices.Items.first();
+    Configure(false);
+    Poller->SyncDevices(Config);
+    Configure(true);
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 2; }));
+    EXPECT_TRUE(removed.isEmpty());
+    ASSERT_EQ(Devices.Items.size(), 1);
+    EXPECT_EQ(Devices.Items.first(), polled);
+    EXPECT_FALSE(polled->RemoveMark);
 }
 
 // Requests read the address under the polled device's lock, so a change of the configured
@@ -184,16 +224,115 @@ TEST_F(PollerTest, AddressChangesOnlyUnderTheDevicesLock) {
     EXPECT_EQ(polled.Address().host, QStringLiteral("localhost"));
 }
 
+// A request still waiting for its place at the host gate cannot be cut short.
 TEST_F(PollerTest, ShutdownWaitsForAHangingRequestOnlyUpToItsBound) {
-    PollSlowReadings(3000, 300);
+    Serve();
+    Configure();
+    const QString host = QStringLiteral("127.0.0.1");
+    for (int i = 0; i < TSyncElements::Capacity; ++i)
+        HostGate->Acquire(host);
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate, 300);
     Poller->SyncDevices(Config);
-    ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=current")) == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return Poller->RunningRequests() == 1; }));
+    QThread::msleep(100);
     QElapsedTimer timer;
     timer.start();
     Poller->Stop();
     EXPECT_LT(timer.elapsed(), 1500);
     EXPECT_GE(timer.elapsed(), 250);
-    Server->Stop(); // the hanging request ends now
+    for (int i = 0; i < TSyncElements::Capacity; ++i)
+        HostGate->Release(host); // the hanging request ends now
+}
+
+// The time limit counts from the place at the host gate: a wait behind other requests to the
+// same controller does not fail the reading.
+TEST_F(PollerTest, TheTimeLimitLeavesOutTheWaitAtTheHostGate) {
+    Serve();
+    Configure();
+    const QString host = QStringLiteral("127.0.0.1");
+    for (int i = 0; i < TSyncElements::Capacity; ++i)
+        HostGate->Acquire(host);
+    TPollLimits limits;
+    limits.timeLimitMs = 300;
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate, 30000,
+                                                limits);
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return Poller->RunningRequests() == 1; }));
+    QThread::msleep(1000);
+    for (int i = 0; i < TSyncElements::Capacity; ++i)
+        HostGate->Release(host);
+    ASSERT_TRUE(WaitFor([&] { return Poller->RunningRequests() == 0; }));
+    EXPECT_FALSE(Polled().NeedsProbe);
+    EXPECT_EQ(Count(QStringLiteral("cmd=current")), 1);
+    EXPECT_GT(Last(0).time, 0);
+}
+
+TEST_F(PollerTest, ShutdownCutsShortARequestToASilentAddress) {
+    TSimFaults faults;
+    faults.blackhole = true;
+    Serve(faults);
+    Configure();
+    Poller = std::make_unique<TCMAskDevicesThr>(Devices, 0, QStringLiteral("test"), HostGate);
+    Poller->SyncDevices(Config);
+    ExpectStopCutsTheRequestShort();
+}
+
+TEST_F(PollerTest, ShutdownCutsShortARequestWhoseAnswerPauses) {
+    PollSlowAnswers(20000, "settings");
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return Count(QStringLiteral("cmd=settings")) == 1; }));
+    ExpectStopCutsTheRequestShort();
+}
+
+TEST_F(PollerTest, ShutdownCutsShortARequestWhoseAnswerTricklesOn) {
+    const TEndlessAnswerServer server(16, 100);
+    PollEndlessAnswers(server, {});
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] { return server.Count(QStringLiteral("cmd=settings")) == 1; }));
+    ExpectStopCutsTheRequestShort();
+}
+
+// A fast answer without end is cut at the cap, long before the time limit; the failed reading
+// sends the device back to its probe at the next cycle.
+TEST_F(PollerTest, AnEndlessAnswerIsCutAtItsSizeCap) {
+    const TEndlessAnswerServer server(64 * 1024, 0);
+    TPollLimits limits;
+    limits.timeLimitMs = 60000;
+    PollEndlessAnswers(server, limits);
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] {
+        return server.Count(QStringLiteral("cmd=settings")) == 1 && Poller->RunningRequests() == 0;
+    }));
+    EXPECT_FALSE(server.AnswerCompleted());
+    EXPECT_TRUE(Polled().NeedsProbe);
+    Poller->MeasureNow();
+    ASSERT_TRUE(WaitFor([&] {
+        return server.Count(QStringLiteral("HEAD /")) == 2 &&
+               server.Count(QStringLiteral("cmd=settings")) == 2;
+    }));
+}
+
+// An answer that trickles on below the cap, never silent long enough for the read time-out,
+// ends at the time limit.
+TEST_F(PollerTest, AnAnswerThatTricklesOnIsCutAtTheTimeLimit) {
+    const TEndlessAnswerServer server(16, 100);
+    TPollLimits limits;
+    limits.timeLimitMs = 1000;
+    PollEndlessAnswers(server, limits);
+    QElapsedTimer timer;
+    timer.start();
+    Poller->SyncDevices(Config);
+    ASSERT_TRUE(WaitFor([&] {
+        return server.Count(QStringLiteral("cmd=settings")) == 1 && Poller->RunningRequests() == 0;
+    }));
+    EXPECT_GE(timer.elapsed(), 900);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_TRUE(Polled().NeedsProbe);
+    Poller->MeasureNow();
+    ASSERT_TRUE(WaitFor([&] {
+        return server.Count(QStringLiteral("HEAD /")) == 2 &&
+               server.Count(QStringLiteral("cmd=settings")) == 2;
+    }));
 }
 
 TEST(CurrentAnswers, ValuesAndSettingsThatDoNotRead) {

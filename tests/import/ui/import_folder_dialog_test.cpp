@@ -1,9 +1,9 @@
+#include "import/ui/import_folder_dialog.h"
+#include "import/ui/task_form.h"
 #include "main_window_fixture.h"
 #include "modal_answers.h"
 #include "platform/drive_watcher.h"
 #include "qtest_registry.h"
-#include "import/ui/import_folder_dialog.h"
-#include "import/ui/task_form.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
+#include "live/ui/current_page.h"
 #include "main_window_fixture.h"
 #include "qtest_registry.h"
-#include "live/ui/current_page.h"
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/event_log_panel.h"
 

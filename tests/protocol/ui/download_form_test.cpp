@@ -1,9 +1,9 @@
 #include "main_window_fixture.h"
 #include "modal_answers.h"
-#include "qtest_registry.h"
 #include "protocol/ui/download_form.h"
-#include "shell/ui/event_log_panel.h"
 #include "protocol/ui/logs_import_form.h"
+#include "qtest_registry.h"
+#include "shell/ui/event_log_panel.h"
 #include "store/device.h"
 
 #include <QLabel>
