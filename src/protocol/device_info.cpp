@@ -81,10 +81,12 @@ bool TWebDeviceInfo::Read() {
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 4000;
-    options.connectTimeoutMs = ConnectTimeoutMs;
+    options.connectTimeoutMs = Limits.connectTimeoutMs;
     const QString url = TCMCURLCreator::BaseAddress(Host, Port) + QStringLiteral("?cmd=info");
     try {
-        Parse(WithRetries([&] { return client.Get(url, options); }));
+        Parse(WithRetries(options, Limits.budgetMs, [&](const THttpRequestOptions& attempt) {
+            return client.Get(url, attempt);
+        }));
         return true;
     } catch (const EHttpError& e) {
         ErrorText = e.Message().trimmed();

@@ -63,20 +63,26 @@ void TWebDevicePlainLogs::Parse(const QByteArray& answer) {
 }
 
 bool TWebDevicePlainLogs::Read() {
+    ErrorText.clear();
     if (!FDevice)
         return false;
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 3000;
-    options.connectTimeoutMs = ConnectTimeoutMs;
+    options.connectTimeoutMs = Limits.connectTimeoutMs;
     const QString url = TCMCURLCreator::BaseAddress(FDevice->GetHost(), FDevice->NetPort()) +
                         QStringLiteral("?cmd=main_log&file=logs");
     try {
-        Parse(WithRetries([&] { return client.Get(url, options); }));
+        Parse(WithRetries(options, Limits.budgetMs, [&](const THttpRequestOptions& attempt) {
+            return client.Get(url, attempt);
+        }));
         return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const EError& e) {
+        ErrorText = e.Message().trimmed();
+    } catch (const std::exception& e) {
+        ErrorText = QString::fromLocal8Bit(e.what()).trimmed();
     }
+    return false;
 }
 
 std::optional<QStringList> TWebDevicePlainLogs::ChosenLogNames(bool onlyChecked) const {

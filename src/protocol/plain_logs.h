@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/time_model.h"
+#include "protocol/request_budget.h"
 
 #include <QList>
 #include <QString>
@@ -29,9 +30,10 @@ class TWebDevicePlainLogs {
 public:
     TWebDevicePlainLogs(const TDevice* device, const QString& userAgent);
 
-    // True when read; false on any failure (silently).
+    // True when read; false on any failure, with its reason in ErrorText.
     bool Read();
-    int ConnectTimeoutMs = 0; // 0: the HTTP client's default
+    TControllerLimits Limits;
+    QString ErrorText;
     // Takes the log lines of an answer; other text is ignored.
     void Parse(const QByteArray& answer);
 

@@ -10,15 +10,14 @@ class TSession;
 
 // Every question the program and quorvel-cli put to a controller outside a download: its
 // identity ("Device Info", "Test", the check before a download, quorvel-cli info) and its log
-// list (the log choice, quorvel-cli logs), each with the same connect limit.
+// list (the log choice, quorvel-cli logs), each with the session's limits.
 class TControllerQueries {
 public:
     using TRunner = std::function<void(const std::function<void()>&)>;
 
-    TControllerQueries(TSession& session, int connectTimeoutMs)
-        : FSession(session), FConnectTimeoutMs(connectTimeoutMs) {}
+    TControllerQueries(TSession& session, const TControllerLimits& limits)
+        : FSession(session), FLimits(limits) {}
 
-    int ConnectTimeoutMs() const { return FConnectTimeoutMs; }
     // How a request that waits for a controller runs: at once by default; the window runs it on
     // a worker thread and keeps painting.
     void SetBlockingCallRunner(TRunner runner) { FBlockingCalls = std::move(runner); }
@@ -38,6 +37,6 @@ public:
 
 private:
     TSession& FSession;
-    int FConnectTimeoutMs;
+    TControllerLimits FLimits;
     TRunner FBlockingCalls = [](const std::function<void()>& call) { call(); };
 };
