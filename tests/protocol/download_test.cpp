@@ -372,12 +372,11 @@ TEST_F(DownloadTest, RequestsToAnUnreachableControllerEndWithinTheirBudget) {
     for (const TFault& fault : faults)
         for (TRequest request : {Identity, LogList, Download}) {
             SCOPED_TRACE(std::string(fault.name) + " request " + std::to_string(request));
-            if (fault.faults) {
+            Server.reset(); // before its device goes
+            if (fault.faults)
                 Serve(*fault.faults);
-            } else {
-                Server.reset();
+            else
                 Port = 1;
-            }
             Register(QStringLiteral("SIM0001"));
             TDevices devices(Data);
             ASSERT_TRUE(devices.Load(TStoredSettings::Apply, nullptr));
@@ -408,11 +407,15 @@ TEST_F(DownloadTest, RequestsToAnUnreachableControllerEndWithinTheirBudget) {
             }
             EXPECT_LT(clock.elapsed(), 10000);
             EXPECT_TRUE(said.contains(fault.reason)) << said.toStdString();
-            if (request == Download)
+            if (request == Download) {
                 EXPECT_TRUE(said.contains(QStringLiteral("127.0.0.1:%1").arg(Port)))
                     << said.toStdString();
-            if (fault.faults && !fault.faults->blackhole)
-                EXPECT_GT(Server->FaultedConnections(), 1); // tried again
+            }
+            // Tried again, until the budget rather than the 50 attempts ran out.
+            if (fault.faults && !fault.faults->blackhole) {
+                EXPECT_GT(Server->FaultedConnections(), 1);
+                EXPECT_LT(Server->FaultedConnections(), 50);
+            }
         }
 }
 
