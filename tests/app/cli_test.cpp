@@ -148,10 +148,11 @@ protected:
         Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));
     }
     QString Data() const { return Dir.filePath(QStringLiteral("data")); }
-    // The served stand-in registered under its own serial number.
+    // The served stand-in registered under its own serial number, its network service on.
     void RegisterServedStandIn() const {
         TDevices devices(Data());
         TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
+        device->SetNetSrvAct(true);
         device->SetNetIP(QStringLiteral("127.0.0.1"));
         device->SetNetPort(Port);
         TMainDBManager(Data()).SaveDevice(*device, false);
@@ -284,10 +285,10 @@ TEST_F(CliDataTest, ASilentControllerIsGivenUpWithinTheConnectLimit) {
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(download.code, 1);
     EXPECT_TRUE(download.out.contains(
-        QStringLiteral("\tCritical error\t[SIM0001] Connect timed out. Databases have not been "
+        QStringLiteral("\tCritical Error\t[SIM0001] Connect timed out. Databases have not been "
                        "modified. (%1)\nDownload Failed!\n")
             .arg(address)))
-        << download.out.toStdString();
+        << download.out.toStdString() << download.err.toStdString();
 }
 
 TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
