@@ -17,7 +17,8 @@ void PrintHelp(QTextStream& out) {
            "  --data DIR             data folder to use (default: the one the settings give)\n"
            "  --connect-timeout MS   how long info, logs, download and schedule wait for a\n"
            "                         controller to take a connection (default 10000); a request\n"
-           "                         gives up after one and a half times that\n"
+           "                         that cannot reach it gives up after one and a half times\n"
+           "                         that\n"
            "  --help                 show this text\n"
            "  --version              show the program version\n";
     out << "\nCommands:\n";
