@@ -11,12 +11,16 @@
 namespace {
 
 void PrintHelp(QTextStream& out) {
-    out << "usage: quorvel-cli [--data DIR] COMMAND [ARGS...]\n"
+    out << "usage: quorvel-cli [--data DIR] [--connect-timeout MS] COMMAND [ARGS...]\n"
            "       quorvel-cli --help | --version\n\n"
            "Global options:\n"
-           "  --data DIR   data folder to use (default: the one the settings give)\n"
-           "  --help       show this text\n"
-           "  --version    show the program version\n";
+           "  --data DIR             data folder to use (default: the one the settings give)\n"
+           "  --connect-timeout MS   how long info, logs, download and schedule wait for a\n"
+           "                         controller to take a connection (default 10000); a request\n"
+           "                         that cannot reach it gives up after one and a half times\n"
+           "                         that\n"
+           "  --help                 show this text\n"
+           "  --version              show the program version\n";
     out << "\nCommands:\n";
     for (const TCliCommand& c : CliCommands()) {
         const QString call = c.name + QLatin1Char(' ') + c.usage;
@@ -26,6 +30,20 @@ void PrintHelp(QTextStream& out) {
         else
             out << QString(41 - call.size(), QLatin1Char(' '));
         out << c.summary << '\n';
+    }
+}
+
+// The value of --connect-timeout: milliseconds from 1 to 600000.
+std::optional<int> ConnectTimeout(const QStringList& value, QTextStream& err) {
+    if (value.isEmpty()) {
+        err << "quorvel-cli: --connect-timeout needs milliseconds\n";
+        return std::nullopt;
+    }
+    try {
+        return TCliArguments::ParseInt(QStringLiteral("--connect-timeout"), value[0], 1, 600000);
+    } catch (const ECliUsage& e) {
+        err << "quorvel-cli: " << e.Message() << '\n';
+        return std::nullopt;
     }
 }
 
@@ -39,6 +57,7 @@ TSession& TCliContext::Session() {
         TSessionOptions options;
         options.arguments = arguments;
         options.dataFolder = dataFolder;
+        options.controllerLimits = controllerLimits;
         FSession = std::make_unique<TSession>(options, sink);
         if (QCoreApplication* app = QCoreApplication::instance())
             SwitchTranslation(*app, FSession->Settings().Language);
@@ -170,6 +189,14 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                 return 2;
             }
             context.dataFolder = arguments.at(++i);
+            continue;
+        }
+        if (a == QLatin1String("--connect-timeout")) {
+            const std::optional<int> ms = ConnectTimeout(arguments.mid(i + 1, 1), err);
+            if (!ms)
+                return 2;
+            context.controllerLimits = TControllerLimits::WithConnectTimeout(*ms);
+            ++i;
             continue;
         }
         if (a.startsWith(QLatin1String("--"))) {

@@ -16,7 +16,8 @@ class TCliContext {
 public:
     TCliContext(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-    QString dataFolder; // from --data; empty means the folder the settings give
+    QString dataFolder;                 // from --data; empty means the folder the settings give
+    TControllerLimits controllerLimits; // from --connect-timeout
     QStringList arguments;
     QTextStream& out;
     QTextStream& err;

@@ -35,7 +35,8 @@ int RunLogsCommand(TCliContext& context, TCliArguments& arguments) {
     device.SetNetPort(port);
     TWebDevicePlainLogs logs = context.Session().Queries().LogListRequest(device);
     if (!logs.Read())
-        throw EError(TCli::tr("%1:%2: no log list").arg(host).arg(port));
+        throw EError(TCli::tr("%1:%2: no log list").arg(host).arg(port) +
+                     QStringLiteral(" (%1)").arg(logs.ErrorText));
     for (int i = 0; i < logs.Count(); ++i) {
         const TPlainLog& log = logs.Item(i);
         context.out << log.LogId << '\t' << log.GroupNumber << '\t' << log.LogName << '\t'

@@ -1,6 +1,7 @@
 #include "live/poller.h"
 
 #include "protocol/http_client.h"
+#include "protocol/request_budget.h"
 #include "protocol/sync_elements.h"
 #include "protocol/url_builder.h"
 #include "store/device.h"
@@ -60,7 +61,8 @@ bool TCMAskDeviceThr::Probe() {
         TSyncPlace place(*FHostGate, address.host);
         TPollTransferGuard guard(Abort, FLimits);
         const THttpClient client(FUserAgent);
-        return client.Head(Base(address), {10000, 10000, 0}, &guard) / 100 == 2;
+        return client.Head(Base(address), {ControllerConnectTimeoutMs, 10000, 0}, &guard) / 100 ==
+               2;
     } catch (const std::exception&) {
         return false;
     }
@@ -72,8 +74,8 @@ QString TCMAskDeviceThr::RequestText(const QString& path) {
         TSyncPlace place(*FHostGate, address.host);
         TPollTransferGuard guard(Abort, FLimits);
         const THttpClient client(FUserAgent);
-        const QByteArray body =
-            client.Get(Base(address) + QLatin1Char('/') + path, {10000, 10000, 0}, &guard);
+        const QByteArray body = client.Get(Base(address) + QLatin1Char('/') + path,
+                                           {ControllerConnectTimeoutMs, 10000, 0}, &guard);
         QString text = TrimmedAnswer(QString::fromUtf8(body));
         return Lines(text).join(QStringLiteral("\r\n"));
     } catch (const std::exception&) {

@@ -82,11 +82,13 @@ bool TWebDeviceInfo::Read() {
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 4000;
-    options.connectTimeoutMs = ConnectTimeoutMs;
+    options.connectTimeoutMs = Limits.connectTimeoutMs;
     const QString url = TCMCURLCreator::BaseAddress(Host, Port) + QStringLiteral("?cmd=info");
     try {
         TCancelEvents events(Cancelled);
-        Parse(WithRetries([&] { return client.Get(url, options, &events); }));
+        Parse(WithRetries(options, Limits.budgetMs, [&](const THttpRequestOptions& attempt) {
+            return client.Get(url, attempt, &events);
+        }));
         return true;
     } catch (const EHttpError& e) {
         ErrorText = e.Message().trimmed();

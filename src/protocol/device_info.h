@@ -1,12 +1,10 @@
 #pragma once
 
+#include "protocol/request_budget.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-// How long the program waits for a controller to take an identity request: on a network where
-// it answers in milliseconds, a silent address is an error well before the system gives up.
-constexpr int IdentityConnectTimeoutMs = 10000;
 
 // The controller's identity (cmd=info).
 class TWebDeviceInfo {
@@ -18,7 +16,7 @@ public:
     QString RawText;   // the trimmed answer, or the reason of a failure that ended the retries
     QString ErrorText; // why the last Read failed, whatever the kind of failure
     bool Valid = false;
-    int ConnectTimeoutMs = 0; // 0: the HTTP client's default
+    TControllerLimits Limits;
     // Asked at least once a second while the controller is waited for: true ends Read.
     std::function<bool()> Cancelled;
     QString DeviceName;

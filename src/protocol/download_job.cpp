@@ -95,6 +95,10 @@ QString TDownloadThr::Prefix() const {
     return QStringLiteral("[%1] ").arg(FSerial);
 }
 
+QString TDownloadThr::Address() const {
+    return QStringLiteral("%1:%2").arg(FDevice->GetHost()).arg(FDevice->NetPort());
+}
+
 QString TDownloadThr::TemporaryFolder() const {
     return QDir(FOptions.tempFolder).filePath(QStringLiteral("~DEV_") + FSerial);
 }
@@ -160,13 +164,15 @@ void TDownloadThr::Execute() {
             Event(ecCriticalError,
                   Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Connect timed out.")) +
                       QLatin1Char(' ') +
-                      Tr(QT_TRANSLATE_NOOP("Download", "Databases have not been modified.")));
+                      Tr(QT_TRANSLATE_NOOP("Download", "Databases have not been modified.")) +
+                      QStringLiteral(" (%1)").arg(Address()));
         else
             Event(ecError,
                   Prefix() +
                       Tr(QT_TRANSLATE_NOOP("Download",
                                            "Data downloading has been completed with errors.")) +
-                      QStringLiteral(" (%1) (%2)").arg(e.Message(), ExportPath(FLastFile)));
+                      QStringLiteral(" (%1: %2) (%3)")
+                          .arg(Address(), e.Message(), ExportPath(FLastFile)));
     } catch (const std::exception& e) {
         Event(ecError, Prefix() +
                            Tr(QT_TRANSLATE_NOOP(
@@ -474,17 +480,18 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
         return;
     TFetchEvents events(*this, expected);
     THttpRequestOptions options;
-    options.connectTimeoutMs = FOptions.connectTimeoutMs;
+    options.connectTimeoutMs = FOptions.limits.connectTimeoutMs;
     options.readTimeoutMs = 10000;
     options.receiveBufferBytes = 24576;
     const THttpClient client(FOptions.userAgent);
     QByteArray body;
     try {
         TSyncPlace place(*FOptions.hostGate, FDevice->GetHost());
-        body = WithRetries([&] {
-            ThrowIfAborted();
-            return client.Get(url, options, &events);
-        });
+        body =
+            WithRetries(options, FOptions.limits.budgetMs, [&](const THttpRequestOptions& attempt) {
+                ThrowIfAborted();
+                return client.Get(url, attempt, &events);
+            });
     } catch (const EIgnoreDownload&) {
         return;
     }

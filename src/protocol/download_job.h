@@ -4,6 +4,7 @@
 #include "common/time_model.h"
 #include "platform/system_info.h"
 #include "protocol/http_client.h"
+#include "protocol/request_budget.h"
 #include "protocol/sync_elements.h"
 
 #include <QList>
@@ -74,7 +75,7 @@ struct TDownloadOptions {
     QString userAgent = QStringLiteral("Quorvel");
     bool serialiseConversions = true; // off with the switch pc
     bool keepTemporary = false;       // the switch ndt
-    int connectTimeoutMs = 0;         // 0: the HTTP client's default
+    TControllerLimits limits;
     QString tempFolder = TempFolder();
     // The session's gate, shared by every job and the poller.
     std::shared_ptr<TSyncElements> hostGate = std::make_shared<TSyncElements>();
@@ -144,6 +145,8 @@ private:
     void Event(int category, const QString& text);
     void ThrowIfAborted() const;
     QString Prefix() const;
+    // "host:port" of the controller, for messages that say it could not be reached.
+    QString Address() const;
     QString ExportPath(const QString& relative = QString()) const;
     QString ConvertedPath(const QString& relative = QString()) const;
     QString DeviceFolder() const;

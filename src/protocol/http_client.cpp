@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSysInfo>
-#include <QThread>
 #include <cstring>
 #include <curl/curl.h>
 #include <exception>
@@ -176,7 +175,8 @@ int Perform(const QString& url, const QString& userAgent, const THttpRequestOpti
                          Tr(QT_TRANSLATE_NOOP("Http", "Read timed out.")));
     if (code != CURLE_OK) {
         const THttpErrorKind kind = KindOf(code, connectTime > 0);
-        throw EHttpError(kind, MessageOf(kind, code, error, osError));
+        const bool answered = !t.statusLine.isEmpty() || !t.body.isEmpty();
+        throw EHttpError(kind, MessageOf(kind, code, error, osError), 0, answered);
     }
     return static_cast<int>(status);
 }
@@ -194,10 +194,6 @@ QString TrimmedAnswer(const QString& text) {
     while (end > start && trimmed(text[end - 1]))
         --end;
     return text.mid(start, end - start);
-}
-
-void SleepBeforeAttempt() {
-    QThread::msleep(50);
 }
 
 QString THttpClient::UserAgent(const QString& languageCode) {

@@ -18,17 +18,20 @@ enum class THttpErrorKind {
 
 class EHttpError : public EError {
 public:
-    EHttpError(THttpErrorKind kind, const QString& message, int status = 0)
-        : EError(message), FKind(kind), FStatus(status) {}
+    EHttpError(THttpErrorKind kind, const QString& message, int status = 0, bool answered = false)
+        : EError(message), FKind(kind), FStatus(status), FAnswered(answered) {}
     THttpErrorKind Kind() const { return FKind; }
     int Status() const { return FStatus; }
     bool Retryable() const {
         return FKind == THttpErrorKind::ClosedGracefully || FKind == THttpErrorKind::Socket;
     }
+    // Part of the answer had come before the failure.
+    bool Answered() const { return FAnswered; }
 
 private:
     THttpErrorKind FKind;
     int FStatus;
+    bool FAnswered;
 };
 
 struct THttpRequestOptions {
@@ -73,20 +76,3 @@ private:
 
 // A controller's answer without leading and trailing white space and control characters.
 QString TrimmedAnswer(const QString& text);
-
-// Runs an operation up to attempts times, sleeping 50 ms before each attempt; only retryable
-// HTTP errors lead to another attempt, and the last one is thrown.
-template <class F> auto WithRetries(F operation, int attempts = 50) -> decltype(operation());
-void SleepBeforeAttempt();
-
-template <class F> auto WithRetries(F operation, int attempts) -> decltype(operation()) {
-    for (int attempt = 1;; ++attempt) {
-        SleepBeforeAttempt();
-        try {
-            return operation();
-        } catch (const EHttpError& e) {
-            if (!e.Retryable() || attempt >= attempts)
-                throw;
-        }
-    }
-}

@@ -68,22 +68,28 @@ QByteArray TWebDevicePlainLogs::Fetch() const {
     const THttpClient client(FUserAgent);
     THttpRequestOptions options;
     options.readTimeoutMs = 3000;
-    options.connectTimeoutMs = ConnectTimeoutMs;
+    options.connectTimeoutMs = Limits.connectTimeoutMs;
     const QString url =
         TCMCURLCreator::BaseAddress(FHost, FPort) + QStringLiteral("?cmd=main_log&file=logs");
     TCancelEvents events(Cancelled);
-    return WithRetries([&] { return client.Get(url, options, &events); });
+    return WithRetries(options, Limits.budgetMs, [&](const THttpRequestOptions& attempt) {
+        return client.Get(url, attempt, &events);
+    });
 }
 
 bool TWebDevicePlainLogs::Read() {
+    ErrorText.clear();
     if (!FDevice)
         return false;
     try {
         Parse(Fetch());
         return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const EError& e) {
+        ErrorText = e.Message().trimmed();
+    } catch (const std::exception& e) {
+        ErrorText = QString::fromLocal8Bit(e.what()).trimmed();
     }
+    return false;
 }
 
 std::optional<QStringList> TWebDevicePlainLogs::ChosenLogNames(bool onlyChecked) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/time_model.h"
+#include "protocol/request_budget.h"
 
 #include <QList>
 #include <QString>
@@ -30,12 +31,13 @@ class TWebDevicePlainLogs {
 public:
     TWebDevicePlainLogs(const TDevice* device, const QString& userAgent);
 
-    // True when read; false on any failure (silently).
+    // True when read; false on any failure, with its reason in ErrorText.
     bool Read();
     // The controller's answer, for Parse; throws on failure. Safe on a worker thread while the
     // tree may be reloaded: it uses only the address copied when the list was made.
     QByteArray Fetch() const;
-    int ConnectTimeoutMs = 0; // 0: the HTTP client's default
+    TControllerLimits Limits;
+    QString ErrorText;
     // Asked at least once a second while the controller is waited for: true ends Fetch.
     std::function<bool()> Cancelled;
     // Takes the log lines of an answer; other text is ignored.

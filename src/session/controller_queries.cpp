@@ -6,13 +6,13 @@
 
 TWebDeviceInfo TControllerQueries::IdentityRequest(const QString& host, int port) const {
     TWebDeviceInfo info(host, port, FSession.UserAgent());
-    info.ConnectTimeoutMs = FConnectTimeoutMs;
+    info.Limits = FLimits;
     return info;
 }
 
 TWebDevicePlainLogs TControllerQueries::LogListRequest(const TDevice& device) const {
     TWebDevicePlainLogs logs(&device, FSession.UserAgent());
-    logs.ConnectTimeoutMs = FConnectTimeoutMs;
+    logs.Limits = FLimits;
     return logs;
 }
 

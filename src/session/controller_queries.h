@@ -12,17 +12,16 @@ class TSession;
 
 // Every question the program and quorvel-cli put to a controller outside a download: its
 // identity ("Device Info", "Test", the check before a download, quorvel-cli info) and its log
-// list (the log choice, quorvel-cli logs), each with the same connect limit.
+// list (the log choice, quorvel-cli logs), each with the session's limits.
 class TControllerQueries {
 public:
     // Runs a request that waits for a controller; false when the user cancelled it.
     using TRunner =
         std::function<bool(const std::function<void(const std::atomic<bool>& cancelled)>&)>;
 
-    TControllerQueries(TSession& session, int connectTimeoutMs)
-        : FSession(session), FConnectTimeoutMs(connectTimeoutMs) {}
+    TControllerQueries(TSession& session, const TControllerLimits& limits)
+        : FSession(session), FLimits(limits) {}
 
-    int ConnectTimeoutMs() const { return FConnectTimeoutMs; }
     // How a request that waits for a controller runs: at once by default; the window runs it on
     // a worker thread behind a please-wait window with Cancel.
     void SetBlockingCallRunner(TRunner runner) { FBlockingCalls = std::move(runner); }
@@ -46,7 +45,7 @@ public:
 
 private:
     TSession& FSession;
-    int FConnectTimeoutMs;
+    TControllerLimits FLimits;
     TRunner FBlockingCalls = [](const std::function<void(const std::atomic<bool>&)>& call) {
         const std::atomic<bool> never{false};
         call(never);

@@ -18,6 +18,7 @@
 
 TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
     : FMessages(messages), FTempFolder(options.tempFolder),
+      FControllerLimits(options.controllerLimits),
       FSettings(options.arguments, options.programFolder, options.dataFolder, options.registryPath),
       FEventLog(options.eventLogPath), FHostGate(std::make_shared<TSyncElements>()) {
     FSettings.ReadSettings();
@@ -33,7 +34,7 @@ TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
         emit DownloadFinished(serialNo, succeeded);
     };
     FClaims = std::make_unique<TDeviceClaims>(*FDownloaders);
-    FQueries = std::make_unique<TControllerQueries>(*this, options.identityConnectTimeoutMs);
+    FQueries = std::make_unique<TControllerQueries>(*this, FControllerLimits);
     FTransfers = std::make_unique<TTransfers>(*this, *FQueries, *FClaims);
     FPlans = std::make_unique<TDownloadPlans>(*this, *FTransfers);
     FLive = std::make_unique<TLiveReadings>(*this);
@@ -56,6 +57,7 @@ TDownloadOptions TSession::DownloadOptions() const {
     options.keepTemporary = FSettings.SwitchNdt;
     options.hostGate = FHostGate;
     options.tempFolder = FTempFolder;
+    options.limits = FControllerLimits;
     return options;
 }
 

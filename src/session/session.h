@@ -3,7 +3,7 @@
 #include "common/event_log.h"
 #include "platform/system_info.h"
 #include "presentation/sample_selection.h"
-#include "protocol/device_info.h"
+#include "protocol/request_budget.h"
 #include "session/download_report.h"
 #include "store/app_settings.h"
 #include "store/device.h"
@@ -30,7 +30,8 @@ struct TSessionOptions {
     QString registryPath = TRegistry::DefaultPath();
     QString eventLogPath = TEventLogFile::DefaultPath();
     QString tempFolder = TempFolder(); // where downloads keep their "~DEV_<serial>" folders
-    int identityConnectTimeoutMs = IdentityConnectTimeoutMs;
+    // Every request to a controller: identity, log list, downloads.
+    TControllerLimits controllerLimits;
 };
 
 // What the desktop window and quorvel-cli share: the settings, the device tree, the downloads,
@@ -112,6 +113,7 @@ private:
 
     TMessageSink& FMessages;
     QString FTempFolder;
+    TControllerLimits FControllerLimits;
     TAppSettings FSettings;
     TEventLog FEventLog;
     QString FUserAgent;

@@ -8,6 +8,7 @@
 #include "sim_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -51,6 +52,7 @@ TEST(Cli, HelpAndVersion) {
     const CliRun help = RunCliCaptured({QStringLiteral("--help")});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--data DIR")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--connect-timeout MS")));
 
     const CliRun version = RunCliCaptured({QStringLiteral("--version")});
     EXPECT_EQ(version.code, 0);
@@ -65,6 +67,13 @@ TEST(Cli, BadInvocationsFailWithUsage) {
         {{}, "usage:"},
         {{QStringLiteral("--data")}, "--data needs a folder"},
         {{QStringLiteral("--frobnicate")}, "unknown option --frobnicate"},
+        {{QStringLiteral("--connect-timeout")}, "--connect-timeout needs milliseconds"},
+        {{QStringLiteral("--connect-timeout"), QStringLiteral("0"), QStringLiteral("info"),
+          QStringLiteral("h")},
+         "--connect-timeout 0 is outside 1..600000"},
+        {{QStringLiteral("--connect-timeout"), QStringLiteral("soon"), QStringLiteral("info"),
+          QStringLiteral("h")},
+         "--connect-timeout \"soon\" is not a whole number"},
         {{QStringLiteral("--data"), QStringLiteral("/tmp"), QStringLiteral("nosuchcommand")},
          "unknown command nosuchcommand"},
     };
@@ -139,10 +148,11 @@ protected:
         Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));
     }
     QString Data() const { return Dir.filePath(QStringLiteral("data")); }
-    // The served stand-in registered under its own serial number.
+    // The served stand-in registered under its own serial number, its network service on.
     void RegisterServedStandIn() const {
         TDevices devices(Data());
         TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
+        device->SetNetSrvAct(true);
         device->SetNetIP(QStringLiteral("127.0.0.1"));
         device->SetNetPort(Port);
         TMainDBManager(Data()).SaveDevice(*device, false);
@@ -241,6 +251,44 @@ TEST_F(CliDataTest, SelectPrintsTheTableTextsOrRawNumbers) {
     EXPECT_EQ(raw.out.section(u'\n', 1, 2) + u'\n',
               QStringLiteral("1\t2012-01-03 13:36:23.0\t0.1\t0.2\n"
                              "2\t2012-01-03 13:36:24.0\t0.2\t0.4\n"));
+}
+
+// With a short connect limit, info, logs and download of a controller that never takes the
+// connection give up at once, naming the address and why.
+TEST_F(CliDataTest, ASilentControllerIsGivenUpWithinTheConnectLimit) {
+    TSimFaults faults;
+    faults.blackhole = true;
+    Serve(faults);
+    RegisterServedStandIn();
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(Port);
+    const QStringList quick{QStringLiteral("--connect-timeout"), QStringLiteral("300")};
+    struct Case {
+        QStringList arguments;
+        QString said; // on the error stream
+    } cases[] = {
+        {{"info", address}, "quorvel-cli info: " + address + ": Connect timed out.\n"},
+        {{"logs", address},
+         "quorvel-cli logs: " + address + ": no log list (Connect timed out.)\n"},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        const CliRun r = Run(quick + c.arguments);
+        EXPECT_LT(clock.elapsed(), 10000) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.code, 1) << r.err.toStdString();
+        EXPECT_EQ(r.err, c.said);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const CliRun download =
+        Run(quick + QStringList{QStringLiteral("download"), QStringLiteral("SIM0001")});
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(download.code, 1);
+    EXPECT_TRUE(download.out.contains(
+        QStringLiteral("\tCritical Error\t[SIM0001] Connect timed out. Databases have not been "
+                       "modified. (%1)\nDownload Failed!\n")
+            .arg(address)))
+        << download.out.toStdString() << download.err.toStdString();
 }
 
 TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {

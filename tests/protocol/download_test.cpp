@@ -1,6 +1,8 @@
 #include "protocol/device_actions.h"
+#include "protocol/device_info.h"
 #include "protocol/download_job.h"
 #include "protocol/downloader_list.h"
+#include "protocol/plain_logs.h"
 #include "store/data_paths.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
@@ -14,11 +16,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -89,7 +93,7 @@ protected:
         Fixture::Exec(DataPaths::MainDatabase(Data),
                       {QStringLiteral("update Devices set NetPort=%1").arg(Port)});
     }
-    std::unique_ptr<RecordingDownloadSink> Run(TLogChoice choice, int connectTimeoutMs = 0,
+    std::unique_ptr<RecordingDownloadSink> Run(TLogChoice choice, TControllerLimits limits = {},
                                                const QString& abortAt = QString()) {
         TDevices devices(Data);
         TRecordingSink messages;
@@ -98,7 +102,7 @@ protected:
         TDownloadOptions options;
         options.dataFolder = Data;
         options.tempFolder = Dir.filePath("tmp");
-        options.connectTimeoutMs = connectTimeoutMs;
+        options.limits = limits;
         TDownloadThr job(*devices.FindBySerial(Device->Config().serial), choice, *sink, options);
         sink->abortJob = &job;
         sink->abortAt = abortAt;
@@ -283,7 +287,7 @@ TEST_F(DownloadTest, AbortKeepsTheFetchedFilesForTheNextJob) {
     faults.pause << Rule("part_nr=1&file=samples=2000");
     Serve(faults, config);
     Register(config.serial);
-    const auto aborted = Run(TLogChoice::PlannedLogs(), 0, QStringLiteral("part1.db_samples"));
+    const auto aborted = Run(TLogChoice::PlannedLogs(), {}, QStringLiteral("part1.db_samples"));
     EXPECT_TRUE(aborted->failed);
     EXPECT_FALSE(aborted->completed);
     EXPECT_EQ(aborted->Texts(ecInformation),
@@ -335,12 +339,84 @@ TEST_F(DownloadTest, ConnectTimeOutChangesNothing) {
     faults.blackhole = true;
     Serve(faults);
     Register(Device->Config().serial);
-    const auto sink = Run(TLogChoice::PlannedLogs(), 500);
+    const auto sink = Run(TLogChoice::PlannedLogs(), TControllerLimits::WithConnectTimeout(500));
     EXPECT_TRUE(sink->failed);
     EXPECT_EQ(sink->Texts(ecCriticalError),
-              QStringList{"[SIM0001] Connect timed out. Databases have not been modified."});
+              QStringList{QStringLiteral("[SIM0001] Connect timed out. Databases have not been "
+                                         "modified. (127.0.0.1:%1)")
+                              .arg(Port)});
     EXPECT_EQ(sink->events.size(), 2); // started, then the time-out
     EXPECT_TRUE(QDir(DataPaths::DeviceFolder(Data, "SIM0001")).isEmpty());
+}
+
+// Every request to a controller that cannot be reached gives up within its budget, says why
+// (the download also where) and writes nothing; refusals and drops are tried again meanwhile.
+TEST_F(DownloadTest, RequestsToAnUnreachableControllerEndWithinTheirBudget) {
+    const TControllerLimits limits{300, 1000};
+    TSimFaults silent, resetting, dropping;
+    silent.blackhole = true;
+    resetting.refuse = 1000;
+    dropping.drop = 1000;
+    struct TFault {
+        const char* name;
+        std::optional<TSimFaults> faults; // none: nothing listens on the port
+        QString reason;
+    };
+    const TFault faults[] = {
+        {"silent", silent, QStringLiteral("Connect timed out.")},
+        {"resetting", resetting, QStringLiteral("Connection reset by peer")},
+        {"dropping", dropping, QStringLiteral("Connection closed gracefully.")},
+        {"closed port", std::nullopt, QStringLiteral("Connection refused")},
+    };
+    enum TRequest { Identity, LogList, Download };
+    for (const TFault& fault : faults)
+        for (TRequest request : {Identity, LogList, Download}) {
+            SCOPED_TRACE(std::string(fault.name) + " request " + std::to_string(request));
+            Server.reset(); // before its device goes
+            if (fault.faults)
+                Serve(*fault.faults);
+            else
+                Port = 1;
+            Register(QStringLiteral("SIM0001"));
+            TDevices devices(Data);
+            ASSERT_TRUE(devices.Load(TStoredSettings::Apply, nullptr));
+            QElapsedTimer clock;
+            clock.start();
+            QString said;
+            if (request == Identity) {
+                TWebDeviceInfo info(QStringLiteral("127.0.0.1"), Port, QStringLiteral("test"));
+                info.Limits = limits;
+                EXPECT_FALSE(info.Read());
+                said = info.ErrorText;
+            } else if (request == LogList) {
+                TWebDevicePlainLogs logs(devices.FindBySerial(QStringLiteral("SIM0001")),
+                                         QStringLiteral("test"));
+                logs.Limits = limits;
+                EXPECT_FALSE(logs.Read());
+                EXPECT_EQ(logs.Count(), 0);
+                said = logs.ErrorText;
+            } else {
+                const auto sink = Run(TLogChoice::EveryListedLog(), limits);
+                EXPECT_TRUE(sink->failed);
+                EXPECT_FALSE(sink->completed);
+                ASSERT_EQ(sink->events.size(), 2); // started, then why it ended
+                said = sink->events.last().text;
+                EXPECT_EQ(sink->events.last().category,
+                          fault.faults && fault.faults->blackhole ? ecCriticalError : ecError);
+                EXPECT_TRUE(QDir(DataPaths::DeviceFolder(Data, "SIM0001")).isEmpty());
+            }
+            EXPECT_LT(clock.elapsed(), 10000);
+            EXPECT_TRUE(said.contains(fault.reason)) << said.toStdString();
+            if (request == Download) {
+                EXPECT_TRUE(said.contains(QStringLiteral("127.0.0.1:%1").arg(Port)))
+                    << said.toStdString();
+            }
+            // Tried again, until the budget rather than the 50 attempts ran out.
+            if (fault.faults && !fault.faults->blackhole) {
+                EXPECT_GT(Server->FaultedConnections(), 1);
+                EXPECT_LT(Server->FaultedConnections(), 50);
+            }
+        }
 }
 
 TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {

@@ -1,4 +1,5 @@
 #include "protocol/http_client.h"
+#include "protocol/request_budget.h"
 
 #include "qt_print.h"
 #include "sim_fixture.h"
@@ -91,7 +92,11 @@ TEST_F(SimTest, ClosedAndResetConnectionsAreRetryable) {
             EXPECT_TRUE(e.Retryable());
         }
     }
-    EXPECT_EQ(WithRetries([&] { return Client.Get(Url("?cmd=info"), {}); }).left(11),
+    EXPECT_EQ(WithRetries({}, ControllerRequestBudgetMs,
+                          [&](const THttpRequestOptions& attempt) {
+                              return Client.Get(Url("?cmd=info"), attempt);
+                          })
+                  .left(11),
               QByteArray("Device name"));
 }
 

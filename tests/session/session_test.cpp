@@ -2,6 +2,7 @@
 #include "plans/auto_download_list.h"
 #include "presentation/log_selection.h"
 #include "protocol/downloader_list.h"
+#include "session/controller_queries.h"
 #include "session/device_claims.h"
 #include "session/device_editing.h"
 #include "session/download_plans.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -234,6 +236,48 @@ TEST_F(SessionTest, ClosingDuringADownloadFromASilentControllerEndsPromptly) {
     closing.start();
     session.reset();
     EXPECT_LT(closing.elapsed(), 5000);
+}
+
+// The session's limits hold for every request to a controller: a download from one that never
+// takes the connection ends within the budget with the Critical event, writes nothing and frees
+// the device for the next action; the identity and log list requests carry the same limits.
+TEST_F(SessionTest, DownloadFromASilentControllerEndsWithinTheSessionsBudget) {
+    TSimFaults faults;
+    faults.blackhole = true;
+    Serve(faults);
+    TSessionOptions options = SessionOptionsIn(Dir.path(), Dir.filePath(QStringLiteral("data")));
+    options.controllerLimits = {300, 1000};
+    auto session = std::make_unique<TSession>(options, Messages);
+    RegisterStandIn(*session);
+    ASSERT_TRUE(session->LoadDevices());
+    const QString serial = QStringLiteral("SIM0001");
+    const QString deviceFolder = session->FindDevice(serial)->Folder();
+    std::optional<bool> succeeded;
+    TDeviceClaims::TBusy busyAtEnd = TDeviceClaims::Downloading;
+    QObject::connect(session.get(), &TSession::DownloadFinished, [&](const QString&, bool ok) {
+        succeeded = ok;
+        busyAtEnd = session->Claims().Busy(serial);
+    });
+    ASSERT_TRUE(session->Transfers().Download(serial, TLogChoice::EveryListedLog()).Succeeded());
+    ASSERT_TRUE(WaitFor([&] { return succeeded.has_value(); }, 10000));
+    EXPECT_FALSE(*succeeded);
+    EXPECT_EQ(busyAtEnd, TDeviceClaims::Free);
+    const TEventLogEntry& last = session->EventLog().Entries().first();
+    EXPECT_EQ(last.category, ecCriticalError);
+    EXPECT_EQ(last.description, QStringLiteral("[SIM0001] Connect timed out. Databases have not "
+                                               "been modified. (127.0.0.1:%1)")
+                                    .arg(Port));
+    EXPECT_FALSE(QFileInfo::exists(DataPaths::DeviceDatabase(deviceFolder)));
+    EXPECT_TRUE(session->Transfers().Download(serial, TLogChoice::EveryListedLog()).Succeeded());
+
+    const TWebDeviceInfo identity = session->Queries().IdentityRequest(QStringLiteral("h"), 80);
+    const TWebDevicePlainLogs logs =
+        session->Queries().LogListRequest(*session->FindDevice(serial));
+    for (const TControllerLimits& limits : {identity.Limits, logs.Limits}) {
+        EXPECT_EQ(limits.connectTimeoutMs, 300);
+        EXPECT_EQ(limits.budgetMs, 1000);
+    }
+    ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }, 10000));
 }
 
 TEST_F(SessionTest, TicksAreStoredAtOnce) {

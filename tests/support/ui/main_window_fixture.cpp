@@ -44,7 +44,7 @@ std::unique_ptr<TSession> MainWindowFixture::OpenSession(const QStringList& argu
         SessionOptionsIn(FDir->path(), FDir->filePath(QStringLiteral("data")));
     options.arguments = arguments;
     options.eventLogPath = FDir->filePath(eventLog);
-    options.identityConnectTimeoutMs = 2000;
+    options.controllerLimits.connectTimeoutMs = 2000;
     return std::make_unique<TSession>(options, FMessages);
 }
 

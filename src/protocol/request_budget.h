@@ -1,0 +1,64 @@
+#pragma once
+
+#include "protocol/http_client.h"
+
+#include <QElapsedTimer>
+
+// How long one attempt waits for a controller to take the connection: on a network where it
+// answers in milliseconds, a silent address is an error well before the system gives up
+// (libcurl waits 300 s).
+constexpr int ControllerConnectTimeoutMs = 10000;
+// How long one request keeps trying to reach a controller; without it an unreachable host
+// would be tried 50 times, each as long as the system waits.
+constexpr int ControllerRequestBudgetMs = 15000;
+
+// The limits of every request to a controller.
+struct TControllerLimits {
+    int connectTimeoutMs = ControllerConnectTimeoutMs;
+    int budgetMs = ControllerRequestBudgetMs;
+
+    // A connect limit with a budget of one and a half times it, as the defaults have.
+    static TControllerLimits WithConnectTimeout(int ms) { return {ms, ms + ms / 2}; }
+};
+
+// The attempts of one request. A retryable failure is tried again while attempts and budget
+// last, and no attempt waits to connect longer than the budget has left. A failure after part
+// of the answer had come starts the budget anew: the controller was reached, so only the time
+// spent failing to reach it counts.
+class TRetryBudget {
+public:
+    TRetryBudget(const THttpRequestOptions& options, int budgetMs, int attempts);
+
+    // The options of the next attempt: the connect limit cut to what is left of the budget.
+    THttpRequestOptions NextAttempt() const;
+    // After a failed attempt: whether another one may start.
+    bool TryAgain(const EHttpError& failure);
+
+private:
+    int LeftMs() const;
+
+    THttpRequestOptions FOptions;
+    int FBudgetMs;
+    int FAttemptsLeft;
+    QElapsedTimer FClock;
+};
+
+constexpr int AttemptPauseMs = 50;
+void SleepBeforeAttempt();
+
+// Runs operation(options of the attempt), sleeping AttemptPauseMs before each attempt, as the
+// budget allows; the last failure is thrown.
+template <class F>
+auto WithRetries(const THttpRequestOptions& options, int budgetMs, F operation, int attempts = 50)
+    -> decltype(operation(options)) {
+    TRetryBudget budget(options, budgetMs, attempts);
+    for (;;) {
+        SleepBeforeAttempt();
+        try {
+            return operation(budget.NextAttempt());
+        } catch (const EHttpError& e) {
+            if (!budget.TryAgain(e))
+                throw;
+        }
+    }
+}
