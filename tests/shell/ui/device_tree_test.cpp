@@ -7,8 +7,12 @@
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/report_page.h"
 #include "store/device.h"
+#include "widgets/please_wait_form.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -24,6 +28,8 @@ private slots:
     void downloadFromTheTreeReportsInTheEventLog();
     void downloadDataTakesEveryListedLog();
     void deviceActionWaitsForASilentControllerWithoutFreezing();
+    void waitingForAControllerCanBeCancelled_data();
+    void waitingForAControllerCanBeCancelled();
 };
 
 void DeviceTreeTest::treeShowsFourLevelsWithCaptionsAndHints() {
@@ -196,6 +202,55 @@ void DeviceTreeTest::deviceActionWaitsForASilentControllerWithoutFreezing() {
     QVERIFY2(ticksWhenAnswered >= 10, qPrintable(QString::number(ticksWhenAnswered)));
     QVERIFY2(message.startsWith(QStringLiteral("Connection error!")), qPrintable(message));
     QVERIFY(FForm->Devices().FindBySerial(placeholder)); // still waiting for its first answer
+}
+
+// The please-wait window of a device action offers Cancel: the wait for a controller that
+// trickles its answer ends within about a second, with no message and nothing started.
+void DeviceTreeTest::waitingForAControllerCanBeCancelled_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("stalled");
+    QTest::newRow("Device Info, identity") << int(daDeviceInfo) << QStringLiteral("cmd=info");
+    QTest::newRow("Download data, log list")
+        << int(daDownload) << QStringLiteral("cmd=main_log&file=logs");
+}
+
+void DeviceTreeTest::waitingForAControllerCanBeCancelled() {
+    QFETCH(int, action);
+    QFETCH(QString, stalled);
+    TSimFaults faults;
+    faults.trickle << TSimFaults::TRule{QRegularExpression(QRegularExpression::escape(stalled)), 1};
+    const QString placeholder = RegisterSimDevice(faults);
+    FForm->show();
+    QElapsedTimer sinceCancel;
+    // The please-wait window is no QObject of its own kind: it is found by its name.
+    const auto isWaitWindow = [](QWidget* window) {
+        return window && window->objectName() == QLatin1String("PleaseWaitForm");
+    };
+    QTimer canceller;
+    connect(&canceller, &QTimer::timeout, [&] {
+        auto* wait = dynamic_cast<TPleaseWaitForm*>(QApplication::activeModalWidget());
+        if (!wait || !wait->CancelButton() || sinceCancel.isValid())
+            return;
+        sinceCancel.start();
+        wait->CancelButton()->click();
+    });
+    QTimer::singleShot(500, &canceller, [&canceller] { canceller.start(20); });
+    bool otherWindow = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&otherWindow, isWaitWindow] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !isWaitWindow(modal)) {
+            otherWindow = true;
+            modal->close();
+        }
+    });
+    watcher.start(20);
+    FForm->StartDeviceAction(*FForm->Devices().FindBySerial(placeholder), TDeviceAction(action),
+                             false);
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY2(sinceCancel.elapsed() < 3000, qPrintable(QString::number(sinceCancel.elapsed())));
+    QVERIFY(!otherWindow); // neither a message nor the log choice
+    QVERIFY(!FForm->Devices().AnyDownloading());
 }
 
 QUORVEL_QTEST(DeviceTreeTest)
