@@ -443,6 +443,34 @@ TEST_F(DownloadTest, RequestsToAFaultyControllerEndWithinTheirLimits) {
         }
 }
 
+// A file that trickles ends the whole job, as a controller that cannot be reached does: its
+// next files would trickle as well. Nothing is merged.
+TEST_F(DownloadTest, ATrickledPartEndsTheJob) {
+    TSimConfig config = Config(2500, 1000);
+    config.running = false;
+    config.logsPerGroup = 1;
+    TSimFaults faults;
+    faults.trickle << Rule("part_nr=1&file=samples=16");
+    Serve(faults, config);
+    Register(config.serial);
+    TControllerLimits limits;
+    limits.lowSpeedSeconds = 1;
+    QElapsedTimer clock;
+    clock.start();
+    const auto sink = Run(TLogChoice::PlannedLogs(), limits);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(sink->failed);
+    EXPECT_EQ(sink->Texts(ecCriticalError),
+              QStringList{QStringLiteral("[SIM0001] The controller sent its answer too slowly. "
+                                         "Databases have not been modified. (127.0.0.1:%1)")
+                              .arg(Port)});
+    EXPECT_TRUE(sink->Texts(ecError).isEmpty()) << sink->Texts(ecError).join('\n').toStdString();
+    EXPECT_TRUE(Targets("part_nr=2").isEmpty());
+    EXPECT_FALSE(QDir(LogFolder(Device->Logs()[0])).exists());
+    EXPECT_FALSE(
+        QFile::exists(DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, config.serial))));
+}
+
 TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {
     Serve({}, Config(300, 1000));
     Register(Device->Config().serial);
