@@ -10,9 +10,8 @@ constexpr qint64 ControllerAnswerCapBytes = 1024 * 1024;
 
 // Ends an identity or log-list request by throwing: within a second of being cancelled (the HTTP
 // client polls it while it waits), when the answer outgrows the cap, or when the answer time has
-// passed since the controller first took the connection. The answer time does not count
-// connecting, which the request budget bounds, so that a controller that trickles an endless
-// answer is given up without a silent or refusing one being said to be slow.
+// passed since the controller first took the connection. Connecting has its own budget, and a
+// silent or refusing controller keeps its own message.
 class TQueryEvents : public THttpTransferEvents {
 public:
     TQueryEvents(std::function<bool()> cancelled, int answerTimeMs,
