@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Chyba převodu</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>Odpověď regulátoru není text.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>Spojení bylo řádně ukončeno.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>Regulátor posílal odpověď příliš pomalu.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>Odpověď regulátoru je příliš velká.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>Odpověď regulátoru trvala příliš dlouho.</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Konvertierungsfehler</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>Die Antwort des Reglers ist kein Text.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>Verbindung ordnungsgemäß geschlossen.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>Der Regler hat seine Antwort zu langsam gesendet.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>Die Antwort des Reglers ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>Die Antwort des Reglers hat zu lange gedauert.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,10 @@
         <source>Conversion error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -613,6 +617,18 @@
     </message>
     <message>
         <source>Connection closed gracefully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

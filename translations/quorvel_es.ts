@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Error de conversión</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>La respuesta del controlador no es texto.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>Conexión cerrada correctamente.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>El controlador envió su respuesta demasiado despacio.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>La respuesta del controlador es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>La respuesta del controlador tardó demasiado.</translation>
     </message>
 </context>
 <context>

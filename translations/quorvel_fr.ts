@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Erreur de conversion</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>La réponse du régulateur n&apos;est pas du texte.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>Connexion fermée normalement.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>Le régulateur a envoyé sa réponse trop lentement.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>La réponse du régulateur est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>La réponse du régulateur a pris trop de temps.</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Konvertálási hiba</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>A szabályozó válasza nem szöveg.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>A kapcsolat szabályosan lezárult.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>A szabályozó túl lassan küldte a válaszát.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>A szabályozó válasza túl nagy.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>A szabályozó válasza túl sokáig tartott.</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Błąd konwersji</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>Odpowiedź regulatora nie jest tekstem.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>Połączenie zostało prawidłowo zamknięte.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>Regulator przesłał odpowiedź zbyt wolno.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>Odpowiedź regulatora jest zbyt duża.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>Odpowiedź regulatora trwała zbyt długo.</translation>
     </message>
 </context>
 <context>

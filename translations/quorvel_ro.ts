@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Eroare de conversie</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>Răspunsul regulatorului nu este text.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>Conexiunea a fost închisă normal.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>Regulatorul a trimis răspunsul prea încet.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>Răspunsul regulatorului este prea mare.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>Răspunsul regulatorului a durat prea mult.</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,10 @@
         <source>Conversion error</source>
         <translation>Ошибка преобразования</translation>
     </message>
+    <message>
+        <source>The controller&apos;s answer is not text.</source>
+        <translation>Ответ регулятора не является текстом.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -615,6 +619,18 @@
     <message>
         <source>Connection closed gracefully.</source>
         <translation>Соединение корректно закрыто.</translation>
+    </message>
+    <message>
+        <source>The controller sent its answer too slowly.</source>
+        <translation>Регулятор передавал ответ слишком медленно.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer is too large.</source>
+        <translation>Ответ регулятора слишком велик.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s answer took too long.</source>
+        <translation>Ответ регулятора занял слишком много времени.</translation>
     </message>
 </context>
 <context>

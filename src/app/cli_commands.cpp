@@ -18,7 +18,8 @@ void PrintHelp(QTextStream& out) {
            "  --connect-timeout MS   how long info, logs, download and schedule wait for a\n"
            "                         controller to take a connection (default 10000); a request\n"
            "                         that cannot reach it gives up after one and a half times\n"
-           "                         that\n"
+           "                         that, and so does an answer of info or logs that does\n"
+           "                         not end\n"
            "  --help                 show this text\n"
            "  --version              show the program version\n";
     out << "\nCommands:\n";

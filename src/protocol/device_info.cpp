@@ -1,7 +1,7 @@
 #include "protocol/device_info.h"
 
-#include "protocol/cancel_events.h"
 #include "protocol/http_client.h"
+#include "protocol/query_events.h"
 #include "protocol/url_builder.h"
 
 #include <QRegularExpression>
@@ -85,7 +85,7 @@ bool TWebDeviceInfo::Read() {
     options.connectTimeoutMs = Limits.connectTimeoutMs;
     const QString url = TCMCURLCreator::BaseAddress(Host, Port) + QStringLiteral("?cmd=info");
     try {
-        TCancelEvents events(Cancelled);
+        TQueryEvents events(Cancelled, Limits.answerTimeMs);
         Parse(WithRetries(options, Limits.budgetMs, [&](const THttpRequestOptions& attempt) {
             return client.Get(url, attempt, &events);
         }));

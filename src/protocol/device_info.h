@@ -26,7 +26,8 @@ public:
     QString SoftwareVersion;
     QString FreeMemory;
 
-    // True when the controller answered (Valid only with more than two lines).
+    // True when the controller answered within Limits, at most ControllerAnswerCapBytes (Valid
+    // only with more than two lines).
     bool Read();
     // Reads an answer's text into the fields.
     void Parse(const QByteArray& answer);

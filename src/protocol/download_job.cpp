@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,20 @@ QString Bold(const char* verb, const QString& what) {
 
 bool ContainsName(const QStringList& list, const QString& name) {
     return list.contains(name, Qt::CaseInsensitive);
+}
+
+// A controller that cannot be reached, or only trickles, would fail each further request the
+// same way, each after its full limit: the job ends instead.
+bool EndsTheJob(const EHttpError& e) {
+    return e.Kind() == THttpErrorKind::ConnectTimeout || e.Kind() == THttpErrorKind::TooSlow;
+}
+
+// A controller's text exports hold no control characters but tabs and line breaks. An answer with
+// others is garbage, which the converter would take for empty tables and merge.
+bool IsText(const QByteArray& body) {
+    return std::none_of(body.begin(), body.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\n' && c != '\r';
+    });
 }
 
 } // namespace
@@ -160,9 +175,12 @@ void TDownloadThr::Execute() {
                   QLatin1Char(' ') +
                   Tr(QT_TRANSLATE_NOOP("Download", "Databases have not been modified.")));
     } catch (const EHttpError& e) {
-        if (e.Kind() == THttpErrorKind::ConnectTimeout)
+        if (EndsTheJob(e))
             Event(ecCriticalError,
-                  Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Connect timed out.")) +
+                  Prefix() +
+                      (e.Kind() == THttpErrorKind::ConnectTimeout
+                           ? Tr(QT_TRANSLATE_NOOP("Download", "Connect timed out."))
+                           : e.Message()) +
                       QLatin1Char(' ') +
                       Tr(QT_TRANSLATE_NOOP("Download", "Databases have not been modified.")) +
                       QStringLiteral(" (%1)").arg(Address()));
@@ -371,7 +389,7 @@ void TDownloadThr::HandlePartError(TSimpleLog& log, int part) {
         Event(e.Code() == 10001 ? ecInformation : ecError, e.Message());
         skipPart();
     } catch (const EHttpError& e) {
-        if (e.Kind() == THttpErrorKind::ConnectTimeout)
+        if (EndsTheJob(e))
             throw;
         Event(ecError, Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Downloading error")) +
                            QStringLiteral(": \"%1\" (%2)").arg(FLastFile, e.Message()));
@@ -404,7 +422,7 @@ void TDownloadThr::HandleLogError(TSimpleLog& log) {
         Event(e.Code() == 10001 ? ecInformation : ecError, e.Message());
         omit();
     } catch (const EHttpError& e) {
-        if (e.Kind() == THttpErrorKind::ConnectTimeout)
+        if (EndsTheJob(e))
             throw;
         if (e.Kind() == THttpErrorKind::HttpStatus)
             Event(ecError, Prefix() + Tr(QT_TRANSLATE_NOOP("Download", "Downloading error")) +
@@ -483,6 +501,8 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
     options.connectTimeoutMs = FOptions.limits.connectTimeoutMs;
     options.readTimeoutMs = 10000;
     options.receiveBufferBytes = 24576;
+    options.lowSpeedBytesPerSecond = FOptions.limits.lowSpeedBytesPerSecond;
+    options.lowSpeedSeconds = FOptions.limits.lowSpeedSeconds;
     const THttpClient client(FOptions.userAgent);
     QByteArray body;
     try {
@@ -495,6 +515,9 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
     } catch (const EIgnoreDownload&) {
         return;
     }
+    if (!IsText(body))
+        throw EHttpError(THttpErrorKind::Other,
+                         Tr(QT_TRANSLATE_NOOP("Download", "The controller's answer is not text.")));
     QSaveFile file(local);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
         throw EInOutError(Tr(QT_TRANSLATE_NOOP("Download", "Could not write \"%1\"")).arg(local));

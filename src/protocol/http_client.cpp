@@ -28,6 +28,7 @@ struct TTransfer {
     CURL* curl = nullptr;
     std::exception_ptr failure;
     bool started = false;
+    bool connected = false;
     bool readTimedOut = false;
     int readTimeoutMs = 0;
     QElapsedTimer sinceData;
@@ -75,6 +76,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
     auto* t = static_cast<TTransfer*>(user);
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    if (connectTime > 0 && !t->connected) {
+        t->connected = true;
+        if (t->events && !t->Call([&] { t->events->Connected(); }))
+            return 1;
+    }
     if (t->events && !t->Call([&] { t->events->Poll(); }))
         return 1;
     if (received != t->lastReceived) {
@@ -82,8 +90,6 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
         if (t->started && t->events && !t->Call([&] { t->events->TransferProgress(received); }))
             return 1;
     }
-    curl_off_t connectTime = 0;
-    curl_easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     if (t->readTimeoutMs > 0 && connectTime > 0 && t->sinceData.elapsed() > t->readTimeoutMs) {
         t->readTimedOut = true;
         return 1;
@@ -91,7 +97,8 @@ int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off
     return 0;
 }
 
-THttpErrorKind KindOf(CURLcode code, bool connected) {
+// Once connected, only the low-speed limit, when set, times a transfer out: no total time is set.
+THttpErrorKind KindOf(CURLcode code, bool connected, bool lowSpeedLimited) {
     switch (code) {
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
@@ -102,7 +109,9 @@ THttpErrorKind KindOf(CURLcode code, bool connected) {
     case CURLE_RECV_ERROR:
         return THttpErrorKind::Socket;
     case CURLE_OPERATION_TIMEDOUT:
-        return connected ? THttpErrorKind::ReadTimeout : THttpErrorKind::ConnectTimeout;
+        if (!connected)
+            return THttpErrorKind::ConnectTimeout;
+        return lowSpeedLimited ? THttpErrorKind::TooSlow : THttpErrorKind::ReadTimeout;
     default:
         return THttpErrorKind::Other;
     }
@@ -117,6 +126,8 @@ QString MessageOf(THttpErrorKind kind, CURLcode code, const char* detail, long o
         return Tr(QT_TRANSLATE_NOOP("Http", "Connect timed out."));
     case THttpErrorKind::ReadTimeout:
         return Tr(QT_TRANSLATE_NOOP("Http", "Read timed out."));
+    case THttpErrorKind::TooSlow:
+        return Tr(QT_TRANSLATE_NOOP("Http", "The controller sent its answer too slowly."));
     case THttpErrorKind::ClosedGracefully:
         return Tr(QT_TRANSLATE_NOOP("Http", "Connection closed gracefully."));
     default:
@@ -157,6 +168,11 @@ int Perform(const QString& url, const QString& userAgent, const THttpRequestOpti
                          static_cast<long>(options.connectTimeoutMs));
     if (options.receiveBufferBytes > 0)
         curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, options.receiveBufferBytes);
+    const bool lowSpeedLimited = options.lowSpeedBytesPerSecond > 0 && options.lowSpeedSeconds > 0;
+    if (lowSpeedLimited) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
+    }
 
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
@@ -174,7 +190,7 @@ int Perform(const QString& url, const QString& userAgent, const THttpRequestOpti
         throw EHttpError(THttpErrorKind::ReadTimeout,
                          Tr(QT_TRANSLATE_NOOP("Http", "Read timed out.")));
     if (code != CURLE_OK) {
-        const THttpErrorKind kind = KindOf(code, connectTime > 0);
+        const THttpErrorKind kind = KindOf(code, connectTime > 0, lowSpeedLimited);
         const bool answered = !t.statusLine.isEmpty() || !t.body.isEmpty();
         throw EHttpError(kind, MessageOf(kind, code, error, osError), 0, answered);
     }

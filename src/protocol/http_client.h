@@ -12,6 +12,7 @@ enum class THttpErrorKind {
     Socket,
     ConnectTimeout,
     ReadTimeout,
+    TooSlow, // below the low-speed limit for its time
     HttpStatus,
     Other
 };
@@ -38,6 +39,9 @@ struct THttpRequestOptions {
     int connectTimeoutMs = 0; // 0: the client's default
     int readTimeoutMs = 0;    // longest time without a byte; 0: none
     long receiveBufferBytes = 0;
+    // Slower than lowSpeedBytesPerSecond for lowSpeedSeconds ends the transfer; 0: never.
+    long lowSpeedBytesPerSecond = 0;
+    long lowSpeedSeconds = 0;
 };
 
 // Told about a body while it arrives; a handler may throw to abort the transfer, and the GET
@@ -45,6 +49,8 @@ struct THttpRequestOptions {
 class THttpTransferEvents {
 public:
     virtual ~THttpTransferEvents() = default;
+    // Once per attempt, when the peer has taken the connection.
+    virtual void Connected() {}
     virtual void TransferStarted(qint64 announcedLength) { (void)announcedLength; }
     virtual void TransferProgress(qint64 received) { (void)received; }
     virtual void TransferEnded() {}

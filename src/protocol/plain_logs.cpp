@@ -1,7 +1,7 @@
 #include "protocol/plain_logs.h"
 
-#include "protocol/cancel_events.h"
 #include "protocol/http_client.h"
+#include "protocol/query_events.h"
 #include "protocol/url_builder.h"
 #include "store/device.h"
 #include "store/log_name_converter.h"
@@ -71,7 +71,7 @@ QByteArray TWebDevicePlainLogs::Fetch() const {
     options.connectTimeoutMs = Limits.connectTimeoutMs;
     const QString url =
         TCMCURLCreator::BaseAddress(FHost, FPort) + QStringLiteral("?cmd=main_log&file=logs");
-    TCancelEvents events(Cancelled);
+    TQueryEvents events(Cancelled, Limits.answerTimeMs);
     return WithRetries(options, Limits.budgetMs, [&](const THttpRequestOptions& attempt) {
         return client.Get(url, attempt, &events);
     });

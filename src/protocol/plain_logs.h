@@ -33,7 +33,8 @@ public:
 
     // True when read; false on any failure, with its reason in ErrorText.
     bool Read();
-    // The controller's answer, for Parse; throws on failure. Safe on a worker thread while the
+    // The controller's answer, for Parse; throws on failure, also when the answer takes longer
+    // than Limits allow or outgrows ControllerAnswerCapBytes. Safe on a worker thread while the
     // tree may be reloaded: it uses only the address copied when the list was made.
     QByteArray Fetch() const;
     TControllerLimits Limits;

@@ -12,13 +12,29 @@ constexpr int ControllerConnectTimeoutMs = 10000;
 // would be tried 50 times, each as long as the system waits.
 constexpr int ControllerRequestBudgetMs = 15000;
 
+// A file of a download may be large and its controller slow, but one that sends less than this
+// for that long only trickles: it would hold the device for ever.
+constexpr long DownloadLowSpeedBytesPerSecond = 64;
+constexpr long DownloadLowSpeedSeconds = 30;
+
 // The limits of every request to a controller.
 struct TControllerLimits {
     int connectTimeoutMs = ControllerConnectTimeoutMs;
     int budgetMs = ControllerRequestBudgetMs;
+    // How long an identity or log-list answer may take once the controller took the connection.
+    int answerTimeMs = ControllerRequestBudgetMs;
+    long lowSpeedBytesPerSecond = DownloadLowSpeedBytesPerSecond;
+    long lowSpeedSeconds = DownloadLowSpeedSeconds;
 
-    // A connect limit with a budget of one and a half times it, as the defaults have.
-    static TControllerLimits WithConnectTimeout(int ms) { return {ms, ms + ms / 2}; }
+    // A connect limit with a budget and answer time of one and a half times it, as the
+    // defaults have.
+    static TControllerLimits WithConnectTimeout(int ms) {
+        TControllerLimits limits;
+        limits.connectTimeoutMs = ms;
+        limits.budgetMs = ms + ms / 2;
+        limits.answerTimeMs = limits.budgetMs;
+        return limits;
+    }
 };
 
 // The attempts of one request. A retryable failure is tried again while attempts and budget

@@ -291,6 +291,23 @@ TEST_F(CliDataTest, ASilentControllerIsGivenUpWithinTheConnectLimit) {
         << download.out.toStdString() << download.err.toStdString();
 }
 
+// The answer time follows the connect limit: a controller that trickles an endless identity is
+// given up after one and a half times it.
+TEST_F(CliDataTest, ATricklingControllerIsGivenUpWithinTheAnswerTime) {
+    TSimFaults faults;
+    faults.trickle << Rule("cmd=info=16");
+    Serve(faults);
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(Port);
+    QElapsedTimer clock;
+    clock.start();
+    const CliRun r = Run({QStringLiteral("--connect-timeout"), QStringLiteral("300"),
+                          QStringLiteral("info"), address});
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "quorvel-cli info: " + address + ": The controller's answer took too long.\n");
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+}
+
 TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
     Serve({}, TwoRunningLogs());
     const CliRun added =

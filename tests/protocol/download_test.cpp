@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -349,24 +350,39 @@ TEST_F(DownloadTest, ConnectTimeOutChangesNothing) {
     EXPECT_TRUE(QDir(DataPaths::DeviceFolder(Data, "SIM0001")).isEmpty());
 }
 
-// Every request to a controller that cannot be reached gives up within its budget, says why
-// (the download also where) and writes nothing; refusals and drops are tried again meanwhile.
-TEST_F(DownloadTest, RequestsToAnUnreachableControllerEndWithinTheirBudget) {
-    const TControllerLimits limits{300, 1000};
-    TSimFaults silent, resetting, dropping;
+// Every request to a controller that cannot be reached, or that trickles an endless answer,
+// gives up within its limits, says why (the download also where) and writes nothing; refusals
+// and drops are tried again meanwhile. Garbage reads as no identity and an empty log list, and
+// ends the download with an error before anything is merged.
+TEST_F(DownloadTest, RequestsToAFaultyControllerEndWithinTheirLimits) {
+    TControllerLimits limits;
+    limits.connectTimeoutMs = 300;
+    limits.budgetMs = 1000;
+    limits.answerTimeMs = 1500;
+    limits.lowSpeedSeconds = 1;
+    TSimFaults silent, resetting, dropping, trickling, garbage;
     silent.blackhole = true;
     resetting.refuse = 1000;
     dropping.drop = 1000;
+    trickling.trickle << Rule("cmd==16");
+    garbage.garbage << QRegularExpression(QStringLiteral("cmd="));
     struct TFault {
         const char* name;
         std::optional<TSimFaults> faults; // none: nothing listens on the port
-        QString reason;
+        QString reason;                   // what each request says; empty: it reads an answer
+        QString downloadReason;           // what the download says, when not the reason
+        int downloadCategory;
     };
     const TFault faults[] = {
-        {"silent", silent, QStringLiteral("Connect timed out.")},
-        {"resetting", resetting, QStringLiteral("Connection reset by peer")},
-        {"dropping", dropping, QStringLiteral("Connection closed gracefully.")},
-        {"closed port", std::nullopt, QStringLiteral("Connection refused")},
+        {"silent", silent, QStringLiteral("Connect timed out."), {}, ecCriticalError},
+        {"resetting", resetting, QStringLiteral("Connection reset by peer"), {}, ecError},
+        {"dropping", dropping, QStringLiteral("Connection closed gracefully."), {}, ecError},
+        {"closed port", std::nullopt, QStringLiteral("Connection refused"), {}, ecError},
+        {"trickling", trickling, QStringLiteral("The controller's answer took too long."),
+         QStringLiteral("[SIM0001] The controller sent its answer too slowly. Databases have not "
+                        "been modified."),
+         ecCriticalError},
+        {"garbage", garbage, {}, QStringLiteral("The controller's answer is not text."), ecError},
     };
     enum TRequest { Identity, LogList, Download };
     for (const TFault& fault : faults)
@@ -380,19 +396,22 @@ TEST_F(DownloadTest, RequestsToAnUnreachableControllerEndWithinTheirBudget) {
             Register(QStringLiteral("SIM0001"));
             TDevices devices(Data);
             ASSERT_TRUE(devices.Load(TStoredSettings::Apply, nullptr));
+            const bool answers = fault.reason.isEmpty();
             QElapsedTimer clock;
             clock.start();
             QString said;
             if (request == Identity) {
                 TWebDeviceInfo info(QStringLiteral("127.0.0.1"), Port, QStringLiteral("test"));
                 info.Limits = limits;
-                EXPECT_FALSE(info.Read());
+                EXPECT_EQ(info.Read(), answers);
+                EXPECT_FALSE(info.Valid);
+                EXPECT_TRUE(info.SerialNumber.isEmpty());
                 said = info.ErrorText;
             } else if (request == LogList) {
                 TWebDevicePlainLogs logs(devices.FindBySerial(QStringLiteral("SIM0001")),
                                          QStringLiteral("test"));
                 logs.Limits = limits;
-                EXPECT_FALSE(logs.Read());
+                EXPECT_EQ(logs.Read(), answers);
                 EXPECT_EQ(logs.Count(), 0);
                 said = logs.ErrorText;
             } else {
@@ -401,22 +420,55 @@ TEST_F(DownloadTest, RequestsToAnUnreachableControllerEndWithinTheirBudget) {
                 EXPECT_FALSE(sink->completed);
                 ASSERT_EQ(sink->events.size(), 2); // started, then why it ended
                 said = sink->events.last().text;
-                EXPECT_EQ(sink->events.last().category,
-                          fault.faults && fault.faults->blackhole ? ecCriticalError : ecError);
+                EXPECT_EQ(sink->events.last().category, fault.downloadCategory);
                 EXPECT_TRUE(QDir(DataPaths::DeviceFolder(Data, "SIM0001")).isEmpty());
             }
             EXPECT_LT(clock.elapsed(), 10000);
-            EXPECT_TRUE(said.contains(fault.reason)) << said.toStdString();
+            const QString reason = request == Download && !fault.downloadReason.isEmpty()
+                                       ? fault.downloadReason
+                                       : fault.reason;
+            if (reason.isEmpty())
+                EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+            else
+                EXPECT_TRUE(said.contains(reason)) << said.toStdString();
             if (request == Download) {
                 EXPECT_TRUE(said.contains(QStringLiteral("127.0.0.1:%1").arg(Port)))
                     << said.toStdString();
             }
             // Tried again, until the budget rather than the 50 attempts ran out.
-            if (fault.faults && !fault.faults->blackhole) {
+            if (fault.faults && (fault.faults->refuse > 0 || fault.faults->drop > 0)) {
                 EXPECT_GT(Server->FaultedConnections(), 1);
                 EXPECT_LT(Server->FaultedConnections(), 50);
             }
         }
+}
+
+// A file that trickles ends the whole job, as a controller that cannot be reached does: its
+// next files would trickle as well. Nothing is merged.
+TEST_F(DownloadTest, ATrickledPartEndsTheJob) {
+    TSimConfig config = Config(2500, 1000);
+    config.running = false;
+    config.logsPerGroup = 1;
+    TSimFaults faults;
+    faults.trickle << Rule("part_nr=1&file=samples=16");
+    Serve(faults, config);
+    Register(config.serial);
+    TControllerLimits limits;
+    limits.lowSpeedSeconds = 1;
+    QElapsedTimer clock;
+    clock.start();
+    const auto sink = Run(TLogChoice::PlannedLogs(), limits);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(sink->failed);
+    EXPECT_EQ(sink->Texts(ecCriticalError),
+              QStringList{QStringLiteral("[SIM0001] The controller sent its answer too slowly. "
+                                         "Databases have not been modified. (127.0.0.1:%1)")
+                              .arg(Port)});
+    EXPECT_TRUE(sink->Texts(ecError).isEmpty()) << sink->Texts(ecError).join('\n').toStdString();
+    EXPECT_TRUE(Targets("part_nr=2").isEmpty());
+    EXPECT_FALSE(QDir(LogFolder(Device->Logs()[0])).exists());
+    EXPECT_FALSE(
+        QFile::exists(DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, config.serial))));
 }
 
 TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {

@@ -100,6 +100,33 @@ TEST_F(SimTest, ClosedAndResetConnectionsAreRetryable) {
               QByteArray("Device name"));
 }
 
+struct ConnectionEvents : THttpTransferEvents {
+    void Connected() override { ++connected; }
+    int connected = 0;
+};
+
+TEST_F(SimTest, ATransferBelowTheLowSpeedLimitEnds) {
+    TSimFaults faults;
+    faults.trickle << Rule("cmd=info=16");
+    Serve(faults);
+    THttpRequestOptions options;
+    options.lowSpeedBytesPerSecond = 64;
+    options.lowSpeedSeconds = 1;
+    ConnectionEvents events;
+    try {
+        Client.Get(Url("?cmd=info"), options, &events);
+        FAIL() << "no error";
+    } catch (const EHttpError& e) {
+        EXPECT_EQ(e.Kind(), THttpErrorKind::TooSlow);
+        EXPECT_EQ(e.Message(), QStringLiteral("The controller sent its answer too slowly."));
+        EXPECT_FALSE(e.Retryable());
+    }
+    EXPECT_EQ(events.connected, 1);
+    // Faster than the limit, an answer comes in full.
+    EXPECT_EQ(Client.Get(Url("?cmd=main_log&file=logs"), options, &events).left(2), "1\t");
+    EXPECT_EQ(events.connected, 2);
+}
+
 TEST(HttpClient, NothingListeningIsASocketError) {
     try {
         Client.Get(QStringLiteral("http://127.0.0.1:1/cgi-bin/data.cgi?cmd=info"), {});

@@ -29,9 +29,14 @@ TEST(RequestBudget, DefaultsWaitTenSecondsToConnectAndFifteenInAll) {
     const TControllerLimits limits;
     EXPECT_EQ(limits.connectTimeoutMs, 10000);
     EXPECT_EQ(limits.budgetMs, 15000);
+    EXPECT_EQ(limits.answerTimeMs, 15000);
+    EXPECT_EQ(limits.lowSpeedBytesPerSecond, 64);
+    EXPECT_EQ(limits.lowSpeedSeconds, 30);
     const TControllerLimits scaled = TControllerLimits::WithConnectTimeout(300);
     EXPECT_EQ(scaled.connectTimeoutMs, 300);
     EXPECT_EQ(scaled.budgetMs, 450);
+    EXPECT_EQ(scaled.answerTimeMs, 450);
+    EXPECT_EQ(scaled.lowSpeedSeconds, 30); // a slow file is no unreachable controller
 }
 
 // No attempt waits to connect beyond the budget, whatever limit the request has.
