@@ -53,6 +53,10 @@ std::optional<TDateTime> TCliArguments::TakeTime(const QString& name) {
     return time;
 }
 
+QString TCliArguments::TakeFirst() {
+    return FArguments.isEmpty() ? QString() : FArguments.takeFirst();
+}
+
 QStringList TCliArguments::Positionals(int count) {
     for (const QString& a : FArguments)
         if (a.startsWith(QLatin1String("--")))

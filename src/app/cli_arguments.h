@@ -32,6 +32,8 @@ public:
     std::optional<int> TakeInt(const QString& name, int low, int high);
     // "yyyy-mm-dd hh:nn:ss[.zzz]".
     std::optional<TDateTime> TakeTime(const QString& name);
+    // The first argument left, taken out: a subcommand's action once its options are taken.
+    QString TakeFirst();
     // What is left: exactly count positional arguments and no unknown option.
     QStringList Positionals(int count);
 

@@ -157,6 +157,21 @@ const QList<TCliCommand>& CliCommands() {
                         "[--size WxH]"),
          QStringLiteral("the graph of a time range, as a PNG, BMP or JPEG picture"),
          RunGraphCommand},
+        {QStringLiteral("references"), QString(),
+         QStringLiteral("list the references of the references folder"), RunReferencesCommand},
+        {QStringLiteral("reference"),
+         QStringLiteral("create SERIAL LOG --from T --to T --name NAME [--description TEXT] "
+                        "[--omit MODE|off] [--max N] | info NAME|FILE | delete NAME|FILE"),
+         QStringLiteral("save a time range as a reference, show one or delete one"),
+         RunReferenceCommand},
+        {QStringLiteral("notes"), QStringLiteral("SERIAL LOG"),
+         QStringLiteral("list the notes of a log"), RunNotesCommand},
+        {QStringLiteral("note"),
+         QStringLiteral("add SERIAL LOG SAMPLE_ID TEXT [--channel N] [--type ID] | "
+                        "delete SERIAL LOG SAMPLE_ID [--channel N]"),
+         QStringLiteral("add a note on a sample of a log (on every channel without --channel), "
+                        "or delete one"),
+         RunNoteCommand},
         {QStringLiteral("plan"),
          QStringLiteral("validate PLAN | next PLAN [--after TIME] [--count N]"),
          QStringLiteral("check a download plan (0 or the failing position), or its next times"),

@@ -62,6 +62,10 @@ int RunGraphCommand(TCliContext& context, TCliArguments& arguments);
 int RunWatchCommand(TCliContext& context, TCliArguments& arguments);
 int RunPlanCommand(TCliContext& context, TCliArguments& arguments);
 int RunScheduleCommand(TCliContext& context, TCliArguments& arguments);
+int RunReferencesCommand(TCliContext& context, TCliArguments& arguments);
+int RunReferenceCommand(TCliContext& context, TCliArguments& arguments);
+int RunNotesCommand(TCliContext& context, TCliArguments& arguments);
+int RunNoteCommand(TCliContext& context, TCliArguments& arguments);
 
 // A rich-text label as plain console text.
 QString PlainText(QString html);
