@@ -96,10 +96,14 @@ int DeleteReference(TCliContext& context, const QString& nameOrFile) {
 
 int RunReferencesCommand(TCliContext& context, TCliArguments& arguments) {
     arguments.Positionals(0);
-    for (const auto& r : LoadedReferences(context).List())
+    TReferenceLibrary& references = LoadedReferences(context);
+    // The index holds names only; the origin, range and count are in each file.
+    for (const auto& r : references.List()) {
+        references.ReadInfo(*r);
         context.out << r->settings.name << '\t' << r->fileName << '\t' << OriginText(r->origin)
                     << '\t' << TimeText(r->startTime) << " .. " << TimeText(r->endTime) << '\t'
                     << TCli::tr("%1 samples").arg(r->sampleCount) << '\n';
+    }
     return 0;
 }
 

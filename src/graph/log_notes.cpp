@@ -1,6 +1,7 @@
 #include "graph/log_notes.h"
 
 #include "common/errors.h"
+#include "presentation/sample_selection.h"
 #include "store/data_paths.h"
 #include "store/group_log.h"
 
@@ -15,7 +16,7 @@ QString Tr(const char* text) {
 
 } // namespace
 
-TLogNotes::TLogNotes(const TGroupLog& log)
+TLogNotes::TLogNotes(TGroupLog& log)
     : FLog(log), FPath(DataPaths::NotesDatabase(log.DevLogConfDir())) {}
 
 QList<TGraphNote> TLogNotes::List() const {
@@ -58,6 +59,7 @@ int TLogNotes::ChannelNumber(const TGraphNote& note) const {
 }
 
 bool TLogNotes::HoldsSample(qint64 sampleId) const {
+    EnsureAllParts(FLog);
     for (const TPartInfo* part : FLog.Parts)
         if (sampleId >= part->FirstSampleID() && sampleId <= part->LastSampleID())
             return true;

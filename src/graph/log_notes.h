@@ -9,7 +9,7 @@ class TGroupLog;
 // Channels are numbered as the graph's legend shows them (from 1); 0 means all channels.
 class TLogNotes {
 public:
-    explicit TLogNotes(const TGroupLog& log);
+    explicit TLogNotes(TGroupLog& log);
 
     const QString& Path() const { return FPath; }
     QList<TGraphNote> List() const;
@@ -27,6 +27,6 @@ private:
     // The source id a note stores for a channel number; throws for an unknown one.
     int ChannelId(int channel) const;
 
-    const TGroupLog& FLog;
+    TGroupLog& FLog;
     QString FPath;
 };

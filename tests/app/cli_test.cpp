@@ -1,11 +1,9 @@
-#include "app/cli_commands.h"
+#include "cli_data_test.h"
 #include "platform/system_info.h"
 #include "store/data_paths.h"
 #include "store/main_db_manager.h"
 
-#include "fixture_builder.h"
 #include "qt_print.h"
-#include "sim_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,21 +30,6 @@ public:
     std::unique_ptr<QApplication> App;
 };
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new CliEnvironment);
-
-struct CliRun {
-    int code;
-    QString out;
-    QString err;
-};
-
-CliRun RunCliCaptured(const QStringList& arguments) {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = RunCli(arguments, o, e);
-    o.flush();
-    e.flush();
-    return {code, out, err};
-}
 
 TEST(Cli, HelpAndVersion) {
     const CliRun help = RunCliCaptured({QStringLiteral("--help")});
@@ -136,35 +119,6 @@ TEST(Cli, SettingsListAndChange) {
         RunCliCaptured(data + QStringList{QStringLiteral("settings"), QStringLiteral("set")}).code,
         2);
 }
-
-// A data folder with device S1 and one log of ten samples, channels with precision "0.00".
-class CliDataTest : public SimTest {
-protected:
-    void SetUp() override {
-        // Downloads of the same stand-in in tests that run side by side keep apart.
-        qputenv("TMPDIR", Dir.path().toLocal8Bit());
-        Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S1")),
-                              QStringLiteral("S1"), {Log});
-        Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));
-    }
-    QString Data() const { return Dir.filePath(QStringLiteral("data")); }
-    // The served stand-in registered under its own serial number, its network service on.
-    void RegisterServedStandIn() const {
-        TDevices devices(Data());
-        TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
-        device->SetNetSrvAct(true);
-        device->SetNetIP(QStringLiteral("127.0.0.1"));
-        device->SetNetPort(Port);
-        TMainDBManager(Data()).SaveDevice(*device, false);
-    }
-    CliRun Run(const QStringList& arguments) const {
-        return RunCliCaptured(QStringList{QStringLiteral("--data"), Data()} + arguments);
-    }
-
-    QTemporaryDir Dir;
-    Fixture::LogSpec Log{QStringLiteral("g0_2012_01_03_13_36_23"),
-                         QStringLiteral("2012-01-03 13:36:32.000")};
-};
 
 // Every mistake gets one line naming the input and what is wrong with it, and a non-zero exit.
 TEST_F(CliDataTest, BadInputIsNamed) {
