@@ -53,7 +53,12 @@ std::optional<int> ConnectTimeout(const QStringList& value, QTextStream& err) {
 TCliContext::TCliContext(const QStringList& args, QTextStream& o, QTextStream& e)
     : arguments(args), out(o), err(e), sink(e) {}
 
+TCliContext::TCliContext(TSession& session, QTextStream& o, QTextStream& e)
+    : out(o), err(e), sink(e), FOpen(&session) {}
+
 TSession& TCliContext::Session() {
+    if (FOpen)
+        return *FOpen;
     if (!FSession) {
         TSessionOptions options;
         options.arguments = arguments;

@@ -15,6 +15,8 @@
 class TCliContext {
 public:
     TCliContext(const QStringList& arguments, QTextStream& out, QTextStream& err);
+    // Commands on a session that is already open (the window's), which must outlive this.
+    TCliContext(TSession& session, QTextStream& out, QTextStream& err);
 
     QString dataFolder;                 // from --data; empty means the folder the settings give
     TControllerLimits controllerLimits; // from --connect-timeout
@@ -31,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<TSession> FSession;
+    TSession* FOpen = nullptr;
 };
 
 struct TCliCommand {

@@ -1,3 +1,4 @@
+#include "app/cli_commands.h"
 #include "graph/notes_db_manager.h"
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
@@ -58,6 +59,7 @@ class GraphFormTest : public MainWindowFixture {
 
 private slots:
     void generateFillsTheGraphAndItsPictures();
+    void aNoteAddedHeadlessIsDrawnAfterGenerate();
     void notesAreAddedDrawnAndDeletedOnTheGraph();
 };
 
@@ -211,6 +213,27 @@ void GraphFormTest::notesAreAddedDrawnAndDeletedOnTheGraph() {
     graph->ShowChartMenu(at);
     QCOMPARE(graph->NoteItemCount(), 0);
     QVERIFY(!TNotesDBManager(notesFile).FindNote(4, 0));
+}
+
+// quorvel-cli's "note add" on the window's session: the next Generate draws the note on the
+// channel the legend numbers 2 (the fixture's channel 1).
+void GraphFormTest::aNoteAddedHeadlessIsDrawnAfterGenerate() {
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    TCliContext context(*FSession, o, e);
+    TCliArguments arguments({QStringLiteral("add"), Serial,
+                             QStringLiteral("g0_2012_01_03_13_36_23"), QStringLiteral("4"),
+                             QStringLiteral("From the console"), QStringLiteral("--channel"),
+                             QStringLiteral("2")},
+                            QStringLiteral("note"));
+    QCOMPARE(RunNoteCommand(context, arguments), 0);
+    o.flush();
+    QCOMPARE(out, QStringLiteral("note added on sample 4\n"));
+
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
+    QTRY_COMPARE(graph->NoteItemCount(), 1);
+    QCOMPARE(graph->NoteItemText(0), QStringLiteral("From the console"));
 }
 
 QUORVEL_QTEST(GraphFormTest)
