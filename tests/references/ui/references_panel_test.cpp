@@ -1,3 +1,4 @@
+#include "app/cli_commands.h"
 #include "graph/ui/graph_form.h"
 #include "main_window_fixture.h"
 #include "modal_answers.h"
@@ -21,6 +22,7 @@ class ReferencesPanelTest : public MainWindowFixture {
 
 private slots:
     void referenceIsCreatedShownAndDeleted();
+    void aReferenceCreatedHeadlessIsShownAndDeletedInTheWindow();
 };
 
 // "Create reference" from the current view of the main graph, with one channel hidden; the new
@@ -66,6 +68,44 @@ void ReferencesPanelTest::referenceIsCreatedShownAndDeleted() {
     page->DeleteReference(file);
     QVERIFY(!page->ReferenceGraph(file));
     QCOMPARE(page->Tabs()->count(), 2);
+    QCOMPARE(page->RefsTree()->topLevelItemCount(), 0);
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+// quorvel-cli's "reference create" on the window's session: the References panel lists the
+// reference with every channel, shows it and deletes it.
+void ReferencesPanelTest::aReferenceCreatedHeadlessIsShownAndDeletedInTheWindow() {
+    TReportPage* page = FForm->ReportPage();
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    TCliContext context(*FSession, o, e);
+    TCliArguments arguments(
+        {QStringLiteral("create"), Serial, QStringLiteral("g0_2012_01_03_13_36_23"),
+         QStringLiteral("--from"), QStringLiteral("2012-01-03 13:36:23"), QStringLiteral("--to"),
+         QStringLiteral("2012-01-03 13:36:32"), QStringLiteral("--name"), QStringLiteral("Evening"),
+         QStringLiteral("--omit"), QStringLiteral("off")},
+        QStringLiteral("reference"));
+    QCOMPARE(RunReferenceCommand(context, arguments), 0);
+    o.flush();
+    QVERIFY2(out.startsWith(QStringLiteral("written ")), qPrintable(out + err));
+
+    QCOMPARE(FSession->References().List().size(), size_t(1));
+    const QString file = FSession->References().List().front()->fileName;
+    const QString path = FSession->References().NotesPath(*FSession->References().List().front());
+    QCOMPARE(out, QStringLiteral("written %1\n").arg(path));
+    QCOMPARE(page->RefsTree()->topLevelItemCount(), 1);
+    QCOMPARE(page->RefsTree()->topLevelItem(0)->text(0), QStringLiteral("Evening"));
+    FForm->resize(1200, 800);
+    FForm->show();
+    emit page->RefsTree()->itemDoubleClicked(page->RefsTree()->topLevelItem(0), 0);
+    TGraphForm* shown = page->ReferenceGraph(file);
+    QVERIFY(shown);
+    QCOMPARE(shown->Chart().Points(), 10);
+    QCOMPARE(shown->Chart().ChannelCount(), 2);
+
+    AnswerNextMessageBox(QMessageBox::Yes, nullptr);
+    page->DeleteReference(file);
+    QVERIFY(!page->ReferenceGraph(file));
     QCOMPARE(page->RefsTree()->topLevelItemCount(), 0);
     QVERIFY(!QFileInfo::exists(path));
 }
