@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>Skupina %1</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>číslo vzorku %1 není celé číslo</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>kanál %1</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>všechny kanály</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>poznámka přidána ke vzorku %1</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>poznámka u vzorku %1 smazána</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>očekáváno add nebo delete</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>více referencí se jmenuje %1; zadejte název souboru</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>žádná reference %1</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>jsou nutné --from a --to</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>je nutné --name</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>žádné vzorky mezi %1 a %2</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>referenci nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>referenci %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 smazáno</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>očekáváno create, info nebo delete</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>Number of measurements</source>
         <translation>Počet měření</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>záznam neobsahuje vzorek %1</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>žádný typ poznámky %1</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>text poznámky je prázdný</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>žádná poznámka u vzorku %1 kanálu %2</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>záznam nemá kanál %1</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>Gruppe %1</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>Messwertnummer %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>alle Kanäle</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>Notiz bei Messwert %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>Notiz bei Messwert %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>add oder delete erwartet</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>mehrere Referenzen heißen %1; geben Sie den Dateinamen an</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>keine Referenz %1</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>--from und --to sind erforderlich</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>--name ist erforderlich</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>keine Messwerte zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>die Referenz konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>die Referenz %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>create, info oder delete erwartet</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>Number of measurements</source>
         <translation>Anzahl der Messungen</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>das Log enthält keinen Messwert %1</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>kein Notiztyp %1</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>der Text der Notiz ist leer</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>keine Notiz bei Messwert %1 von Kanal %2</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>das Log hat keinen Kanal %1</translation>
     </message>
 </context>
 <context>

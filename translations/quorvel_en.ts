@@ -328,6 +328,66 @@
         <source>Group %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1803,6 +1863,29 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Number of measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>Grupo %1</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>el número de muestra %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>todos los canales</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>nota añadida en la muestra %1</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>nota eliminada en la muestra %1</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>se esperaba add o delete</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>varias referencias se llaman %1; indique el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>no hay referencia %1</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>se necesitan --from y --to</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>se necesita --name</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>no hay muestras entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>no se pudo crear la referencia</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>no se puede leer la referencia %1</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 eliminado</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>se esperaba create, info o delete</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>Number of measurements</source>
         <translation>Número de mediciones</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>el registro no contiene la muestra %1</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>no hay tipo de nota %1</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>el texto de la nota está vacío</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>no hay nota en la muestra %1 del canal %2</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>el registro no tiene canal %1</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>Groupe %1</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>le numéro d&apos;échantillon %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>tous les canaux</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>note ajoutée sur l&apos;échantillon %1</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>note supprimée sur l&apos;échantillon %1</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>add ou delete attendu</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>plusieurs références s&apos;appellent %1 ; indiquez le nom du fichier</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>aucune référence %1</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>--from et --to sont requis</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>--name est requis</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>aucun échantillon entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>la référence n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>la référence %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 supprimé</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>create, info ou delete attendu</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Number of measurements</source>
         <translation>Nombre de mesures</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>le journal ne contient pas l&apos;échantillon %1</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>aucun type de note %1</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>le texte de la note est vide</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>aucune note sur l&apos;échantillon %1 du canal %2</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>le journal n&apos;a pas de canal %1</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>%1. csoport</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>a(z) %1 mintaszám nem egész szám</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>%1. csatorna</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>minden csatorna</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>megjegyzés hozzáadva a(z) %1. mintához</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>a(z) %1. minta megjegyzése törölve</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>add vagy delete várható</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>több referencia neve %1; adja meg a fájlnevet</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>nincs %1 referencia</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>--from és --to szükséges</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>--name szükséges</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>nincs minta %1 és %2 között</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>a referencia nem hozható létre</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>a(z) %1 referencia nem olvasható</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 törölve</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>create, info vagy delete várható</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>Number of measurements</source>
         <translation>Mérések száma</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>a napló nem tartalmazza a(z) %1. mintát</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>nincs %1 megjegyzéstípus</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>a megjegyzés szövege üres</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>nincs megjegyzés a(z) %1. mintán a(z) %2. csatornán</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>a naplónak nincs %1. csatornája</translation>
     </message>
 </context>
 <context>

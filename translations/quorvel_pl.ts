@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>Grupa %1</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>numer próbki %1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>kanał %1</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>wszystkie kanały</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>dodano notatkę do próbki %1</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>usunięto notatkę próbki %1</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>oczekiwano add lub delete</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>kilka wzorców nosi nazwę %1; podaj nazwę pliku</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>brak wzorca %1</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>wymagane są --from i --to</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>wymagane jest --name</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>brak próbek między %1 a %2</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>nie można utworzyć wzorca</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>nie można odczytać wzorca %1</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>usunięto %1</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>oczekiwano create, info lub delete</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>Number of measurements</source>
         <translation>Liczba pomiarów</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>log nie zawiera próbki %1</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>brak typu notatki %1</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>tekst notatki jest pusty</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>brak notatki próbki %1 kanału %2</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>log nie ma kanału %1</translation>
     </message>
 </context>
 <context>

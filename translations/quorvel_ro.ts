@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>Grup %1</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>numărul eșantionului %1 nu este un număr întreg</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canalul %1</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>toate canalele</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>notă adăugată la eșantionul %1</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>nota eșantionului %1 a fost ștearsă</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>se aștepta add sau delete</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>mai multe referințe se numesc %1; dați numele fișierului</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>nu există referința %1</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>sunt necesare --from și --to</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>este necesar --name</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>nu există eșantioane între %1 și %2</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>referința nu a putut fi creată</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>referința %1 nu poate fi citită</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 a fost șters</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>se aștepta create, info sau delete</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ in the settings of selected device.</source>
     <message>
         <source>Number of measurements</source>
         <translation>Număr de măsurători</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>jurnalul nu conține eșantionul %1</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>nu există tipul de notă %1</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>textul notei este gol</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>nu există notă la eșantionul %1 al canalului %2</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>jurnalul nu are canalul %1</translation>
     </message>
 </context>
 <context>

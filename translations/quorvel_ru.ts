@@ -329,6 +329,66 @@
         <source>Group %1</source>
         <translation>Группа %1</translation>
     </message>
+    <message>
+        <source>sample number %1 is not a whole number</source>
+        <translation>номер отсчёта %1 не является целым числом</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>канал %1</translation>
+    </message>
+    <message>
+        <source>all channels</source>
+        <translation>все каналы</translation>
+    </message>
+    <message>
+        <source>note added on sample %1</source>
+        <translation>заметка добавлена к отсчёту %1</translation>
+    </message>
+    <message>
+        <source>note deleted on sample %1</source>
+        <translation>заметка отсчёта %1 удалена</translation>
+    </message>
+    <message>
+        <source>expected add or delete</source>
+        <translation>ожидается add или delete</translation>
+    </message>
+    <message>
+        <source>several references are named %1; give the file name</source>
+        <translation>несколько эталонов называются %1; укажите имя файла</translation>
+    </message>
+    <message>
+        <source>no reference %1</source>
+        <translation>нет эталона %1</translation>
+    </message>
+    <message>
+        <source>--from and --to are needed</source>
+        <translation>нужны --from и --to</translation>
+    </message>
+    <message>
+        <source>--name is needed</source>
+        <translation>нужен --name</translation>
+    </message>
+    <message>
+        <source>no samples between %1 and %2</source>
+        <translation>нет отсчётов между %1 и %2</translation>
+    </message>
+    <message>
+        <source>the reference could not be created</source>
+        <translation>не удалось создать эталон</translation>
+    </message>
+    <message>
+        <source>the reference %1 cannot be read</source>
+        <translation>не удаётся прочитать эталон %1</translation>
+    </message>
+    <message>
+        <source>deleted %1</source>
+        <translation>%1 удалён</translation>
+    </message>
+    <message>
+        <source>expected create, info or delete</source>
+        <translation>ожидается create, info или delete</translation>
+    </message>
 </context>
 <context>
     <name>Converter</name>
@@ -1809,6 +1869,29 @@ in the settings of selected device.</source>
     <message>
         <source>Number of measurements</source>
         <translation>Число измерений</translation>
+    </message>
+</context>
+<context>
+    <name>TLogNotes</name>
+    <message>
+        <source>the log holds no sample %1</source>
+        <translation>в журнале нет отсчёта %1</translation>
+    </message>
+    <message>
+        <source>no note type %1</source>
+        <translation>нет типа заметки %1</translation>
+    </message>
+    <message>
+        <source>the note&apos;s text is empty</source>
+        <translation>текст заметки пуст</translation>
+    </message>
+    <message>
+        <source>no note on sample %1 of channel %2</source>
+        <translation>нет заметки у отсчёта %1 канала %2</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>в журнале нет канала %1</translation>
     </message>
 </context>
 <context>
