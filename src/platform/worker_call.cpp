@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-void RunOnWorkerThread(const std::function<void()>& work) {
+void RunOnWorkerThread(const std::function<void()>& work, TUserInput input) {
     std::exception_ptr failure;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
@@ -17,7 +17,8 @@ void RunOnWorkerThread(const std::function<void()>& work) {
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec(input == TUserInput::Waits ? QEventLoop::ExcludeUserInputEvents
+                                         : QEventLoop::AllEvents);
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);
