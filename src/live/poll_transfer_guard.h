@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/http_client.h"
+#include "protocol/query_events.h"
 
 #include <QDeadlineTimer>
 #include <atomic>
@@ -9,7 +10,7 @@
 // answers are a few kilobytes, and a transfer ends within its time limit, connecting included,
 // counted once it holds its place at the host gate.
 struct TPollLimits {
-    qint64 maxAnswerBytes = 1024 * 1024;
+    qint64 maxAnswerBytes = ControllerAnswerCapBytes;
     int timeLimitMs = 10000;
 };
 
