@@ -220,8 +220,8 @@ QStringList TAppSettings::ReadSettings() {
         SQLite::Statement q(*db, "select * from Settings;");
         while (q.executeStep())
             if (!q.getColumn("SettingValue").isNull())
-                rows.append({ColumnText(q.getColumn("SettingName")),
-                             ColumnText(q.getColumn("SettingValue"))});
+                rows.emplaceBack(ColumnText(q.getColumn("SettingName")),
+                                 ColumnText(q.getColumn("SettingValue")));
     }
     const QStringList problems = ReadSettingRows(rows);
     DataFolder = GetDataFolder();

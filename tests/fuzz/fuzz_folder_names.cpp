@@ -31,7 +31,7 @@ void CheckName(const QString& name) {
                    start.replace(u'-', u'_').replace(u' ', u'_').replace(u':', u'_'));
         FUZZ_CHECK(converter.GetGroupNum() >= 0);
     } catch (const EError&) {
-        FUZZ_CHECK(!"a log name whose group or start time does not read");
+        FuzzPromiseBroken("a log name whose group or start time reads", __FILE__, __LINE__);
     }
 }
 

@@ -31,18 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QByteArray& line :
          QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\n'))
         if (!line.isEmpty())
-            rows.append({descriptors[static_cast<unsigned char>(line[0]) % descriptors.size()].name,
-                         QString::fromUtf8(line.mid(1))});
+            rows.emplaceBack(
+                descriptors[static_cast<unsigned char>(line[0]) % descriptors.size()].name,
+                QString::fromUtf8(line.mid(1)));
     settings.ReadSettingRows(rows);
 
+    const TSettingValues read = settings;
     try {
-        settings.ChangeSettings(settings);
+        settings.ChangeSettings(read);
     } catch (const EError&) {
-        FUZZ_CHECK(!"a value read from main.db that the settings page cannot save");
+        FuzzPromiseBroken("what is read from main.db, the settings page can save", __FILE__,
+                          __LINE__);
     }
     QList<std::pair<QString, QString>> saved;
     for (const QString& name : TAppSettings::SettingNames())
-        saved.append({name, settings.SettingText(name)});
+        saved.emplaceBack(name, settings.SettingText(name));
     FUZZ_CHECK(settings.ReadSettingRows(saved).isEmpty());
     return 0;
 }

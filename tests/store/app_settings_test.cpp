@@ -171,7 +171,8 @@ TEST_F(AppSettingsTest, StoredValuesThatTheRulesRefuseAreReplacedWithAWarning) {
                                   .arg(name, stored, c.used)))
             << c.name << ' ' << c.stored;
         EXPECT_EQ(settings->SettingText(name), c.used) << c.name;
-        EXPECT_NO_THROW(settings->ChangeSettings(*settings)) << c.name;
+        const TSettingValues read = *settings;
+        EXPECT_NO_THROW(settings->ChangeSettings(read)) << c.name;
         settings->WriteSettings();
         EXPECT_TRUE(Make()->ReadSettings().isEmpty()) << c.name;
     }
