@@ -110,7 +110,7 @@ void TDeviceEditing::SaveItem(TChannel& channel) {
 }
 
 bool TDeviceEditing::DeleteDevice(const QString& serialNo, bool fromDisk, QString* error) {
-    FSession.Claims().RefuseRemoval(serialNo);
+    const auto claim = FSession.Claims().ClaimForRemoval(serialNo);
     const TDevice* device = FSession.FindDevice(serialNo);
     if (!device)
         return true;
@@ -122,7 +122,7 @@ bool TDeviceEditing::DeleteDevice(const QString& serialNo, bool fromDisk, QStrin
 }
 
 bool TDeviceEditing::DeleteLog(const QString& serialNo, const QString& logName, QString* error) {
-    FSession.Claims().RefuseRemoval(serialNo);
+    const auto claim = FSession.Claims().ClaimForRemoval(serialNo);
     const TGroupLog* log = FSession.FindLog(serialNo, logName);
     if (!log)
         return true;
@@ -134,7 +134,7 @@ bool TDeviceEditing::DeleteLog(const QString& serialNo, const QString& logName, 
 }
 
 void TDeviceEditing::RemoveDevice(const QString& serialNo) {
-    FSession.Claims().RefuseRemoval(serialNo);
+    const auto claim = FSession.Claims().ClaimForRemoval(serialNo);
     if (const TDevice* device = FSession.FindDevice(serialNo)) {
         TDBManager(FSession.Devices().Folder).MarkDeviceDeleted(*device);
         FSession.LoadDevices();

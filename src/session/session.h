@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/event_log.h"
+#include "platform/private_folder.h"
 #include "platform/system_info.h"
 #include "presentation/sample_selection.h"
 #include "protocol/request_budget.h"
@@ -29,7 +30,9 @@ struct TSessionOptions {
     QString programFolder = ProgramFolder();
     QString registryPath = TRegistry::DefaultPath();
     QString eventLogPath = TEventLogFile::DefaultPath();
-    QString tempFolder = TempFolder(); // where downloads keep their "~DEV_<serial>" folders
+    // The user's private scratch root: downloads keep their "~DEV_<serial>" folders there, and
+    // each import its own scratch folder.
+    QString tempFolder = PrivateScratchRoot();
     // Every request to a controller: identity, log list, downloads.
     TControllerLimits controllerLimits;
 };

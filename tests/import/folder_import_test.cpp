@@ -41,6 +41,11 @@ struct TPlace {
     QString LogFolder(const QString& logName) const {
         return DataPaths::LogFolder(DeviceFolder(), logName);
     }
+    // The scratch folders that imports left behind.
+    QStringList Scratch() const {
+        return QDir(Temp()).entryList({QStringLiteral("~quorvel_data*")},
+                                      QDir::AllEntries | QDir::Hidden | QDir::System);
+    }
 };
 
 struct TImportResult {
@@ -194,7 +199,7 @@ TEST_F(FolderImportTest, FirstImportEqualsADownloadOfTheSameController) {
                                                   "Data importing has been completed"}));
         EXPECT_TRUE(sink.errors.isEmpty());
         EXPECT_EQ(ActiveDevices(place.Data()), QStringList({"SIM0001|Device SIM0001"}));
-        EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+        EXPECT_TRUE(place.Scratch().isEmpty());
         EXPECT_TRUE(FilesBelow(place.Data(), QStringLiteral("*~")).isEmpty());
     }
 }
@@ -216,7 +221,7 @@ TEST_F(FolderImportTest, SecondImportHasNothingNew) {
         EXPECT_TRUE(second.events.isEmpty());
         EXPECT_TRUE(again.details.isEmpty());
         EXPECT_EQ(DatabaseFiles(place.DeviceFolder()), files);
-        EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+        EXPECT_TRUE(place.Scratch().isEmpty());
 
         // A device removed from the list comes back with its data.
         Fixture::Exec(DataPaths::MainDatabase(place.Data()),
@@ -381,7 +386,7 @@ TEST_F(FolderImportTest, FailedConversionsLeaveTheirPartOrLogOut) {
         EXPECT_EQ(db->execAndGet("pragma integrity_check").getString(), "ok") << file.toStdString();
     }
     EXPECT_TRUE(FilesBelow(place.Data(), QStringLiteral("*~")).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+    EXPECT_TRUE(place.Scratch().isEmpty());
 
     ASSERT_TRUE(QDir(place.Export()).removeRecursively());
     ExportDevice(device, place.Export(), TExportForm::Text);
@@ -439,7 +444,7 @@ TEST_F(FolderImportTest, SerialNumberThatWouldLeaveTheDataFolderIsRefused) {
                                    .arg(config.serial)}));
         EXPECT_FALSE(QFileInfo::exists(place.dir.filePath(QStringLiteral("outside"))));
         EXPECT_TRUE(QDir(place.Data()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+        EXPECT_TRUE(place.Scratch().isEmpty());
     }
 }
 
