@@ -114,6 +114,7 @@ bool TDeviceEditing::DeleteDevice(const QString& serialNo, bool fromDisk, QStrin
     const TDevice* device = FSession.FindDevice(serialNo);
     if (!device)
         return true;
+    emit FSession.DataRemoving(serialNo, QString());
     const QString folder = device->Folder();
     TDBManager(FSession.Devices().Folder).MarkDeviceDeleted(*device);
     const bool moved = !fromDisk || MoveToTrash(folder, error);
@@ -126,6 +127,7 @@ bool TDeviceEditing::DeleteLog(const QString& serialNo, const QString& logName, 
     const TGroupLog* log = FSession.FindLog(serialNo, logName);
     if (!log)
         return true;
+    emit FSession.DataRemoving(serialNo, logName);
     const QString folder = log->DevLogConfDir();
     TDBManager(FSession.Devices().Folder).DeleteLog(log->DeviceFolder(), logName);
     const bool moved = MoveToTrash(folder, error);
@@ -136,6 +138,7 @@ bool TDeviceEditing::DeleteLog(const QString& serialNo, const QString& logName, 
 void TDeviceEditing::RemoveDevice(const QString& serialNo) {
     const auto claim = FSession.Claims().ClaimForRemoval(serialNo);
     if (const TDevice* device = FSession.FindDevice(serialNo)) {
+        emit FSession.DataRemoving(serialNo, QString());
         TDBManager(FSession.Devices().Folder).MarkDeviceDeleted(*device);
         FSession.LoadDevices();
     }

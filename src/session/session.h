@@ -98,6 +98,9 @@ signals:
     void NoteTypesChanged();
     // The tree was reloaded or edited: its items may be new.
     void DevicesChanged();
+    // A device (logName empty) or one of its logs is about to be deleted or removed: windows
+    // showing its data close them first, before its items and folders go.
+    void DataRemoving(const QString& serialNo, const QString& logName);
     // saved is false when the event log file could not be written (the entry is kept).
     void EventAdded(const TEventLogEntry& entry, bool saved);
     void DownloadProgress(const QString& serialNo, int percent);
