@@ -108,9 +108,14 @@ TEST_F(SessionTest, OlderExportImportedAfterANewerDownloadLeavesEverySampleSelec
         ASSERT_TRUE(
             WaitFor([&] { return session->Downloaders().Count() == 0; }, DownloadTimeoutMs));
         const QString deviceFolder = session->FindDevice(serial)->Folder();
+        // A download never asks for a log's own events, which the export adds.
+        auto contents = [&](const QString& file) {
+            return DatabaseContents(QDir(deviceFolder).filePath(file),
+                                    {QStringLiteral("event_log")});
+        };
         QMap<QString, QMap<QString, QStringList>> downloaded;
         for (const QString& file : DatabaseFiles(deviceFolder))
-            downloaded[file] = DatabaseContents(QDir(deviceFolder).filePath(file));
+            downloaded[file] = contents(file);
 
         TRecordingImportSink sink;
         const TImportOutcome outcome = session->Transfers().ImportFolder(exported, sink).outcome;
@@ -119,13 +124,11 @@ TEST_F(SessionTest, OlderExportImportedAfterANewerDownloadLeavesEverySampleSelec
         EXPECT_TRUE(sink.errors.isEmpty()) << sink.errors.join('\n').toStdString();
         for (const TSimLog& log : Device->Logs()) {
             const QString logDatabase = log.name + QStringLiteral("/log.db");
-            EXPECT_EQ(DatabaseContents(QDir(deviceFolder).filePath(logDatabase)),
-                      downloaded.value(logDatabase))
+            EXPECT_EQ(contents(logDatabase), downloaded.value(logDatabase))
                 << logDatabase.toStdString();
             for (int part = 0; part < Device->PartCount(log); ++part) {
                 const QString partDatabase = log.name + QStringLiteral("/part%1.db").arg(part);
-                EXPECT_EQ(DatabaseContents(QDir(deviceFolder).filePath(partDatabase)),
-                          downloaded.value(partDatabase))
+                EXPECT_EQ(contents(partDatabase), downloaded.value(partDatabase))
                     << partDatabase.toStdString();
             }
             const TSelectionResult all =
