@@ -3,10 +3,10 @@
 #include "binding/db_converter.h"
 #include "common/event_log.h"
 #include "import/folder_recognition.h"
+#include "platform/private_folder.h"
 #include "protocol/download_job.h"
 #include "store/data_paths.h"
 #include "store/db_manager.h"
-#include "platform/private_folder.h"
 #include "store/device.h"
 
 #include <QCoreApplication>
@@ -150,11 +150,13 @@ TImportOutcome TFolderImport::Run(const QString& folder) {
 QString TFolderImport::MakeScratchFolder() const {
     if (const QString problem = PreparePrivateFolder(FOptions.tempFolder); !problem.isEmpty())
         throw EError(problem);
-    QTemporaryDir scratch(DataPaths::Join(FOptions.tempFolder, QStringLiteral("~quorvel_data-XXXXXX")));
+    QTemporaryDir scratch(
+        DataPaths::Join(FOptions.tempFolder, QStringLiteral("~quorvel_data-XXXXXX")));
     if (!scratch.isValid())
-        throw EError(Tr(QT_TRANSLATE_NOOP("Import", "Could not create a directory")) +
-                     QStringLiteral(": %1 (%2)").arg(
-                         QDir::toNativeSeparators(FOptions.tempFolder), scratch.errorString()));
+        throw EError(
+            Tr(QT_TRANSLATE_NOOP("Import", "Could not create a directory")) +
+            QStringLiteral(": %1 (%2)")
+                .arg(QDir::toNativeSeparators(FOptions.tempFolder), scratch.errorString()));
     scratch.setAutoRemove(false);
     return scratch.path();
 }
@@ -343,10 +345,9 @@ std::pair<qint64, qint64> TFolderImport::LastSampleIDs(const QString& sourceLog,
     const qint64 destinationId =
         ReadableHighestSampleID(*FManager, DataPaths::PartDatabase(destinationLog, part));
     const QString workPart = DataPaths::PartDatabase(workLog, part);
-    const qint64 sourceId = FNeedsConversion
-                                ? FConverter->ExportLastSampleID(
-                                      DataPaths::PartDatabase(sourceLog, part))
-                                : ReadableHighestSampleID(*FManager, workPart);
+    const qint64 sourceId =
+        FNeedsConversion ? FConverter->ExportLastSampleID(DataPaths::PartDatabase(sourceLog, part))
+                         : ReadableHighestSampleID(*FManager, workPart);
     return {sourceId, destinationId};
 }
 

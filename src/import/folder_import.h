@@ -17,8 +17,8 @@ class TDBManager;
 struct TImportOptions {
     QString dataFolder;
     QString tempFolder = PrivateScratchRoot(); // holds each import's "~quorvel_data-XXXXXX"
-    bool serialiseConversions = true;  // off with the switch pc
-    QStringList logs;                  // the logs to import; empty: every log of the folder
+    bool serialiseConversions = true;          // off with the switch pc
+    QStringList logs;                          // the logs to import; empty: every log of the folder
     // Asked once the device's serial number is known, before anything is written to the data
     // folder; an empty answer refuses the import (the device's data are busy), saying why in
     // refusal when the common text does not fit. The answer is held until the import ends.

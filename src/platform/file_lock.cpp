@@ -25,8 +25,9 @@ bool TFileLock::Take(bool wait) {
     const int fd = ::open(QFile::encodeName(FPath).constData(),
                           O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        FError = QCoreApplication::translate("Platform", "The lock file \"%1\" can not be opened: %2")
-                     .arg(QDir::toNativeSeparators(FPath), QString::fromLocal8Bit(strerror(errno)));
+        FError =
+            QCoreApplication::translate("Platform", "The lock file \"%1\" can not be opened: %2")
+                .arg(QDir::toNativeSeparators(FPath), QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
     int result;

@@ -17,8 +17,8 @@ QString Tr(const char* text) {
 QString Problem(const QString& folder, const struct stat& st) {
     const QString shown = QDir::toNativeSeparators(folder);
     if (!S_ISDIR(st.st_mode))
-        return Tr(QT_TRANSLATE_NOOP("Platform",
-                                    "The scratch folder \"%1\" is refused: it is a link or a file."))
+        return Tr(QT_TRANSLATE_NOOP(
+                      "Platform", "The scratch folder \"%1\" is refused: it is a link or a file."))
             .arg(shown);
     if (st.st_uid != ::geteuid())
         return Tr(QT_TRANSLATE_NOOP("Platform",
@@ -26,7 +26,8 @@ QString Problem(const QString& folder, const struct stat& st) {
             .arg(shown);
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return Tr(QT_TRANSLATE_NOOP(
-                      "Platform", "The scratch folder \"%1\" is refused: other users can write to it."))
+                      "Platform",
+                      "The scratch folder \"%1\" is refused: other users can write to it."))
             .arg(shown);
     return {};
 }
@@ -55,7 +56,8 @@ QString PreparePrivateFolder(const QString& folder) {
         // Made by us with no access for others; a folder planted meanwhile fails the check below.
         ::mkdir(path.constData(), 0700);
         if (::lstat(path.constData(), &st) != 0)
-            return Tr(QT_TRANSLATE_NOOP("Platform", "The scratch folder \"%1\" can not be created."))
+            return Tr(QT_TRANSLATE_NOOP("Platform",
+                                        "The scratch folder \"%1\" can not be created."))
                 .arg(QDir::toNativeSeparators(folder));
     }
     return Problem(folder, st);

@@ -329,8 +329,8 @@ int TDBManager::CountNewLogRows(const QString& sourceLogDatabase,
                                 const QString& targetLogDatabase) const {
     auto db = OpenPair(sourceLogDatabase, targetLogDatabase, false);
     SQLite::Statement q(*db, std::string("select (select count(*) ") + NewPartRows +
-                                 ")+(select count(*) " + NewSettingsRows +
-                                 ")+(select count(*) " + NewEventRows + ");");
+                                 ")+(select count(*) " + NewSettingsRows + ")+(select count(*) " +
+                                 NewEventRows + ");");
     return q.executeStep() ? q.getColumn(0).getInt() : 0;
 }
 
@@ -347,7 +347,6 @@ void TDBManager::AddNewLogRows(const QString& sourceLogDatabase,
     db->exec(std::string("insert into event_log select s.* ") + NewEventRows + ";");
     transaction.commit();
 }
-
 
 int TDBManager::AddLogsByName(const QString& deviceFolder, const QStringList* names) const {
     if (!names)

@@ -49,10 +49,8 @@ protected:
     // download stays running a while.
     void ServeSlowly(int pauseMs) {
         TSimFaults faults;
-        faults.pause << Rule(QStringLiteral("part_nr=1&file=samples=%1")
-                                 .arg(pauseMs)
-                                 .toLatin1()
-                                 .constData());
+        faults.pause << Rule(
+            QStringLiteral("part_nr=1&file=samples=%1").arg(pauseMs).toLatin1().constData());
         Serve(faults, FinishedLogs());
         RegisterServedStandIn();
     }
@@ -124,7 +122,8 @@ TEST_F(CliProcessTest, ProgramKilledWhileHoldingTheLockDoesNotBlockTheNextRun) {
     ServeAgain();
     const CliRun next = Run({QStringLiteral("download"), Serial});
     EXPECT_EQ(next.code, 0) << next.err.toStdString();
-    EXPECT_TRUE(next.out.endsWith(QStringLiteral("Download Completed!\n"))) << next.out.toStdString();
+    EXPECT_TRUE(next.out.endsWith(QStringLiteral("Download Completed!\n")))
+        << next.out.toStdString();
     ExpectEverySample();
 }
 
@@ -141,14 +140,16 @@ TEST_F(CliProcessTest, ScheduleSkipsADeviceThatTheWindowDownloads) {
     window.Plans().SetDevicePlan(*device, true, QStringLiteral("* * * * * * *"));
     ASSERT_TRUE(window.Transfers().Download(Serial, TLogChoice::EveryListedLog()).Succeeded());
 
-    auto schedule = Start({QStringLiteral("schedule"), QStringLiteral("--for"), QStringLiteral("3")});
+    auto schedule =
+        Start({QStringLiteral("schedule"), QStringLiteral("--for"), QStringLiteral("3")});
     ASSERT_TRUE(WaitFor([&] { return schedule->state() == QProcess::NotRunning; }, 30000));
     const QString out = QString::fromUtf8(schedule->readAllStandardOutput());
     EXPECT_EQ(schedule->exitCode(), 0);
     EXPECT_TRUE(out.contains(QStringLiteral("[SIM0001] The planned download is skipped: another "
                                             "program downloads or imports the device.")))
         << out.toStdString();
-    EXPECT_FALSE(out.contains(QStringLiteral("Data downloading has been started"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Data downloading has been started")))
+        << out.toStdString();
     EXPECT_TRUE(window.Downloaders().IsDownloading(Serial));
     window.Transfers().AbortDownload(Serial);
     ASSERT_TRUE(WaitFor([&] { return window.Downloaders().Count() == 0; }, 30000));

@@ -74,9 +74,9 @@ TEST(PrivateFolder, FolderOfAnotherUserIsRefused) {
     ASSERT_TRUE(QDir().mkdir(foreign));
     ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0700), 0);
     ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), nobody->pw_uid, nobody->pw_gid), 0);
-    EXPECT_EQ(PreparePrivateFolder(foreign),
-              QStringLiteral("The scratch folder \"%1\" is refused: another user owns it.")
-                  .arg(foreign));
+    EXPECT_EQ(
+        PreparePrivateFolder(foreign),
+        QStringLiteral("The scratch folder \"%1\" is refused: another user owns it.").arg(foreign));
 }
 
 // $XDG_RUNTIME_DIR serves only when it is the user's own closed folder.

@@ -22,8 +22,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -214,7 +214,8 @@ TEST_F(DownloadTest, ScratchFolderThatOthersCouldWriteIsNeverUsed) {
         std::function<void(const QByteArray&)> spoil;
         const char* reason;
     } cases[] = {
-        {"shared", false, [](const QByteArray& path) { ASSERT_EQ(::chmod(path.constData(), 01777), 0); },
+        {"shared", false,
+         [](const QByteArray& path) { ASSERT_EQ(::chmod(path.constData(), 01777), 0); },
          "other users can write to it."},
         {"foreign", true,
          [&](const QByteArray& path) {
@@ -231,8 +232,10 @@ TEST_F(DownloadTest, ScratchFolderThatOthersCouldWriteIsNeverUsed) {
         Temp = Dir.filePath(QString::fromLatin1(c.name));
         const QString planted = QDir(Temp).filePath(QStringLiteral("~DEV_SIM0001"));
         TSimDevice(madeUp).ExportTo(QDir(planted).filePath(QStringLiteral("TXT")));
-        ASSERT_TRUE(QFile(QDir(planted).filePath(QStringLiteral("~aborted"))).open(QIODevice::WriteOnly));
-        const QStringList plantedFiles = QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_TRUE(
+            QFile(QDir(planted).filePath(QStringLiteral("~aborted"))).open(QIODevice::WriteOnly));
+        const QStringList plantedFiles =
+            QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         c.spoil(QFile::encodeName(Temp));
 
         const auto sink = Run(TLogChoice::EveryListedLog());
@@ -242,7 +245,8 @@ TEST_F(DownloadTest, ScratchFolderThatOthersCouldWriteIsNeverUsed) {
                   QStringList(QStringLiteral("[SIM0001] The scratch folder \"%1\" is refused: %2")
                                   .arg(Temp, QString::fromLatin1(c.reason))));
         EXPECT_TRUE(Server->Requests().isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, config.serial))));
+        EXPECT_FALSE(QFileInfo::exists(
+            DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, config.serial))));
         EXPECT_EQ(QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), plantedFiles);
     }
     // A private root of the user's own brings the controller's own values.

@@ -93,8 +93,8 @@ TEST_F(SessionTest, OlderExportImportedAfterANewerDownloadLeavesEverySampleSelec
     Serve({}, config);
     const QString serial = QStringLiteral("SIM0001");
     for (TExportForm form : {TExportForm::Text, TExportForm::Databases}) {
-        const QString name = form == TExportForm::Text ? QStringLiteral("text")
-                                                       : QStringLiteral("databases");
+        const QString name =
+            form == TExportForm::Text ? QStringLiteral("text") : QStringLiteral("databases");
         SCOPED_TRACE(name.toStdString());
         const QString exported = Dir.filePath(QStringLiteral("export-") + name);
         ExportDevice(*Device, exported, form);

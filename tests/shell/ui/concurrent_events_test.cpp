@@ -56,8 +56,7 @@ void ConcurrentEventsTest::driveAddedDuringAnImportIsOfferedAfterIt() {
     QString offeredAfter;
     OnNextModal<QMessageBox>([&](QMessageBox& question) {
         OnNextModal<TImportFolderDialog>([&](TImportFolderDialog& chooser) {
-            (importing ? offeredWhileImporting : offeredAfter) =
-                chooser.directory().absolutePath();
+            (importing ? offeredWhileImporting : offeredAfter) = chooser.directory().absolutePath();
             chooser.reject();
         });
         emit FForm->DriveWatcher()->DriveAdded(stick);
@@ -144,9 +143,8 @@ void ConcurrentEventsTest::removalClosesTheGraphsOfItsDataFirst() {
     // The graphs are closed by the time the tree is rebuilt without the data.
     bool closedFirst = false;
     const QObject watch;
-    connect(FSession.get(), &TSession::DevicesChanged, &watch, [&] {
-        closedFirst = graph->Chart().IsEmpty() && !page->ReferenceGraph(reference);
-    });
+    connect(FSession.get(), &TSession::DevicesChanged, &watch,
+            [&] { closedFirst = graph->Chart().IsEmpty() && !page->ReferenceGraph(reference); });
     QString error;
     switch (removal) {
     case 0:
