@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -427,6 +428,43 @@ TEST_F(FolderImportTest, AbortedImportIsCompletedByTheNext) {
         files += 1 + device.PartCount(log);
     EXPECT_EQ(DatabaseFiles(place.DeviceFolder()).size(), files);
     EXPECT_EQ(UpdatedFiles(rest.details).size(), files - 1);
+}
+
+// Each import converts in a scratch folder of its own inside a root that only the user can
+// enter: a folder of the old fixed name planted there with another device's data is never used,
+// and a root that others could write is refused before anything is read or written.
+TEST_F(FolderImportTest, ScratchFolderIsTheImportsOwn) {
+    const TSimDevice device(FinishedLogs());
+    TPlace place;
+    ExportDevice(device, place.Export(), TExportForm::Text);
+    TSimConfig other = FinishedLogs();
+    other.serial = QStringLiteral("PLANTED");
+    const QString planted = QDir(place.Temp()).filePath(QStringLiteral("~quorvel_data"));
+    ExportDevice(TSimDevice(other), planted, TExportForm::Databases);
+    const QStringList plantedFiles = DatabaseFiles(planted);
+
+    TRecordingImportSink sink;
+    QStringList scratchMeanwhile;
+    sink.onProgress = [&](int, double) {
+        if (scratchMeanwhile.isEmpty())
+            scratchMeanwhile = place.Scratch();
+    };
+    ASSERT_EQ(Import(place, sink).outcome, TImportOutcome::Imported);
+    ASSERT_EQ(scratchMeanwhile.size(), 2);
+    scratchMeanwhile.removeOne(QStringLiteral("~quorvel_data"));
+    EXPECT_TRUE(scratchMeanwhile[0].startsWith(QStringLiteral("~quorvel_data-")));
+    EXPECT_EQ(ActiveDevices(place.Data()), QStringList({"SIM0001|Device SIM0001"}));
+    EXPECT_EQ(DatabaseFiles(planted), plantedFiles);
+    EXPECT_EQ(place.Scratch(), QStringList({"~quorvel_data"}));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(place.Temp()).constData(), 0777), 0);
+    TRecordingImportSink refused;
+    EXPECT_EQ(Import(place, refused).outcome, TImportOutcome::Failed);
+    EXPECT_EQ(refused.errors,
+              QStringList(QStringLiteral("The scratch folder \"%1\" is refused: other users "
+                                         "can write to it.")
+                              .arg(place.Temp())));
+    EXPECT_EQ(place.Scratch(), QStringList({"~quorvel_data"}));
 }
 
 TEST_F(FolderImportTest, SerialNumberThatWouldLeaveTheDataFolderIsRefused) {

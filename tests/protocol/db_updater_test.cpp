@@ -1,3 +1,4 @@
+#include "common/errors.h"
 #include "protocol/db_updater.h"
 #include "schema/device_schema.h"
 #include "store/sqlite_util.h"
@@ -68,8 +69,9 @@ TEST_F(UpdaterTest, OtherPartIsReplacedAndAFailedMergeChangesNothing) {
     // target keeps what it had.
     for (const char* name : {"nothing.db", "empty.db"}) {
         SCOPED_TRACE(name);
-        if (QByteArrayView(name) == "empty.db")
+        if (QByteArrayView(name) == "empty.db") {
             ASSERT_TRUE(QFile(New(name)).open(QIODevice::WriteOnly));
+        }
         updater.Source = New(name);
         for (bool merge : {false, true}) {
             updater.Merge = merge;

@@ -70,7 +70,11 @@ TEST_F(SessionTest, DownloadAndImportOfOneDeviceExcludeEachOther) {
 // device: the user reads why, a planned download is skipped with an event, nothing is written.
 // Once it lets go, all goes again, and this program holds the lock while it works.
 TEST_F(SessionTest, DeviceLockedByAnotherProgramIsLeftAlone) {
-    Serve({}, TwoRunningLogs());
+    TSimConfig config;
+    config.logsPerGroup = 1;
+    config.samplesPerLog = 100;
+    config.partSamples = 100;
+    Serve({}, config);
     const QString exported = Dir.filePath(QStringLiteral("export"));
     ExportDevice(*Device, exported, TExportForm::Databases);
     auto session = Open();

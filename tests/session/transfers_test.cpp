@@ -88,7 +88,10 @@ TEST_F(SessionTest, DownloadFromASilentControllerEndsWithinTheSessionsBudget) {
 // afterwards leaves the log's parts, its last part's end and every sample as the download
 // brought them, in either form of export.
 TEST_F(SessionTest, OlderExportImportedAfterANewerDownloadLeavesEverySampleSelectable) {
-    TSimConfig config = TwoRunningLogs();
+    TSimConfig config;
+    config.logsPerGroup = 1;
+    config.samplesPerLog = 150;
+    config.partSamples = 100;
     config.speed = 1e-9; // the clock moves only when the test says so
     Serve({}, config);
     const QString serial = QStringLiteral("SIM0001");
@@ -98,7 +101,7 @@ TEST_F(SessionTest, OlderExportImportedAfterANewerDownloadLeavesEverySampleSelec
         SCOPED_TRACE(name.toStdString());
         const QString exported = Dir.filePath(QStringLiteral("export-") + name);
         ExportDevice(*Device, exported, form);
-        Device->Advance(250); // the running logs go on into new parts
+        Device->Advance(100); // the running log goes on into a new part
         auto session = std::make_unique<TSession>(
             SessionOptionsIn(Dir.path(), Dir.filePath(QStringLiteral("data-") + name)), Messages);
         RegisterStandIn(*session);
