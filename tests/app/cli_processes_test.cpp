@@ -1,5 +1,6 @@
 #include "cli_data_test.h"
 #include "platform/system_info.h"
+#include "protocol/downloader_list.h"
 #include "session/device_editing.h"
 #include "session/download_plans.h"
 #include "session/session.h"
@@ -45,7 +46,7 @@ protected:
             ms);
         return out;
     }
-    // The stand-in with finished logs, whose part 1 of each log pauses mid-answer so that a
+    // The stand-in with a finished log, whose part 1 pauses mid-answer so that a
     // download stays running a while.
     void ServeSlowly(int pauseMs) {
         TSimFaults faults;
@@ -63,6 +64,7 @@ protected:
     static TSimConfig FinishedLogs() {
         TSimConfig config;
         config.running = false;
+        config.logsPerGroup = 1;
         config.samplesPerLog = 250;
         config.partSamples = 100;
         return config;
@@ -141,7 +143,7 @@ TEST_F(CliProcessTest, ScheduleSkipsADeviceThatTheWindowDownloads) {
     ASSERT_TRUE(window.Transfers().Download(Serial, TLogChoice::EveryListedLog()).Succeeded());
 
     auto schedule =
-        Start({QStringLiteral("schedule"), QStringLiteral("--for"), QStringLiteral("3")});
+        Start({QStringLiteral("schedule"), QStringLiteral("--for"), QStringLiteral("2")});
     ASSERT_TRUE(WaitFor([&] { return schedule->state() == QProcess::NotRunning; }, 30000));
     const QString out = QString::fromUtf8(schedule->readAllStandardOutput());
     EXPECT_EQ(schedule->exitCode(), 0);
