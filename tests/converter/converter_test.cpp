@@ -237,8 +237,8 @@ TEST_F(ConverterTest, DatabasesAreTheBytesOfTheOneThreadConversion) {
         const char* db;
         const char* sha256;
     } cases[] = {
-        {"part0.db", "PART0"},
-        {"log.db", "LOGDB"},
+        {"part0.db", "266deb2b36e5c299260b8d9d7f0aae59f32b8ecf01f7e70bf5c11ea660144f5c"},
+        {"log.db", "611e64082f91a5941933b8ce557d62760fa87fbac3870e3f59d2e2985e445982"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Convert(c.db), 0) << c.db;
