@@ -139,8 +139,8 @@ TFleetRun RunFleet(const QString& data, TFleet& fleet) {
     QSet<QString> completed;
     QByteArray pending;
     TFleetRun run;
-    const qint64 toFire = QDateTime::currentDateTime().msecsTo(
-        QDateTime(fire.date(), QTime(fire.time().hour(), fire.time().minute(), fire.time().second())));
+    const qint64 toFire = QDateTime::currentDateTime().msecsTo(QDateTime(
+        fire.date(), QTime(fire.time().hour(), fire.time().minute(), fire.time().second())));
     QElapsedTimer clock;
     clock.start();
     while (ended.size() < Controllers && cli.state() == QProcess::Running &&

@@ -1,7 +1,7 @@
 // The current-measurement page under load: ten stand-in controllers (or DEVICES, the second
-// argument) polled every three seconds by the program's window, one of them on screen. Prints the cost of one refresh of the 60-row
-// table (every value changed) and the main thread's busiest stretch over the run, measured as
-// the longest gap between the ticks of a 1 ms timer.
+// argument) polled every three seconds by the program's window, one of them on screen. Prints the
+// cost of one refresh of the 60-row table (every value changed) and the main thread's busiest
+// stretch over the run, measured as the longest gap between the ticks of a 1 ms timer.
 #include "common/message_sink.h"
 #include "live/curr_meas_device.h"
 #include "live/ui/current_page.h"

@@ -170,9 +170,9 @@ TStart StartWindow(const QString& data, const QString& scratch, int pollSeconds)
 }
 
 void Print(const char* what, const TStart& start, double floorMs) {
-    std::printf("%-44s %7.0f ms (%.2fx the floor), peak %4.0f MB, %d logs; after polling %4.0f MB\n",
-                what, start.usableMs, start.usableMs / floorMs, start.peakMb, start.logs,
-                start.pollingPeakMb);
+    std::printf(
+        "%-44s %7.0f ms (%.2fx the floor), peak %4.0f MB, %d logs; after polling %4.0f MB\n", what,
+        start.usableMs, start.usableMs / floorMs, start.peakMb, start.logs, start.pollingPeakMb);
 }
 
 } // namespace

@@ -342,9 +342,9 @@ void TSQLTableConverter::ParseBlocks(const std::vector<TColumnKind>& kinds, TRow
                                     static_cast<uint32_t>(SizeBytes()));
                     for (size_t column = 0; column < mapped; ++column)
                         if (ColumnMap[column] >= 0)
-                            block.values.push_back(ReadFieldValue(
-                                fields.Field(static_cast<size_t>(ColumnMap[column])), kinds[column],
-                                block.texts));
+                            block.values.push_back(
+                                ReadFieldValue(fields.Field(static_cast<size_t>(ColumnMap[column])),
+                                               kinds[column], block.texts));
                     block.positions.push_back(position);
                     --rowsLeft;
                 }

@@ -15,9 +15,8 @@ namespace {
 QString FilesSignature(const QString& logFolder) {
     const QDir dir(logFolder);
     QString signature;
-    const QStringList names =
-        dir.entryList({QStringLiteral("log.db"), QStringLiteral("part*.db")}, QDir::Files,
-                      QDir::Name);
+    const QStringList names = dir.entryList({QStringLiteral("log.db"), QStringLiteral("part*.db")},
+                                            QDir::Files, QDir::Name);
     for (const QString& name : names) {
         struct stat info {};
         if (::stat(QFile::encodeName(dir.filePath(name)).constData(), &info) != 0)
