@@ -121,7 +121,8 @@ QUrl ResolveAppletAddress(const QString& address, const QString& programFolder) 
     QString path = address.left(question).replace(u'\\', u'/');
     if (QDir::isRelativePath(path))
         path = QDir(programFolder).filePath(path);
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+    // A NUL names no file; Qt would warn of a broken file name for each such address.
+    if (!path.isEmpty() && !path.contains(QChar()) && QFileInfo(path).isFile()) {
         QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         if (question >= 0)
             url.setQuery(address.mid(question + 1), QUrl::TolerantMode);

@@ -172,4 +172,16 @@ TEST_F(ResolveAppletAddressTest, LocalPagesBecomeFileUrlsWithTheirQuery) {
     }
 }
 
+// Found by fuzzing: an address holding a NUL made Qt warn of a broken file name on every call.
+TEST_F(ResolveAppletAddressTest, ANulNamesNoFileAndWarnsOfNothing) {
+    static int warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) { ++warnings; });
+    const QUrl url = ResolveAppletAddress(
+        QStringLiteral("Sites/Demo/index.html") + QChar() + QStringLiteral("?x=1"), FDir.path());
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(url.isLocalFile());
+    EXPECT_EQ(warnings, 0);
+}
+
 } // namespace
