@@ -112,6 +112,21 @@ int main(int argc, char* argv[]) {
     for (int k = 0; k < 6; ++k)
         log.Channels.FindOrAddByNum(k + 1)->SetID(k);
     EnsureAllParts(log);
+    {
+        // What focusing the log computes: the log read afresh (log.db and its end parts), all its
+        // parts' bounds, and the selection's sample count for the last 3,000 logging periods.
+        QElapsedTimer focus;
+        focus.start();
+        TGroupLog fresh(dir.path(), nullptr);
+        fresh.SetLogName(layout.name);
+        (void)fresh.Load(nullptr, nullptr);
+        const TDateTime end = fresh.EndLogTimeMeas();
+        const SelectionInfo last = ComputeSelectionInfo(
+            fresh, end - 3000 * layout.raster / SecondsPerDay, end, TReduction{true, 0, 40000});
+        std::printf(
+            "focus (log read, selection of the last 3,000 periods: %lld samples): %.1f ms\n",
+            last.count, Milliseconds(focus));
+    }
     const QString anchorDb = BuildAnchor(dir.path(), layout.parts);
     const qint64 count = qint64(layout.parts) * layout.samplesPerPart;
     const double anchor = AnchorMs(anchorDb, 0, count);

@@ -1,12 +1,15 @@
 // Full load of a data folder of 20 devices x 50 logs x 3 parts (1,000 samples each), and a
-// reload of the loaded tree, with and without stored settings.
+// reload of the loaded tree, with and without stored settings; the full load also without the
+// log summaries of the data folder (every part read as at the first start).
 #include "common/message_sink.h"
 #include "store/data_paths.h"
 #include "store/device.h"
+#include "store/log_summaries.h"
 
 #include "fixture_builder.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +114,14 @@ int main() {
     }
     for (const TStoredSettings stored : {TStoredSettings::Skip, TStoredSettings::Apply})
         MeasureMode(dir.path(), stored, &sink);
+    QList<double> unsummarised;
+    for (int run = 0; run < Runs; ++run) {
+        QFile::remove(DataPaths::Join(dir.path(), TLogSummaries::FileName()));
+        TDevices tree(dir.path());
+        unsummarised << TimedLoad(tree, TStoredSettings::Apply, &sink);
+    }
+    std::printf("full load without log summaries (with stored settings): %.1f ms\n",
+                Median(unsummarised));
     std::printf("(medians of %d runs)\n", Runs);
     return 0;
 }
