@@ -84,4 +84,32 @@ TEST_F(SessionTest, DownloadFromASilentControllerEndsWithinTheSessionsBudget) {
     ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }, 10000));
 }
 
+// An import that stops at a copy it cannot make keeps the files it copied before: the windows
+// load the devices again for them, although the device was known and the import failed.
+TEST_F(SessionTest, ImportThatFailsAfterCopyingChangesTheDevices) {
+    TSimConfig config = TwoRunningLogs();
+    config.runningLogs = 0;
+    Serve({}, config);
+    const QString exported = Dir.filePath(QStringLiteral("export"));
+    ExportDevice(*Device, exported, TExportForm::Databases);
+    auto session = Open();
+    const TSimLog& second = Device->Logs()[1];
+    TRecordingImportSink first;
+    ASSERT_EQ(session->Transfers().ImportFolder(exported, first, {Device->Logs()[0].name}).outcome,
+              TImportOutcome::Imported);
+    const QString logFolder = DataPaths::LogFolder(
+        DataPaths::DeviceFolder(session->Settings().DataFolder, QStringLiteral("SIM0001")),
+        second.name);
+    // A folder where the log's last part goes: that copy cannot replace it.
+    ASSERT_TRUE(QDir().mkpath(DataPaths::PartDatabase(logFolder, Device->PartCount(second) - 1)));
+    TRecordingImportSink failing;
+    const TTransfers::TImportResult result = session->Transfers().ImportFolder(exported, failing);
+    EXPECT_NE(result.outcome, TImportOutcome::Imported);
+    ASSERT_TRUE(result.import);
+    EXPECT_FALSE(result.import->DeviceAdded());
+    ASSERT_TRUE(result.import->Copier());
+    EXPECT_GT(result.import->Copier()->CopiedFiles(), 0);
+    EXPECT_TRUE(result.ChangedDevices());
+}
+
 } // namespace

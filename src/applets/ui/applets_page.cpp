@@ -92,7 +92,10 @@ TAppletsPage::TAppletsPage(TSession& session, QWidget* parent)
     LoadApplets();
 }
 
-TAppletsPage::~TAppletsPage() = default;
+TAppletsPage::~TAppletsPage() {
+    for (const QPointer<TWebBrowserForm>& form : FWindows)
+        delete form.data();
+}
 
 QWidget* TAppletsPage::CreateFields() {
     auto* fields = new QWidget(this);
@@ -181,6 +184,9 @@ void TAppletsPage::ChangeApplet() {
     FApplets[row].Name = FName->text();
     FApplets[row].URL = FAddress->text();
     FSession.Applets().Change(FApplets[row]);
+    // An open window follows at once.
+    if (TWebBrowserForm* form = FindWindow(FApplets[row].ID))
+        form->ShowApplet(FApplets[row].Name, AppletAddress(FApplets[row]));
     ShowApplets(row);
 }
 
@@ -189,20 +195,24 @@ void TAppletsPage::DeleteApplet() {
     if (row < 0 || FApplets[row].BuiltIn)
         return;
     FSession.Applets().Delete(FApplets[row].ID);
+    if (TWebBrowserForm* form = FindWindow(FApplets[row].ID)) {
+        std::erase(FWindows, form);
+        delete form;
+    }
     FApplets.removeAt(row);
     ShowApplets(row);
 }
 
 void TAppletsPage::SendToBack() {
     window()->lower();
-    if (!FWindows.empty())
+    if (!FWindows.empty() && FWindows.front())
         FWindows.front()->activateWindow();
 }
 
 TWebBrowserForm* TAppletsPage::FindWindow(int appletId) const {
-    for (const auto& form : FWindows)
-        if (form->AppletId() == appletId)
-            return form.get();
+    for (const QPointer<TWebBrowserForm>& form : FWindows)
+        if (form && form->AppletId() == appletId)
+            return form;
     return nullptr;
 }
 
@@ -225,9 +235,8 @@ TWebBrowserForm* TAppletsPage::OpenApplet(int row, bool keepFocus) {
     const TAppletItem& applet = FApplets[row];
     TWebBrowserForm* form = FindWindow(applet.ID);
     if (!form) {
-        FWindows.push_back(
-            std::make_unique<TWebBrowserForm>(applet.ID, applet.Name, AppletAddress(applet)));
-        form = FWindows.back().get();
+        form = new TWebBrowserForm(applet.ID, applet.Name, AppletAddress(applet), window());
+        FWindows.push_back(form);
         connect(form, &TWebBrowserForm::ShowMainWindowRequested, this, [this] {
             if (ShowMainWindow)
                 ShowMainWindow();
@@ -246,9 +255,9 @@ TWebBrowserForm* TAppletsPage::OpenApplet(int row, bool keepFocus) {
 void TAppletsPage::ArrangeWindows(int columns, int rows) {
     const QRect area = screen()->availableGeometry();
     int cell = 0;
-    for (const auto& form : FWindows) {
+    for (const QPointer<TWebBrowserForm>& form : FWindows) {
         // A window the user closed keeps no cell.
-        if (!form->isVisible())
+        if (!form || !form->isVisible())
             continue;
         const QRect place = TileCell(cell++, columns, rows, area);
         form->setWindowState(form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
