@@ -1764,6 +1764,10 @@ in the settings of selected device.</source>
         <source>Dock</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

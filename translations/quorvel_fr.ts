@@ -1769,6 +1769,10 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
         <source>Dock</source>
         <translation>Ancrer</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>
