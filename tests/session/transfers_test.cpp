@@ -93,10 +93,13 @@ TEST_F(SessionTest, ImportThatFailsAfterCopyingChangesTheDevices) {
     const QString exported = Dir.filePath(QStringLiteral("export"));
     ExportDevice(*Device, exported, TExportForm::Databases);
     auto session = Open();
+    RegisterStandIn(*session);
+    ASSERT_TRUE(session->LoadDevices());
     const TSimLog& second = Device->Logs()[1];
     TRecordingImportSink first;
     ASSERT_EQ(session->Transfers().ImportFolder(exported, first, {Device->Logs()[0].name}).outcome,
-              TImportOutcome::Imported);
+              TImportOutcome::Imported)
+        << first.errors.join(u'|').toStdString();
     const QString logFolder = DataPaths::LogFolder(
         DataPaths::DeviceFolder(session->Settings().DataFolder, QStringLiteral("SIM0001")),
         second.name);

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -142,9 +143,13 @@ void TAppletsPage::LoadApplets() {
 }
 
 void TAppletsPage::ShowApplets(int selectRow) {
-    FList->clear();
-    for (const TAppletItem& applet : FApplets)
-        FList->addTopLevelItem(AppletRow(applet, palette()));
+    {
+        // The rows are rebuilt from the list as it is now: no selection of the old rows counts.
+        const QSignalBlocker blocker(FList);
+        FList->clear();
+        for (const TAppletItem& applet : FApplets)
+            FList->addTopLevelItem(AppletRow(applet, palette()));
+    }
     if (FList->topLevelItemCount() > 0)
         FList->setCurrentItem(
             FList->topLevelItem(std::clamp(selectRow, 0, int(FApplets.size()) - 1)));

@@ -267,6 +267,7 @@ void GraphFormTest::channelMenuOpensTheChannelsSettings() {
 // Channel 2 as a binary channel: drawn as steps in the lowest part of the chart, its axis
 // naming its two levels; channel 1 stays above it. A manual range is the user's.
 void GraphFormTest::binaryChannelStepsInABandOfItsOwn() {
+    FForm->show(); // loads the devices, before the change
     TGroupLog* log = FSession->FindLog(Serial, QStringLiteral("g0_2012_01_03_13_36_23"));
     TChannel* valve = log->Channels.Item(1);
     valve->SetFormat(1);

@@ -4,7 +4,6 @@
 #include "modal_answers.h"
 #include "platform/drive_watcher.h"
 #include "qtest_registry.h"
-#include "widgets/please_wait_form.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -59,7 +58,7 @@ void ImportFolderDialogTest::importBringsAnExportedFolderIn() {
     QTimer watch;
     watch.setInterval(0);
     connect(&watch, &QTimer::timeout, this, [&] {
-        const auto* wait = FForm->findChild<TPleaseWaitForm*>();
+        const auto* wait = FForm->findChild<QWidget*>(QStringLiteral("PleaseWaitForm"));
         const auto* task = FForm->findChild<TTaskForm*>();
         const bool waiting = wait && wait->isVisible();
         const bool tasking = task && task->isVisible() && !task->CloseButton()->isEnabled();
