@@ -847,7 +847,7 @@
     <name>Notes</name>
     <message>
         <source>The folder of &quot;%1&quot; no longer exists.</source>
-        <translation>Le dossier de « %1 » n'existe plus.</translation>
+        <translation>Le dossier de « %1 » n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
-        <translation>Les données de l'appareil %1 sont en cours de téléchargement ou d'importation par un autre programme. Veuillez réessayer plus tard.</translation>
+        <translation>Les données de l&apos;appareil %1 sont en cours de téléchargement ou d&apos;importation par un autre programme. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The planned download is skipped: another program downloads or imports the device.</source>
