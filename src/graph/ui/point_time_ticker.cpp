@@ -22,16 +22,27 @@ int TPointTimeTicker::LabelRoom() const {
     return label + 2 * metrics.averageCharWidth();
 }
 
-// A step of 1, 2 or 5 times a power of ten points, no less than one point, no less than the
-// asked tick count gives and no less than a label's room on the axis.
-double TPointTimeTicker::getTickStep(const QCPRange& range) {
-    double wanted = std::max(range.size() / std::max(tickCount(), 1), 1.0);
-    const int length = FAxis.axisRect() ? FAxis.axisRect()->width() : 0;
-    if (length > 0)
-        wanted = std::max(wanted, range.size() * LabelRoom() / length);
+namespace {
+
+// The smallest of 1, 2 or 5 times a power of ten that is at least wanted.
+double NiceStepAtLeast(double wanted) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(wanted)));
     for (const double mantissa : {1.0, 2.0, 5.0})
         if (mantissa * magnitude >= wanted * (1 - 1e-9))
             return mantissa * magnitude;
     return 10 * magnitude;
+}
+
+} // namespace
+
+// The step QCustomPlot would take for the tick count, unless the labels need more room; whole
+// points only, since only they have a time.
+double TPointTimeTicker::getTickStep(const QCPRange& range) {
+    double least = 1;
+    if (const int length = FAxis.axisRect() ? FAxis.axisRect()->width() : 0; length > 0)
+        least = std::max(least, range.size() * LabelRoom() / length);
+    const double step = QCPAxisTicker::getTickStep(range);
+    if (step >= least && std::fmod(step, 1.0) == 0)
+        return step;
+    return NiceStepAtLeast(std::max(step, least));
 }
