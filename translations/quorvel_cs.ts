@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation>TCPFirstIP musí být adresa IPv4, např. 192.168.1.1.</translation>
     </message>
+    <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Nastavení %1: uloženou hodnotu „%2“ nelze použít; místo ní se používá „%3“.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>

@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation>TCPFirstIP muss eine IPv4-Adresse sein, z. B. 192.168.1.1.</translation>
     </message>
+    <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Einstellung %1: Der gespeicherte Wert „%2“ kann nicht verwendet werden; stattdessen wird „%3“ verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>

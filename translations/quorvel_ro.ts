@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation>TCPFirstIP trebuie să fie o adresă IPv4, de exemplu 192.168.1.1.</translation>
     </message>
+    <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Setarea %1: valoarea salvată „%2” nu poate fi folosită; se folosește „%3” în locul ei.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
