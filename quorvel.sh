@@ -125,9 +125,14 @@ run_headless() {
   echo "== reduced selection of $log (averages of 20 rows)"
   demo_cli select "$SERIAL" "$log" --omit 0 --max 20
   demo_cli select "$SERIAL" "$log" --omit 0 --max 20 --csv "$DEMO/demo.csv"
+  demo_cli report "$SERIAL" "$log" --omit 0 --max 200 --pdf "$DEMO/demo_report.pdf"
+  demo_cli graph "$SERIAL" "$log" --omit 0 --max 2000 \
+    --image "$DEMO/demo_graph.png"
   screenshot "$DEMO/main_window.png" >/dev/null
   echo "== files"
   echo "CSV file:   $DEMO/demo.csv"
+  echo "Report:     $DEMO/demo_report.pdf"
+  echo "Graph:      $DEMO/demo_graph.png"
   echo "Screenshot: $DEMO/main_window.png"
 }
 

@@ -1819,6 +1819,10 @@ v nastavení vybraného zařízení.</translation>
         <source>Dock</source>
         <translation>Ukotvit</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavení...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

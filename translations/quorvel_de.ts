@@ -1819,6 +1819,10 @@ in den Einstellungen des ausgewählten Geräts.</translation>
         <source>Dock</source>
         <translation>Andocken</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Update of log &quot;%1&quot; has been ommited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update of log &quot;%1&quot; has been omitted.</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Maximas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxima</translation>
     </message>
     <message>
         <source>Minimas</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima</translation>
     </message>
     <message>
         <source>[Max - Min]</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>Windows arragement</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows arrangement</translation>
     </message>
     <message>
         <source>There is no device with specified number!
@@ -1812,6 +1812,10 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

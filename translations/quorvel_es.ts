@@ -1819,6 +1819,10 @@ en la configuración del dispositivo seleccionado.</translation>
         <source>Dock</source>
         <translation>Acoplar</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

@@ -851,7 +851,7 @@
     <name>Notes</name>
     <message>
         <source>The folder of &quot;%1&quot; no longer exists.</source>
-        <translation>Le dossier de « %1 » n'existe plus.</translation>
+        <translation>Le dossier de « %1 » n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
-        <translation>Les données de l'appareil %1 sont en cours de téléchargement ou d'importation par un autre programme. Veuillez réessayer plus tard.</translation>
+        <translation>Les données de l&apos;appareil %1 sont en cours de téléchargement ou d&apos;importation par un autre programme. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The planned download is skipped: another program downloads or imports the device.</source>
@@ -1818,6 +1818,10 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Dock</source>
         <translation>Ancrer</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
     </message>
 </context>
 <context>

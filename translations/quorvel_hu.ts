@@ -1819,6 +1819,10 @@ a kiválasztott készülék beállításaiban.</translation>
         <source>Dock</source>
         <translation>Dokkolás</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

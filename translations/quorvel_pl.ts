@@ -1819,6 +1819,10 @@ w ustawieniach wybranego urządzenia.</translation>
         <source>Dock</source>
         <translation>Zadokuj</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

@@ -1819,6 +1819,10 @@ in the settings of selected device.</source>
         <source>Dock</source>
         <translation>Andocare</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Setări...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

@@ -1819,6 +1819,10 @@ in the settings of selected device.</source>
         <source>Dock</source>
         <translation>Закрепить</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
 </context>
 <context>
     <name>TGroupFields</name>

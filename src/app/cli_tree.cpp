@@ -8,7 +8,7 @@ void PrintLog(const TGroupLog& log, QTextStream& out) {
         << TCli::tr("%1 samples").arg(log.MeasCount())
         << (log.LogFinished() ? QString() : QStringLiteral("  ") + TCli::tr("(running)")) << '\n';
     for (const TChannel* channel : log.Channels)
-        out << "      ch" << channel->Num() << "  " << channel->Name() << "  "
+        out << "      ch" << channel->Num() + 1 << "  " << channel->Name() << "  "
             << channel->GetModeText() << '\n';
 }
 

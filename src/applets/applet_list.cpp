@@ -1,12 +1,19 @@
 #include "applets/applet_list.h"
 
-QList<TAppletItem> TAppletList::Load() const {
-    return MainDb().LoadApplets();
+#include <algorithm>
+
+QList<TAppletItem> TAppletList::Load() {
+    QList<TAppletItem> applets = MainDb().LoadApplets();
+    for (const TAppletItem& applet : applets)
+        FHighestId = std::max(FHighestId, applet.ID);
+    return applets;
 }
 
 TAppletItem TAppletList::Add(const QList<TAppletItem>& applets, const QString& name,
-                             const QString& address) const {
-    const TAppletItem applet{applets.isEmpty() ? 1 : applets.last().ID + 1, name, address, false};
+                             const QString& address) {
+    for (const TAppletItem& applet : applets)
+        FHighestId = std::max(FHighestId, applet.ID);
+    const TAppletItem applet{++FHighestId, name, address, false};
     MainDb().SaveApplet(applet);
     return applet;
 }

@@ -10,10 +10,10 @@ class TAppletList {
 public:
     explicit TAppletList(QString dataFolder) : FDataFolder(std::move(dataFolder)) {}
 
-    QList<TAppletItem> Load() const;
-    // A new applet numbered after the last one of applets, stored.
-    TAppletItem Add(const QList<TAppletItem>& applets, const QString& name,
-                    const QString& address) const;
+    QList<TAppletItem> Load();
+    // A new applet, stored, numbered after the highest number this list has seen, so that a
+    // deleted applet's number (and the window it had) never comes back in this run.
+    TAppletItem Add(const QList<TAppletItem>& applets, const QString& name, const QString& address);
     void Change(const TAppletItem& applet) const;
     void Delete(int id) const;
     // The demo applet's name in the language of the moment.
@@ -25,4 +25,5 @@ private:
     TMainDBManager MainDb() const { return TMainDBManager(FDataFolder); }
 
     QString FDataFolder;
+    int FHighestId = -1;
 };

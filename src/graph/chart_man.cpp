@@ -362,6 +362,45 @@ void TChartMan::SelectSeries(int series, bool highlight) {
     FHighlighted = highlight;
 }
 
+double BinaryBandsHeight(int bands) {
+    return bands <= 0 ? 0 : std::min(0.1 * bands, 0.4);
+}
+
+std::pair<double, double> BinaryBandRange(int band, int bands) {
+    const double height = BinaryBandsHeight(bands) / std::max(bands, 1);
+    // 0 and 1 at a fifth and four fifths of the band.
+    const double zero = (band + 0.2) * height;
+    const double one = (band + 0.8) * height;
+    const double unit = one - zero;
+    return {-zero / unit, (1 - zero) / unit};
+}
+
+std::pair<double, double> AboveBinaryBands(double low, double high, int bands) {
+    const double reserved = BinaryBandsHeight(bands);
+    if (reserved <= 0)
+        return {low, high};
+    return {low - (high - low) * reserved / (1 - reserved), high};
+}
+
+// A shown binary channel on an axis of its own without a manual range.
+bool TChartMan::HasBinaryBand(int channel) const {
+    const TChannel* source = SourceChannel(channel);
+    return Shown(channel) && source->Format() == 1 && !CommonScale() &&
+           !FChannels[channel].common && !source->ChartManualRange();
+}
+
+int TChartMan::BinaryBandCount() const {
+    int bands = 0;
+    for (int channel = 0; channel < FChannels.size(); ++channel)
+        if (HasBinaryBand(channel))
+            ++bands;
+    return bands;
+}
+
+bool TChartMan::ShowsLog() const {
+    return FSource && FSource->CurrentLog;
+}
+
 TAxisLook TChartMan::AxisOf(int channel) const {
     const TChannelState& c = FChannels[channel];
     const TChannel* source = SourceChannel(channel);
@@ -378,12 +417,19 @@ TAxisLook TChartMan::AxisOf(int channel) const {
         look.side = c.common ? TAxisSide::Right : TAxisSide::Left;
         break;
     }
+    look.binary = source->Format() == 1;
     if (CommonScale() || c.common) {
         look.range = TAutoRange::Common;
     } else if (source->ChartManualRange()) {
         look.range = TAutoRange::Manual;
         look.min = source->ChartMin();
         look.max = source->ChartMax();
+    }
+    if (HasBinaryBand(channel)) {
+        look.band = 0;
+        for (int other = 0; other < channel; ++other)
+            if (HasBinaryBand(other))
+                ++look.band;
     }
     if (c.common) {
         look.tickColour = look.labelColour = RGBColor(0, 0, 0);

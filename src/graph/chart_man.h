@@ -10,6 +10,7 @@
 #include <QVector>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class TChannel;
 class TGraphLogData;
@@ -64,6 +65,9 @@ enum class TAutoRange { Own, Common, Manual };
 // What the chart shows of one channel's Y axis.
 struct TAxisLook {
     bool visible = false;
+    // A binary channel: drawn as steps; with its own automatic range in a band of its own.
+    bool binary = false;
+    int band = -1; // from 0, the lowest; -1 for none
     TAxisSide side = TAxisSide::Left;
     TAutoRange range = TAutoRange::Own;
     double min = 0; // manual range
@@ -71,6 +75,15 @@ struct TAxisLook {
     TColorRef tickColour = 0;
     TColorRef labelColour = 0;
 };
+
+// Binary channels with an automatic range of their own each take a band at the bottom of the
+// chart, as a logic analyser draws its lines, so that a valve switching every few seconds does
+// not paint over the other series. The fraction of the chart's height the bands take together:
+double BinaryBandsHeight(int bands);
+// The axis range that puts a binary channel's 0 and 1 inside its band.
+std::pair<double, double> BinaryBandRange(int band, int bands);
+// A numeric channel's automatic range widened downwards so that its values stay above the bands.
+std::pair<double, double> AboveBinaryBands(double low, double high, int bands);
 
 // The graph's model: turns a generated result set (or a reference's samples) into the points,
 // gaps, legend state, axes, visible range and texts that the chart draws. No widgets here: the
@@ -93,6 +106,8 @@ public:
     void SetSampleSource(std::shared_ptr<const TSampleBuffer> samples, qint64 groupSize);
     // The channels, names, periods and scale of what is drawn; kept by the caller.
     void SetGraphSource(TGraphLogData* source);
+    // Whether a log (not a reference) is drawn: its channels have settings pages.
+    bool ShowsLog() const;
     const TSampleBuffer* Samples() const { return FSamples.get(); }
     qint64 GroupSize() const { return FGroupSize; }
 
@@ -140,6 +155,8 @@ public:
     bool Highlighted() const { return FHighlighted; }
     void SelectSeries(int series, bool highlight);
     TAxisLook AxisOf(int channel) const;
+    // How many shown binary channels have a band of their own.
+    int BinaryBandCount() const;
     // "Quick hide channels": a hidden channel keeps its points.
     bool QuickHide = false;
     // Whether the chart holds the channel's points (a hidden channel's are freed).
@@ -173,6 +190,7 @@ private:
         bool loaded = true;
     };
     TChannel* SourceChannel(int channel) const;
+    bool HasBinaryBand(int channel) const;
     void ApplyBox(int channel, TBoxState state);
     std::pair<TDateTime, TDateTime> VisibleTimes() const;
 

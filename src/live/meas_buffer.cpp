@@ -70,14 +70,19 @@ void TMeasCircularBuffer::ResetMinMax() {
     FMaximum = FLast;
 }
 
+// After a reading that did not read (NaN) the newest stored reading stays instead, so that the
+// average and the extremes go on from a value.
 void TMeasCircularBuffer::Reset() {
     if (Count() == 0)
         return;
+    const TMeasurement kept =
+        std::isnan(FLast.value) ? FItems[static_cast<size_t>(FWriteIndex)] : FLast;
     FHighIndex = 0;
     FWriteIndex = 0;
     FCursor = 0;
     FAtStart = false;
     FAtEnd = false;
-    FItems.assign(1, FLast);
-    ResetMinMax();
+    FItems.assign(1, kept);
+    FMinimum = kept;
+    FMaximum = kept;
 }

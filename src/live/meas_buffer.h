@@ -30,7 +30,7 @@ public:
     // Mean of the stored values; the last value when nothing is stored.
     double Average();
     void ResetMinMax();
-    // Keeps only the last reading.
+    // Keeps only the last reading (the newest stored one when the last did not read).
     void Reset();
 
     const TMeasurement& Last() const { return FLast; }

@@ -49,10 +49,10 @@ QList<QTranslator*> InstalledCatalogues(QCoreApplication& app) {
     return catalogues;
 }
 
-// The catalogues of code are installed (ours and perhaps Qt's), or none for English.
+// The catalogues of code are installed (ours and perhaps Qt's). English may have none.
 bool InUse(const QList<QTranslator*>& installed, const QString& code) {
-    if (code == English)
-        return installed.isEmpty();
+    if (code == English && installed.isEmpty())
+        return true;
     bool ours = false;
     for (const QTranslator* translator : installed) {
         if (!translator->objectName().startsWith(CatalogueName(code)))
@@ -62,10 +62,12 @@ bool InUse(const QList<QTranslator*>& installed, const QString& code) {
     return ours;
 }
 
+// English takes no Qt catalogue: Qt's texts are English.
 bool InstallWithQtCatalogue(QCoreApplication& app, std::unique_ptr<QTranslator> catalogue,
                             const QString& code) {
-    if (std::unique_ptr<QTranslator> qt = LoadQtCatalogue(code))
-        Install(app, std::move(qt));
+    if (code != English)
+        if (std::unique_ptr<QTranslator> qt = LoadQtCatalogue(code))
+            Install(app, std::move(qt));
     return Install(app, std::move(catalogue));
 }
 
@@ -88,19 +90,21 @@ QString TranslationsFolder() {
     return QDir(ProgramFolder()).filePath(QStringLiteral("translations"));
 }
 
+// The English catalogue only corrects the slips of a few English texts: without it the program
+// speaks English all the same.
 bool InstallTranslation(QCoreApplication& app, const QString& code) {
-    if (code == English)
-        return true;
     std::unique_ptr<QTranslator> catalogue = LoadCatalogue(code);
-    return catalogue && InstallWithQtCatalogue(app, std::move(catalogue), code);
+    if (!catalogue)
+        return code == English;
+    return InstallWithQtCatalogue(app, std::move(catalogue), code);
 }
 
 bool SwitchTranslation(QCoreApplication& app, const QString& code) {
     const QList<QTranslator*> installed = InstalledCatalogues(app);
     if (InUse(installed, code))
         return true;
-    std::unique_ptr<QTranslator> catalogue;
-    if (code != English && !(catalogue = LoadCatalogue(code)))
+    std::unique_ptr<QTranslator> catalogue = LoadCatalogue(code);
+    if (!catalogue && code != English)
         return false;
     RemoveCatalogues(installed);
     return !catalogue || InstallWithQtCatalogue(app, std::move(catalogue), code);

@@ -9,9 +9,10 @@ class QCoreApplication;
 QStringList LanguageCodes();
 // Folder that holds the compiled catalogues, beside the program.
 QString TranslationsFolder();
-// Loads and installs quorvel_<code>.qm; English needs no catalogue. False when it is missing.
+// Loads and installs quorvel_<code>.qm (English's corrects a few English texts and may be
+// missing). False when a catalogue other than English's is missing.
 bool InstallTranslation(QCoreApplication& app, const QString& code);
 // Changes the language while the program runs: the catalogue installed before gives way to the
-// one of code (none for English), and Qt tells every widget QEvent::LanguageChange. False when
+// one of code, and Qt tells every widget QEvent::LanguageChange. False when
 // the catalogue is missing; the language in use then stays.
 bool SwitchTranslation(QCoreApplication& app, const QString& code);

@@ -7,6 +7,7 @@
 #include "store/group_log.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 
@@ -67,6 +68,10 @@ QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar de
         text += QStringLiteral("\r\n");
     }
     return text;
+}
+
+QString WithCsvExtension(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csv") : path;
 }
 
 bool WriteCsvFile(const QString& path, const QString& text, QString* error) {

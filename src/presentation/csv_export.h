@@ -17,6 +17,8 @@ QChar CsvSeparator(QChar decimalSeparator);
 QString GeneralNumberText(double value, QChar decimalSeparator);
 // Header and one CR LF line per row: id, time with one tenth digit, plain values.
 QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator);
+// A file name chosen without an extension gets ".csv".
+QString WithCsvExtension(const QString& path);
 // Writes the text in the locale's 8-bit encoding; false with the reason on failure.
 bool WriteCsvFile(const QString& path, const QString& text, QString* error = nullptr);
 // "SERIAL G1 (20120103_133623-140000).csv" and the ".png" form; a picture of a reference (no

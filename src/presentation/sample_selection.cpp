@@ -306,6 +306,21 @@ QString SelectionTimeRangeText(TDateTime start, TDateTime end) {
                              {true, true, false, 0, QChar()});
 }
 
+QString LoggingPeriodText(double seconds) {
+    const TDurationWords words{QString(), QString(), Tr(QT_TRANSLATE_NOOP("Selection", "hours")),
+                               Tr(QT_TRANSLATE_NOOP("Selection", "minutes")),
+                               Tr(QT_TRANSLATE_NOOP("Selection", "seconds"))};
+    return DurationText(seconds, words, {true, true, false, 1, QChar()});
+}
+
+TTimeRange InitialSelection(TDateTime logStart, TDateTime logEnd, double periodSeconds) {
+    TDateTime start = logStart;
+    if (periodSeconds > 0)
+        start =
+            std::max(logEnd - InitialSelectionPeriods * periodSeconds / SecondsPerDay, logStart);
+    return WithStart({0, logEnd}, start);
+}
+
 TTimeRange WithStart(TTimeRange range, TDateTime start) {
     range.start = TruncToSecond(start);
     range.end = TruncToSecond(range.end);

@@ -49,6 +49,8 @@ void EnsureAllParts(TGroupLog& log);
 QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& reduction);
 // "<html>Time range:  <b>1 hours 2 minutes ...": the length of the range.
 QString SelectionTimeRangeText(TDateTime start, TDateTime end);
+// The log's logging period as the time filter shows it, in hours, minutes and seconds.
+QString LoggingPeriodText(double seconds);
 
 namespace SQLite {
 class Database;
@@ -97,6 +99,10 @@ struct TTimeRange {
 };
 // A start typed by the user: both bounds whole seconds; an end before the start follows it.
 TTimeRange WithStart(TTimeRange range, TDateTime start);
+// The selection of a newly focused log: its last 3,000 logging periods, or the whole log when it
+// is shorter or its period is unknown (0 or less); whole seconds.
+TTimeRange InitialSelection(TDateTime logStart, TDateTime logEnd, double periodSeconds);
+constexpr double InitialSelectionPeriods = 3000;
 // An end typed by the user: a start after the end follows it.
 TTimeRange WithEnd(TTimeRange range, TDateTime end);
 // "Earlier period": the same width just before, while the start lies after the log's start.

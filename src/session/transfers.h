@@ -43,8 +43,11 @@ public:
     struct TImportResult {
         TImportOutcome outcome = TImportOutcome::Refused;
         std::unique_ptr<TFolderImport> import;
+        // Also an import that failed or was aborted once files were copied.
         bool ChangedDevices() const {
-            return outcome == TImportOutcome::Imported || (import && import->DeviceAdded());
+            return outcome == TImportOutcome::Imported ||
+                   (import && (import->DeviceAdded() ||
+                               (import->Copier() && import->Copier()->CopiedFiles() > 0)));
         }
     };
     TImportResult ImportFolder(const QString& folder, TImportSink& sink,

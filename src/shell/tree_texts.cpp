@@ -40,8 +40,9 @@ QString DeviceHint(const TDevice& device) {
     QStringList rows{HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Name"), device.Name()),
                      HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Serial"), device.SerialNo())};
     if (device.NetSrvAct())
-        rows << HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Net addr"),
-                        QStringLiteral("%1:%2").arg(device.GetHost()).arg(device.NetPort()));
+        rows << HintRow(
+            QT_TRANSLATE_NOOP("TreeTexts", "Net addr"),
+            QStringLiteral("%1:%2").arg(device.GetHost(), QString::number(device.NetPort())));
     rows << HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Add time"), TimeOrEmpty(device.AddTime()));
     if (!device.HasData())
         rows << QStringLiteral("<font color=\"gray\"><i>%1</i></font>")
@@ -51,8 +52,7 @@ QString DeviceHint(const TDevice& device) {
 
 QString GroupCaption(const TGroup& group) {
     return QStringLiteral("<html><i>%1</i> <font color=\"gray\">(%2)</font>")
-        .arg(Html(group.Name()))
-        .arg(group.Logs.Count());
+        .arg(Html(group.Name()), QString::number(group.Logs.Count()));
 }
 
 QString GroupHint(const TGroup& group) {
@@ -88,14 +88,13 @@ QString LogHint(const TGroupLog& log) {
 
 QString ChannelCaption(const TChannel& channel) {
     return QStringLiteral("<html>%1 <font color=\"gray\">(%2)</font>")
-        .arg(Html(channel.Name()))
-        .arg(channel.Num());
+        .arg(Html(channel.Name()), QString::number(channel.Num() + 1));
 }
 
 QString ChannelHint(const TChannel& channel) {
     return Hint({HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Channel name"), channel.Name()),
                  HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Channel number"),
-                         QString::number(channel.Num()))});
+                         QString::number(channel.Num() + 1))});
 }
 
 } // namespace TreeTexts

@@ -83,8 +83,8 @@ TEST(Cli, TreePrintsTheDataFolder) {
                              "  Group 1  Group\n"
                              "    Log 0120103/133623  g0_2012_01_03_13_36_23  "
                              "2012-01-03 13:36:23.000 .. 2012-01-03 13:36:32.000  10 samples\n"
-                             "      ch1  Channel 1  Hardware input\n"
-                             "      ch2  Channel 2  Hardware input\n"));
+                             "      ch2  Channel 1  Hardware input\n"
+                             "      ch3  Channel 2  Hardware input\n"));
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("warning: Device \"Bad\" is left out")));
 
     EXPECT_EQ(RunCliCaptured({QStringLiteral("--data"), dir.path(), QStringLiteral("tree"),
@@ -283,7 +283,7 @@ TEST_F(CliDataTest, AddDeviceThenDownloadFromTheStandIn) {
     const QString standIn = tree.out.section(QStringLiteral("SIM0001  Hall\n"), 1);
     EXPECT_EQ(standIn.count(QStringLiteral("    Log ")), 2) << tree.out.toStdString();
     // The controller numbers its channels from 0.
-    EXPECT_TRUE(standIn.contains(QStringLiteral("      ch0  ")));
+    EXPECT_TRUE(standIn.contains(QStringLiteral("      ch1  ")));
 }
 
 TEST_F(CliDataTest, WatchPrintsTheTableAfterEachRequest) {

@@ -161,6 +161,49 @@ TEST_F(ChartTest, BoxCyclesAndAxes) {
     EXPECT_EQ(Boxes(), (QList<TBoxState>{TBoxState::Checked, TBoxState::Checked}));
 }
 
+// Binary channels with an automatic range of their own each get a band at the bottom; the
+// others stay above all bands.
+TEST_F(ChartTest, BinaryChannelsTakeBandsAtTheBottom) {
+    Source.Channels.Item(1)->SetFormat(1);
+    Build({0, 1, 2});
+    EXPECT_FALSE(Chart.AxisOf(0).binary);
+    EXPECT_EQ(Chart.AxisOf(0).band, -1);
+    EXPECT_TRUE(Chart.AxisOf(1).binary);
+    EXPECT_EQ(Chart.AxisOf(1).band, 0);
+    EXPECT_EQ(Chart.BinaryBandCount(), 1);
+
+    // Where 0 and 1 fall on the chart's height (0 bottom, 1 top) for band of bands.
+    auto place = [](double value, std::pair<double, double> range) {
+        return (value - range.first) / (range.second - range.first);
+    };
+    for (int bands : {1, 2, 3, 6}) {
+        SCOPED_TRACE(bands);
+        const double top = BinaryBandsHeight(bands);
+        EXPECT_LE(top, 0.4);
+        for (int band = 0; band < bands; ++band) {
+            const auto range = BinaryBandRange(band, bands);
+            EXPECT_NEAR(place(0, range), (band + 0.2) * top / bands, 1e-9);
+            EXPECT_NEAR(place(1, range), (band + 0.8) * top / bands, 1e-9);
+        }
+        // A numeric channel's lowest value sits at the top of the bands.
+        const auto above = AboveBinaryBands(-5, 15, bands);
+        EXPECT_NEAR(place(-5, above), top, 1e-9);
+        EXPECT_NEAR(place(15, above), 1, 1e-9);
+    }
+    EXPECT_EQ(AboveBinaryBands(-5, 15, 0), std::make_pair(-5.0, 15.0));
+
+    // A manual range, a common-scale box or a hidden channel take no band.
+    Source.Channels.Item(1)->SetChartManualRange(true);
+    EXPECT_EQ(Chart.AxisOf(1).band, -1);
+    EXPECT_EQ(Chart.BinaryBandCount(), 0);
+    Source.Channels.Item(1)->SetChartManualRange(false);
+    Chart.SetCommonBox(1, true);
+    EXPECT_EQ(Chart.AxisOf(1).band, -1);
+    Chart.SetCommonBox(1, false);
+    Chart.SetBox(1, TBoxState::Unchecked);
+    EXPECT_EQ(Chart.BinaryBandCount(), 0);
+}
+
 // Notes are drawn on the channel of their source id or for all channels; a note of a channel
 // the graph lacks, or of a sample it does not show, is not.
 TEST_F(ChartTest, NotesFollowTheirSamplesAndChannels) {

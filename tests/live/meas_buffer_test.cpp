@@ -61,4 +61,22 @@ TEST(MeasBuffer, Resets) {
     EXPECT_DOUBLE_EQ(buffer.Average(), 45);
 }
 
+// "Reset buffer" right after a reading that did not read goes on from the newest value, not
+// from NaN until the ring wraps.
+TEST(MeasBuffer, ResetAfterAFailedReadingKeepsTheNewestValue) {
+    TMeasCircularBuffer buffer(1000);
+    buffer.Add(10, At(1));
+    buffer.Add(30, At(2));
+    buffer.Add(std::numeric_limits<double>::quiet_NaN(), At(3));
+    buffer.Reset();
+    EXPECT_EQ(buffer.Count(), 1);
+    EXPECT_DOUBLE_EQ(buffer.Average(), 30);
+    EXPECT_EQ(buffer.Minimum().value, 30);
+    EXPECT_EQ(buffer.Maximum().time, At(2));
+    EXPECT_TRUE(std::isnan(buffer.Last().value));
+    buffer.Add(50, At(4));
+    EXPECT_DOUBLE_EQ(buffer.Average(), 40);
+    EXPECT_EQ(buffer.Maximum().value, 50);
+}
+
 } // namespace

@@ -24,6 +24,23 @@ TEST(Translations, CataloguesAreBuiltBesideTheProgram) {
             << code.toStdString();
 }
 
+// The English catalogue shows English texts whose source has a slip as they are meant.
+TEST(Translations, EnglishCatalogueCorrectsSlips) {
+    int argc = 1;
+    char name[] = "translations_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const auto caption = [] {
+        return QCoreApplication::translate("TAppletsPage", "Windows arragement");
+    };
+    ASSERT_TRUE(InstallTranslation(app, QStringLiteral("en")));
+    EXPECT_EQ(caption(), QStringLiteral("Windows arrangement"));
+    EXPECT_EQ(EventCategoryCaption(ecError), QStringLiteral("Error"));
+    ASSERT_TRUE(SwitchTranslation(app, QStringLiteral("pl")));
+    ASSERT_TRUE(SwitchTranslation(app, QStringLiteral("en")));
+    EXPECT_EQ(caption(), QStringLiteral("Windows arrangement"));
+}
+
 TEST(Translations, InstallsAChosenCatalogueAndRefusesAMissingOne) {
     int argc = 1;
     char name[] = "translations_test";

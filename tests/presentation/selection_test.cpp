@@ -241,6 +241,66 @@ TEST_F(SelectionTest, OnePassGivesTheRowsOfTheQueries) {
     compare(ranges[0]);
 }
 
+// A newly focused log shows its last 3,000 logging periods in whole seconds, or all of it.
+TEST(InitialSelection, LastThreeThousandPeriodsOrTheWholeLog) {
+    const TDateTime start = EncodeDateTime(2012, 1, 3, 0, 0, 0, 500);
+    const TDateTime end = EncodeDateTime(2012, 1, 5, 0, 0, 0, 700);
+    struct {
+        double period;
+        TDateTime from;
+    } cases[] = {
+        {1, EncodeDateTime(2012, 1, 4, 23, 10, 0)}, {30, EncodeDateTime(2012, 1, 3, 23, 0, 0)},
+        {60, EncodeDateTime(2012, 1, 3, 0, 0, 0)}, // 50 hours reach before the start
+        {0, EncodeDateTime(2012, 1, 3, 0, 0, 0)},   {-1, EncodeDateTime(2012, 1, 3, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.period);
+        const TTimeRange range = InitialSelection(start, end, c.period);
+        EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss.zzz"), range.start),
+                  FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss.zzz"), c.from));
+        EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss.zzz"), range.end),
+                  QStringLiteral("2012-01-05 00:00:00.000"));
+    }
+}
+
+TEST(LoggingPeriodText, HoursMinutesAndSeconds) {
+    EXPECT_EQ(LoggingPeriodText(1), QStringLiteral("1 seconds"));
+    EXPECT_EQ(LoggingPeriodText(3725.5).replace(u',', u'.'),
+              QStringLiteral("1 hours 2 minutes 5.5 seconds"));
+    EXPECT_EQ(LoggingPeriodText(600), QStringLiteral("10 minutes"));
+}
+
+TEST(CsvFileName, ATypedNameWithoutExtensionGetsCsv) {
+    EXPECT_EQ(WithCsvExtension(QStringLiteral("/tmp/a.b/report")),
+              QStringLiteral("/tmp/a.b/report.csv"));
+    EXPECT_EQ(WithCsvExtension(QStringLiteral("/tmp/report.csv")),
+              QStringLiteral("/tmp/report.csv"));
+    EXPECT_EQ(WithCsvExtension(QStringLiteral("/tmp/report.txt")),
+              QStringLiteral("/tmp/report.txt"));
+}
+
+// A sample whose value is empty (NULL) has an empty field; the other fields and rows stay.
+TEST_F(SelectionTest, CsvTextOfAnEmptyValue) {
+    Part(0, 1, {1, 2, 3}, 1.0, Noon, 2);
+    Fixture::Exec(DataPaths::PartDatabase(Log->DevLogConfDir(), 0),
+                  {QStringLiteral("update samples set ch0 = NULL where id = 2")});
+    for (const bool omit : {false, true}) {
+        SCOPED_TRACE(omit);
+        TReduction reduction;
+        reduction.omitSamples = omit;
+        reduction.mode = 1;
+        reduction.maxMeasShow = omit ? 2 : 40000;
+        TSampleBuffer buffer;
+        buffer.Load(*Log, 0, 0, reduction);
+        const QStringList lines = CsvText(buffer, ReportColumnTitles(*Log), QLatin1Char('.'))
+                                      .split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 3);
+        if (!omit) {
+            EXPECT_EQ(lines[2], QStringLiteral("2,2012-01-03 12:00:01.0,,4"));
+        }
+    }
+}
+
 TEST_F(SelectionTest, CsvText) {
     Part(0, 1, {0.1 + 0.2, 1e20}, 0.25, EncodeDateTime(2012, 1, 3, 23, 59, 59, 960));
     Log->Channels.Item(0)->SetName(QStringLiteral("Temp"));

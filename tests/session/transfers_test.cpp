@@ -84,6 +84,37 @@ TEST_F(SessionTest, DownloadFromASilentControllerEndsWithinTheSessionsBudget) {
     ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }, 10000));
 }
 
+// An import that stops at a copy it cannot make keeps the files it copied before: the windows
+// load the devices again for them, although the device was known and the import failed.
+TEST_F(SessionTest, ImportThatFailsAfterCopyingChangesTheDevices) {
+    TSimConfig config = TwoRunningLogs();
+    config.runningLogs = 0;
+    Serve({}, config);
+    const QString exported = Dir.filePath(QStringLiteral("export"));
+    ExportDevice(*Device, exported, TExportForm::Databases);
+    auto session = Open();
+    RegisterStandIn(*session);
+    ASSERT_TRUE(session->LoadDevices());
+    const TSimLog& second = Device->Logs()[1];
+    TRecordingImportSink first;
+    ASSERT_EQ(session->Transfers().ImportFolder(exported, first, {Device->Logs()[0].name}).outcome,
+              TImportOutcome::Imported)
+        << first.errors.join(u'|').toStdString();
+    const QString logFolder = DataPaths::LogFolder(
+        DataPaths::DeviceFolder(session->Settings().DataFolder, QStringLiteral("SIM0001")),
+        second.name);
+    // A folder where the log's last part goes: that copy cannot replace it.
+    ASSERT_TRUE(QDir().mkpath(DataPaths::PartDatabase(logFolder, Device->PartCount(second) - 1)));
+    TRecordingImportSink failing;
+    const TTransfers::TImportResult result = session->Transfers().ImportFolder(exported, failing);
+    EXPECT_NE(result.outcome, TImportOutcome::Imported);
+    ASSERT_TRUE(result.import);
+    EXPECT_FALSE(result.import->DeviceAdded());
+    ASSERT_TRUE(result.import->Copier());
+    EXPECT_GT(result.import->Copier()->CopiedFiles(), 0);
+    EXPECT_TRUE(result.ChangedDevices());
+}
+
 // An export taken before a download went on never takes the data folder back: importing it
 // afterwards leaves the log's parts, its last part's end and every sample as the download
 // brought them, in either form of export.

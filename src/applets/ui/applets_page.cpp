@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -92,7 +93,10 @@ TAppletsPage::TAppletsPage(TSession& session, QWidget* parent)
     LoadApplets();
 }
 
-TAppletsPage::~TAppletsPage() = default;
+TAppletsPage::~TAppletsPage() {
+    for (const QPointer<TWebBrowserForm>& form : FWindows)
+        delete form.data();
+}
 
 QWidget* TAppletsPage::CreateFields() {
     auto* fields = new QWidget(this);
@@ -139,9 +143,13 @@ void TAppletsPage::LoadApplets() {
 }
 
 void TAppletsPage::ShowApplets(int selectRow) {
-    FList->clear();
-    for (const TAppletItem& applet : FApplets)
-        FList->addTopLevelItem(AppletRow(applet, palette()));
+    {
+        // The rows are rebuilt from the list as it is now: no selection of the old rows counts.
+        const QSignalBlocker blocker(FList);
+        FList->clear();
+        for (const TAppletItem& applet : FApplets)
+            FList->addTopLevelItem(AppletRow(applet, palette()));
+    }
     if (FList->topLevelItemCount() > 0)
         FList->setCurrentItem(
             FList->topLevelItem(std::clamp(selectRow, 0, int(FApplets.size()) - 1)));
@@ -181,6 +189,9 @@ void TAppletsPage::ChangeApplet() {
     FApplets[row].Name = FName->text();
     FApplets[row].URL = FAddress->text();
     FSession.Applets().Change(FApplets[row]);
+    // An open window follows at once.
+    if (TWebBrowserForm* form = FindWindow(FApplets[row].ID))
+        form->ShowApplet(FApplets[row].Name, AppletAddress(FApplets[row]));
     ShowApplets(row);
 }
 
@@ -189,20 +200,24 @@ void TAppletsPage::DeleteApplet() {
     if (row < 0 || FApplets[row].BuiltIn)
         return;
     FSession.Applets().Delete(FApplets[row].ID);
+    if (TWebBrowserForm* form = FindWindow(FApplets[row].ID)) {
+        std::erase(FWindows, form);
+        delete form;
+    }
     FApplets.removeAt(row);
     ShowApplets(row);
 }
 
 void TAppletsPage::SendToBack() {
     window()->lower();
-    if (!FWindows.empty())
+    if (!FWindows.empty() && FWindows.front())
         FWindows.front()->activateWindow();
 }
 
 TWebBrowserForm* TAppletsPage::FindWindow(int appletId) const {
-    for (const auto& form : FWindows)
-        if (form->AppletId() == appletId)
-            return form.get();
+    for (const QPointer<TWebBrowserForm>& form : FWindows)
+        if (form && form->AppletId() == appletId)
+            return form;
     return nullptr;
 }
 
@@ -225,9 +240,8 @@ TWebBrowserForm* TAppletsPage::OpenApplet(int row, bool keepFocus) {
     const TAppletItem& applet = FApplets[row];
     TWebBrowserForm* form = FindWindow(applet.ID);
     if (!form) {
-        FWindows.push_back(
-            std::make_unique<TWebBrowserForm>(applet.ID, applet.Name, AppletAddress(applet)));
-        form = FWindows.back().get();
+        form = new TWebBrowserForm(applet.ID, applet.Name, AppletAddress(applet), window());
+        FWindows.push_back(form);
         connect(form, &TWebBrowserForm::ShowMainWindowRequested, this, [this] {
             if (ShowMainWindow)
                 ShowMainWindow();
@@ -246,9 +260,9 @@ TWebBrowserForm* TAppletsPage::OpenApplet(int row, bool keepFocus) {
 void TAppletsPage::ArrangeWindows(int columns, int rows) {
     const QRect area = screen()->availableGeometry();
     int cell = 0;
-    for (const auto& form : FWindows) {
+    for (const QPointer<TWebBrowserForm>& form : FWindows) {
         // A window the user closed keeps no cell.
-        if (!form->isVisible())
+        if (!form || !form->isVisible())
             continue;
         const QRect place = TileCell(cell++, columns, rows, area);
         form->setWindowState(form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));

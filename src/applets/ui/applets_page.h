@@ -3,9 +3,9 @@
 #include "applets/applet_list.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -77,6 +77,7 @@ private:
     QPushButton* FChange;
     QPushButton* FSendToBack;
     QToolButton* FArrange;
-    // In creation order, which the arrangement follows.
-    std::vector<std::unique_ptr<TWebBrowserForm>> FWindows;
+    // In creation order, which the arrangement follows. Each is a window of the main window, so
+    // it neither keeps the program running once the main window is closed nor outlives it.
+    std::vector<QPointer<TWebBrowserForm>> FWindows;
 };

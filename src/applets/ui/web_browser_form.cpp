@@ -81,6 +81,15 @@ TWebBrowserForm::TWebBrowserForm(int appletId, const QString& appletName, const 
     FView->load(address);
 }
 
+void TWebBrowserForm::ShowApplet(const QString& appletName, const QUrl& address) {
+    FAppletName = appletName;
+    setWindowTitle(appletName);
+    if (address == FAddress)
+        return;
+    FAddress = address;
+    FView->load(address);
+}
+
 void TWebBrowserForm::CreateContextMenu() {
     auto add = [this](const char* text, const QKeySequence& keys, auto slot) {
         auto* action = new QAction(FView);

@@ -20,7 +20,7 @@ public:
                     QWidget* parent = nullptr);
 
     int AppletId() const { return FAppletId; }
-    // The address the window was opened with.
+    // The address the window was opened with, or last changed to.
     const QUrl& Address() const { return FAddress; }
     QWebEngineView* View() const { return FView; }
     QSlider* ZoomSlider() const { return FZoom; }
@@ -28,6 +28,8 @@ public:
     QPushButton* RefreshButton() const { return FRefresh; }
     QPushButton* AdjustButton() const { return FAdjust; }
 
+    // The applet was changed: its name and the page at its new address.
+    void ShowApplet(const QString& appletName, const QUrl& address);
     // Zoom 100 % and the window sized to the page's body, inside the screen's work area.
     void AdjustToPage();
 

@@ -2,6 +2,7 @@
 
 #include "graph/ui/chart_plot.h"
 #include "graph/ui/custom_note_form.h"
+#include "graph/ui/note_box.h"
 #include "presentation/sample_texts.h"
 #include "widgets/colour_chooser.h"
 
@@ -56,11 +57,11 @@ TChartNotes::TItems TChartNotes::AddItems(const TNoteMark& mark) {
         items.anchor->setGraph(FPlot.ChannelGraph(mark.channel));
         items.anchor->setGraphKey(mark.index);
     }
-    const bool balloon = look->Shape == 3;
+    const bool balloon = look->Shape == TNoteBox::Balloon;
     const int dx = (balloon ? -6 : 7) + look->OffsetX - (all ? 3 : 0);
     const int dy =
         all ? -(balloon ? 4 : 15) - look->OffsetY - 24 : (balloon ? 4 : 15) + look->OffsetY;
-    items.text = new QCPItemText(&FPlot);
+    items.text = new TNoteBox(&FPlot, look->Shape, look->BorderRnd);
     items.text->position->setParentAnchor(items.anchor->position);
     items.text->position->setCoords(dx, -dy);
     items.text->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -71,19 +72,24 @@ TChartNotes::TItems TChartNotes::AddItems(const TNoteMark& mark) {
     items.text->setFont(font);
     items.text->setColor(look->FontColor == clWindowText ? QColor(Qt::black)
                                                          : ToQColor(look->FontColor));
-    items.text->setPadding(QMargins(4, 2, 4, 2));
+    items.text->setPadding(
+        look->Shape == TNoteBox::Circle
+            ? TNoteBox::CirclePadding(
+                  QFontMetrics(font).boundingRect(QRect(), 0, mark.note.text).size())
+            : QMargins(4, 2, 4, 2));
     const QColor line = ToQColor(look->LineColor);
-    items.text->setPen(look->Shape == 4 ? Qt::NoPen : QPen(line, look->BorderW));
+    items.text->setPen(look->Shape == TNoteBox::Line ? Qt::NoPen : QPen(line, look->BorderW));
     const TColorRef tint =
         all ? RGBColor(255, 255, 255) : ColorWithLuminance(FPlot.Chart().Colour(mark.channel), 220);
     items.text->setBrush(look->BkColor == clNone ? QBrush(ToQColor(tint))
                                                  : QBrush(ToQColor(look->BkColor)));
-    if (look->Shape <= 2 || look->Shape == 4) {
+    if (look->Shape != TNoteBox::Balloon) {
         items.arrow = new QCPItemLine(&FPlot);
         items.arrow->start->setParentAnchor(items.text->bottomLeft);
         items.arrow->end->setParentAnchor(items.anchor->position);
-        items.arrow->setPen(QPen(line, look->Shape == 4 ? look->BorderW : (all ? 2 : 1)));
-        if (look->Shape <= 2 && !all)
+        items.arrow->setPen(
+            QPen(line, look->Shape == TNoteBox::Line ? look->BorderW : (all ? 2 : 1)));
+        if (look->Shape != TNoteBox::Line && !all)
             items.arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 6, 6));
     }
     return items;
@@ -112,13 +118,17 @@ bool TChartNotes::BoxAt(const QPoint& at) const {
     return ItemAt(at) >= 0;
 }
 
+QRectF TChartNotes::ItemBox(int item) const {
+    if (item < 0 || item >= FItems.size())
+        return {};
+    return QRectF(FItems[item].text->topLeft->pixelPosition(),
+                  FItems[item].text->bottomRight->pixelPosition());
+}
+
 int TChartNotes::ItemAt(const QPoint& at) const {
-    for (int i = FItems.size() - 1; i >= 0; --i) {
-        const QRectF box(FItems[i].text->topLeft->pixelPosition(),
-                         FItems[i].text->bottomRight->pixelPosition());
-        if (box.contains(at))
+    for (int i = FItems.size() - 1; i >= 0; --i)
+        if (ItemBox(i).contains(at))
             return i;
-    }
     return -1;
 }
 

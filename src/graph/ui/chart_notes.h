@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -41,6 +42,8 @@ public:
 
     int ItemCount() const { return FItems.size(); }
     QString ItemText(int item) const;
+    // The box of a drawn note on the chart, in pixels.
+    QRectF ItemBox(int item) const;
     bool BoxAt(const QPoint& at) const;
     // The note under a position of the chart, -1 for none; channel gets the channel hit.
     int UnderMouse(const QPoint& at, int index, int& channel) const;

@@ -22,7 +22,7 @@ TChartPlot::TChartPlot(QWidget* parent) : QCustomPlot(parent), FNotes(*this) {
     plotLayout()->insertRow(0);
     FTitle = new QCPTextElement(this, QString(), QFont(font().family(), 10, QFont::Bold));
     plotLayout()->addElement(0, 0, FTitle);
-    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TPointTimeTicker(FChart)));
+    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TPointTimeTicker(FChart, *xAxis)));
     xAxis->ticker()->setTickCount(6);
     FCommonAxis = yAxis;
     legend->setVisible(false);
@@ -191,6 +191,9 @@ void TChartPlot::ApplyChannelLooks() {
             FHighlightSelected && FChart.Highlighted() && FChart.SelectedSeries() == i + 1;
         items.graph->setVisible(shown);
         items.graph->setPen(QPen(shown ? colour : Qt::transparent, bold ? 2 : 1));
+        // A binary value holds until the next sample.
+        items.graph->setLineStyle(look.binary ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
+        SetBinaryTicks(i, look.binary);
         items.graph->setValueAxis(common ? FCommonAxis : items.left);
         items.left->setVisible(look.visible && look.side != TAxisSide::Right);
         items.right->setVisible(look.visible && look.side != TAxisSide::Left);
@@ -231,19 +234,48 @@ void TChartPlot::ApplyRanges() {
         const double margin = range.size() > 0 ? range.size() * 0.05 : 1;
         return QCPRange(range.lower - margin, range.upper + margin);
     };
+    // Automatic ranges of numeric channels keep clear of the binary channels' bands.
+    const int bands = FChart.BinaryBandCount();
+    auto aboveBands = [bands](QCPRange range) {
+        const auto [low, high] = AboveBinaryBands(range.lower, range.upper, bands);
+        return QCPRange(low, high);
+    };
     if (anyCommon)
-        FCommonAxis->setRange(padded(common));
+        FCommonAxis->setRange(aboveBands(padded(common)));
     for (int i = 0; i < FItems.size(); ++i) {
         const TAxisLook look = FChart.AxisOf(i);
         QCPRange own;
         bool ownFound = false;
-        if (look.range == TAutoRange::Manual)
+        if (look.range == TAutoRange::Manual) {
             FItems[i].left->setRange(look.min, look.max);
-        else if (look.range == TAutoRange::Common && anyCommon)
-            FItems[i].left->setRange(padded(common));
-        else if (extend(i, own, ownFound); ownFound)
-            FItems[i].left->setRange(padded(own));
+        } else if (look.band >= 0) {
+            const auto [low, high] = BinaryBandRange(look.band, bands);
+            FItems[i].left->setRange(low, high);
+        } else if (look.range == TAutoRange::Common && anyCommon) {
+            FItems[i].left->setRange(aboveBands(padded(common)));
+        } else if (extend(i, own, ownFound); ownFound) {
+            FItems[i].left->setRange(aboveBands(padded(own)));
+        }
     }
+}
+
+// A binary channel's axis names its two levels (the channel's labels, or 0 and 1) and nothing
+// between or beyond them.
+void TChartPlot::SetBinaryTicks(int channel, bool binary) {
+    const TChannelItems& items = FItems[channel];
+    if (!binary && !items.left->ticker().dynamicCast<QCPAxisTickerText>())
+        return;
+    QSharedPointer<QCPAxisTicker> ticker(new QCPAxisTicker);
+    if (binary) {
+        const TChannel* source = FSource.Channels.Item(channel);
+        auto levels = QSharedPointer<QCPAxisTickerText>::create();
+        levels->addTick(0, source->LabelOFF().isEmpty() ? QStringLiteral("0") : source->LabelOFF());
+        levels->addTick(1, source->LabelON().isEmpty() ? QStringLiteral("1") : source->LabelON());
+        levels->setSubTickCount(0);
+        ticker = levels;
+    }
+    items.left->setTicker(ticker);
+    items.right->setTicker(ticker);
 }
 
 void TChartPlot::DrawBreaks() {
@@ -381,6 +413,11 @@ void TChartPlot::MouseMoved(QMouseEvent* event) {
         return;
     if (!(event->buttons() & Qt::RightButton))
         setFocus();
+    // A note's box opens the note at a click.
+    if (FNotes.BoxAt(event->pos()))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
     MoveCursorTo(static_cast<int>(std::lround(IndexAt(event->pos().x()))));
 }
 

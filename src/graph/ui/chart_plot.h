@@ -84,6 +84,7 @@ private:
     void LoadChannelData(int channel);
     void ApplyChannelLooks();
     void ApplyRanges();
+    void SetBinaryTicks(int channel, bool binary);
     void DrawBreaks();
     void HighlightBreak(int index);
     void UpdateTitle();

@@ -70,6 +70,9 @@ void TGraphForm::ConnectLegend() {
     connect(FLegend, &TLegendPanel::ColourPicked, this, [this](int channel, TColorRef colour) {
         emit ChannelColourChanged(Source().Channels.Item(channel)->Num(), colour);
     });
+    connect(FLegend, &TLegendPanel::ChannelSettingsRequested, this, [this](int channel) {
+        emit ChannelSettingsRequested(Source().Channels.Item(channel)->Num());
+    });
 }
 
 void TGraphForm::ConnectPlot() {

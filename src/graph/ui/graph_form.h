@@ -86,6 +86,7 @@ public:
     }
     int NoteItemCount() const { return FPlot->Notes().ItemCount(); }
     QString NoteItemText(int item) const { return FPlot->Notes().ItemText(item); }
+    QRectF NoteItemBox(int item) const { return FPlot->Notes().ItemBox(item); }
     void ShowBreaks();
 
     // Floating out as a window of its own, and back into the report tabs.
@@ -114,6 +115,8 @@ signals:
     void CreateReferenceRequested();
     // A colour picked in the legend, for the source's own channel of this number.
     void ChannelColourChanged(int channelNum, TColorRef colour);
+    // "Settings..." of the legend's channel menu, for the log's channel of this number.
+    void ChannelSettingsRequested(int channelNum);
 
 protected:
     void closeEvent(class QCloseEvent* event) override;

@@ -155,9 +155,18 @@ void TLegendPanel::ChannelMenu(int channel, const QPoint& at) {
         grid = menu.addAction(Tr(QT_TRANSLATE_NOOP("TGraphForm", "Set Grid")));
         grid->setEnabled(FChart.Shown(channel) && FChart.GridSeries() != channel + 1);
     }
+    QAction* settings = nullptr;
+    if (FChart.ShowsLog()) {
+        menu.addSeparator();
+        settings = menu.addAction(Tr(QT_TRANSLATE_NOOP("TGraphForm", "Settings...")));
+    }
     QAction* chosen = menu.exec(at);
     if (!chosen)
         return;
+    if (chosen == settings) {
+        emit ChannelSettingsRequested(channel);
+        return;
+    }
     if (chosen == visible)
         FChart.SetBox(channel, FChart.Shown(channel) ? TBoxState::Unchecked
                                                      : (FChart.MayBeGrayed() ? TBoxState::Grayed

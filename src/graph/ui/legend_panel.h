@@ -38,6 +38,8 @@ signals:
     void ColourPicked(int channel, TColorRef colour);
     // The mouse entered a shown channel's box.
     void ChannelEntered(int channel);
+    // "Settings..." of a log's channel.
+    void ChannelSettingsRequested(int channel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

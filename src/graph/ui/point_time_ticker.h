@@ -4,16 +4,22 @@
 
 class TChartMan;
 
-// X labels of a chart: the time of the point at each tick, the time over the date.
+// X labels of a chart: the time of the point at each tick, the time over the date. Ticks stand
+// on whole points and far enough apart for their labels not to run into each other.
 class TPointTimeTicker : public QCPAxisTicker {
 public:
-    explicit TPointTimeTicker(const TChartMan& chart) : FChart(chart) {}
+    TPointTimeTicker(const TChartMan& chart, const QCPAxis& axis) : FChart(chart), FAxis(axis) {}
+
+    // The width a label takes, with the room kept between two labels.
+    int LabelRoom() const;
 
 protected:
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
                          int precision) override;
+    double getTickStep(const QCPRange& range) override;
     int getSubTickCount(double) override { return 1; }
 
 private:
     const TChartMan& FChart;
+    const QCPAxis& FAxis;
 };

@@ -1,6 +1,7 @@
 #include "import/ui/task_form.h"
 
 #include "session/session.h"
+#include "widgets/busy_ring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,6 +85,24 @@ void TTaskForm::SetCloseEnabled(bool enabled) {
     FClose->setEnabled(enabled);
 }
 
+void TTaskForm::ShowPreparing() {
+    if (FPreparing)
+        return;
+    FPreparing = new TPleaseWaitForm(parentWidget());
+    FPreparing->setWindowModality(windowModality());
+    FPreparing->show();
+}
+
+void TTaskForm::EndPreparing() {
+    if (FPreparing)
+        FPreparing->close();
+}
+
+void TTaskForm::PreparationStep() {
+    if (FPreparing)
+        FPreparing->Ring().Advance();
+}
+
 void TTaskForm::ClearLog() {
     FLog->clear();
 }
@@ -104,17 +123,16 @@ void TTaskForm::Event(int category, const QString& text) {
     FSession.AddEvent(0, text, category);
 }
 
-bool TTaskForm::ConfirmUnlistedLogs(const QString& question, const QStringList& names) {
-    QString text = question;
-    for (const QString& name : names)
-        text += QStringLiteral("\n\r") + name;
-    return QMessageBox::question(this, QCoreApplication::applicationName(), text,
+// The question names the logs already.
+bool TTaskForm::ConfirmUnlistedLogs(const QString& question, const QStringList&) {
+    return QMessageBox::question(this, QCoreApplication::applicationName(), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TTaskForm::TaskCaption(const QString& caption) {
     setWindowTitle(caption);
+    EndPreparing();
     if (!isVisible()) {
         show();
         if (QWidget* owner = parentWidget())
@@ -161,6 +179,7 @@ void TTaskForm::LogLine(const QStringList& texts) {
 }
 
 void TTaskForm::TaskFinished() {
+    EndPreparing();
     const QString finished = tr("Finished");
     FTasks[0]->setText(finished);
     FTasks[1]->setText(finished);

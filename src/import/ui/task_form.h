@@ -1,7 +1,9 @@
 #pragma once
 
 #include "import/import_sink.h"
+#include "widgets/please_wait_form.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -24,6 +26,11 @@ public:
     void ShowLevel1(bool show);
     void SetBusy(bool busy);
     void SetCloseEnabled(bool enabled);
+    // The "Please wait..." window over the owner while the task prepares, modal like the task
+    // window; it goes when the task window shows or the task ends.
+    void ShowPreparing();
+    void EndPreparing();
+    TPleaseWaitForm* PreparingWindow() const { return FPreparing; }
     void ClearLog();
     QPushButton* ExtraButton() const { return FExtra; }
     QPushButton* CloseButton() const { return FClose; }
@@ -38,6 +45,7 @@ public:
     void Information(const QString& text) override;
     void Event(int category, const QString& text) override;
     bool ConfirmUnlistedLogs(const QString& question, const QStringList& names) override;
+    void PreparationStep() override;
     void TaskCaption(const QString& caption) override;
     void TaskDescription(const QString& description) override;
     void LevelNames(const QString& level0, const QString& level1) override;
@@ -62,6 +70,7 @@ private:
     QPushButton* FClose;
     QPushButton* FExtra;
     QList<TLogColumn> FColumns;
+    QPointer<TPleaseWaitForm> FPreparing;
 };
 
 // An import's sink for an import that runs on a worker thread: each call is carried out by the

@@ -56,6 +56,7 @@ TReportTableTab::TReportTableTab(const TAppSettings& settings, QWidget* parent)
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
+    FGrid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     FGrid->viewport()->installEventFilter(this);
     FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 6);
     auto* layout = new QVBoxLayout(this);
@@ -97,19 +98,29 @@ void TReportTableTab::ShowResult(const TGroupLog& log, const SelectionInfo& sele
     FPrint->setEnabled(true);
 }
 
+namespace {
+constexpr int MaxTitleWidth = 480;
+} // namespace
+
 void TReportTableTab::SizeColumns() {
     FGrid->resizeColumnToContents(0);
     FGrid->setColumnWidth(1, std::max(125, FGrid->fontMetrics().horizontalAdvance(
                                                QStringLiteral("0000-00-00 00:00:00.0")) +
                                                16));
-    // The channel columns share what the two fixed ones leave.
+    // The channel columns share what the two fixed ones leave, each at least as wide as its
+    // title (up to a limit; a longer one is elided at its end).
     const int channelColumns = FModel->columnCount() - 2;
     if (channelColumns > 0) {
         const int width =
             (FGrid->viewport()->width() - FGrid->columnWidth(0) - FGrid->columnWidth(1) - 30) /
             channelColumns;
-        for (int column = 2; column < FModel->columnCount(); ++column)
-            FGrid->setColumnWidth(column, std::max(width, 60));
+        const QFontMetrics header = FGrid->horizontalHeader()->fontMetrics();
+        for (int column = 2; column < FModel->columnCount(); ++column) {
+            const int title =
+                header.horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) +
+                2 * header.averageCharWidth() + 8;
+            FGrid->setColumnWidth(column, std::max({width, 60, std::min(title, MaxTitleWidth)}));
+        }
     }
 }
 
@@ -166,10 +177,13 @@ QString TReportTableTab::DefaultCsvName() const {
 }
 
 void TReportTableTab::AskExportFile() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Exporting prepared data..."),
-                                                      QDir::current().filePath(DefaultCsvName()),
-                                                      tr("CSV File (*.csv)"));
-    if (!path.isEmpty() && ExportCsv(path))
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Exporting prepared data..."),
+                                                        QDir::current().filePath(DefaultCsvName()),
+                                                        tr("CSV File (*.csv)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithCsvExtension(chosen);
+    if (ExportCsv(path))
         OfferToOpenSavedFile(this, path);
 }
 

@@ -106,7 +106,12 @@ TAppSettingsPage::TAppSettingsPage(TSession& session, QWidget* parent)
     Retranslate();
     LoadFromSettings();
     TrackChanges();
-    connect(&FSession, &TSession::SettingsChanged, this, &TAppSettingsPage::LoadFromSettings);
+    // A change made elsewhere (the report page's omit-samples button) shows here, unless the
+    // user has edits still to save or undo: those are kept.
+    connect(&FSession, &TSession::SettingsChanged, this, [this] {
+        if (!FSave->isEnabled())
+            LoadFromSettings();
+    });
 }
 
 QFormLayout* TAppSettingsPage::CreateForm(QWidget* parent) {
@@ -390,6 +395,7 @@ void TAppSettingsPage::LoadDefaults() {
 
 void TAppSettingsPage::Undo() {
     FSession.ReloadSettings();
+    LoadFromSettings();
 }
 
 void TAppSettingsPage::ChooseDataFolder() {

@@ -97,8 +97,8 @@ QGroupBox* TChannelFields::CreateRangeBox() {
 
 void TChannelFields::Load(const TChannel& channel) {
     const QScopedValueRollback loading(FLoading, true);
-    FRows->setText(RowsText(
-        {{tr("Channel No"), QString::number(channel.Num())}, {tr("Mode"), channel.GetModeText()}}));
+    FRows->setText(RowsText({{tr("Channel No"), QString::number(channel.Num() + 1)},
+                             {tr("Mode"), channel.GetModeText()}}));
     FName->setText(channel.Name());
     FUnit->setText(channel.ValueUnit());
     FFormat->setCurrentIndex(channel.Format() == 1 ? 1 : 0);

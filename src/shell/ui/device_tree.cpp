@@ -178,10 +178,9 @@ void TDeviceTree::AddDevice(TDevice& device) {
         }
         SetParentCheckable(groupItem);
     }
-    if (device.Groups.IsEmpty())
-        SetCheckState(deviceItem, device.Checked());
-    else
-        SetParentCheckable(deviceItem);
+    // The device's own tick decides whether it is polled and downloaded by plan, whatever its
+    // logs' ticks are.
+    SetCheckState(deviceItem, device.Checked());
 }
 
 // A parent's box shows the state of the boxes below it.
@@ -197,14 +196,14 @@ void TDeviceTree::SetCheckState(QTreeWidgetItem* item, bool checked) const {
     item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
-// A ticked box marks its model object, stored at once: a log's Checked, or a device's when it
-// has no logs.
+// A ticked box marks its model object, stored at once: a log's or a device's Checked. A group's
+// box only sets its logs' boxes.
 void TDeviceTree::StoreCheckState(QTreeWidgetItem* item) const {
     if (FFilling)
         return;
     const bool checked = item->checkState(0) == Qt::Checked;
-    if (TGroupLog* log = ItemLog(item))
+    if (TGroupLog* log = ItemLog(item); log && log->Checked() != checked)
         FSession.Editing().SetChecked(*log, checked);
-    else if (TDevice* device = ItemDevice(item); device && item->childCount() == 0)
+    else if (TDevice* device = ItemDevice(item); device && device->Checked() != checked)
         FSession.Editing().SetChecked(*device, checked);
 }

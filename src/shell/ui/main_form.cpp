@@ -172,11 +172,21 @@ TTaskForm* TMainForm::ImportFromFolder(const QString& folder) {
     // The sink lives on with the import: "Delete source" reports through it.
     auto sink = std::make_shared<TMainThreadImportSink>(*window, window);
     TTransfers::TImportResult result;
+    // While the import runs the user may open its details, and nothing else: the window is
+    // modal until the import ends.
+    window->setWindowModality(Qt::ApplicationModal);
+    window->ShowPreparing();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     FImporting = true;
-    RunOnWorkerThread([&] { result = FSession.Transfers().ImportFolder(folder, *sink); });
+    RunOnWorkerThread([&] { result = FSession.Transfers().ImportFolder(folder, *sink); },
+                      TUserInput::Delivered);
     FImporting = false;
     QApplication::restoreOverrideCursor();
+    window->EndPreparing();
+    const bool shown = window->isVisible();
+    window->hide();
+    window->setWindowModality(Qt::NonModal);
+    window->setVisible(shown);
     if (!FDrivesToOffer.isEmpty())
         QTimer::singleShot(0, this, [this] {
             for (const QString& root : std::exchange(FDrivesToOffer, {}))
@@ -285,6 +295,8 @@ void TMainForm::CreatePages() {
     FPages->addWidget(FAppSettings);
     FPages->addWidget(CreateAboutPage());
     connect(FReportPage, &TReportPage::LogsTreeMenuRequested, this, &TMainForm::LogsTreeMenu);
+    connect(FReportPage, &TReportPage::ChannelSettingsRequested, this,
+            &TMainForm::ShowInDeviceSettings);
     connect(FReportPage, &TReportPage::DisplaySettingsRequested, this,
             [this] { ShowPage(QStringLiteral("btnConf_Settings")); });
     connect(FDeviceSettings, &TDeviceSettingsPage::RefreshRequested, this,

@@ -108,6 +108,11 @@ int RunProgram(QApplication& app, const QStringList& arguments, const QString& l
     }
     InstallTranslation(app, settings.Language);
     QApplication::setWindowIcon(ProgramIcon());
+    // Made at every start, though nothing is kept in it yet.
+    settings.GetConfigFolder();
+    if (settings.SwitchE)
+        QMessageBox::information(nullptr, QCoreApplication::applicationName(),
+                                 QStringLiteral(":)"));
 
     QSplashScreen splash(SplashPicture());
     splash.show();

@@ -248,7 +248,9 @@ void TReportPage::ShowResult(TGroupLog& log, TSelectionResult&& result,
     FTable->ShowResult(log, result.selection, samples);
     // Only a reduced result spaces its points by the group size.
     FGraphForm->ShowLog(log, samples, reduction.omitSamples ? result.selection.groupSize : 1);
-    if (FTabs->currentWidget() != FGraphTab)
+    // A graph in front, the main one or a reference's, stays in front.
+    QWidget* front = FTabs->currentWidget();
+    if (!qobject_cast<TGraphForm*>(front) && !front->findChild<TGraphForm*>())
         ShowTableTab();
 }
 
@@ -277,6 +279,11 @@ QWidget* TReportPage::CreateGraphTab(bool testSwitch) {
         window()->activateWindow();
     });
     connect(FGraphForm, &TGraphForm::ChannelColourChanged, this, &TReportPage::KeepChannelColour);
+    connect(FGraphForm, &TGraphForm::ChannelSettingsRequested, this, [this](int channelNum) {
+        const TGroupLog* log = TDeviceTree::ItemLog(FLogsDeviceTree->FindByPath(FGeneratedLogPath));
+        if (const TChannel* channel = log ? log->Channels.FindByNum(channelNum) : nullptr)
+            emit ChannelSettingsRequested(channel->StructPath());
+    });
     return tab;
 }
 

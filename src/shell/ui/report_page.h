@@ -89,6 +89,8 @@ public:
 signals:
     // "Display Settings..." of the time filter's omit-samples menu.
     void DisplaySettingsRequested();
+    // The settings page of the generated log's channel (the path of its tree item) was asked for.
+    void ChannelSettingsRequested(const QString& itemPath);
     // A context menu was asked for on the item of the logs tree with this path and level.
     void LogsTreeMenuRequested(const QString& itemPath, int level, const QPoint& globalPosition);
 

@@ -24,6 +24,9 @@ QDateTimeEdit* CreatePicker(const QString& name, QWidget* parent) {
     picker->setObjectName(name);
     picker->setDisplayFormat(PickerFormat);
     picker->setCalendarPopup(true);
+    // Blank until a log gives it a time.
+    picker->setSpecialValueText(QStringLiteral(" "));
+    picker->setDateTime(picker->minimumDateTime());
     return picker;
 }
 
@@ -164,13 +167,14 @@ void TTimeFilter::SetLog(const QString& serialNo, const QString& logName, bool k
     if (!log)
         return;
     FTimeLine->SetBounds(log->StartLogTimeMeas(), log->EndLogTimeMeas());
-    FLogInfo->setText(QStringLiteral("<html>%1: <b>%2 s</b>&nbsp;&nbsp;&nbsp;%3: <b>%4</b>")
-                          .arg(tr("Logging period"), QLocale().toString(log->LogPeriod()),
+    FLogInfo->setText(QStringLiteral("<html>%1: <b>%2</b>&nbsp;&nbsp;&nbsp;%3: <b>%4</b>")
+                          .arg(tr("Logging period"), LoggingPeriodText(log->LogPeriod()),
                                tr("Total logged samples"), QLocale().toString(log->MeasCount())));
     if (keepRange || RangeLocked())
         SetRange(FRange);
     else
-        SetRange(WithStart({0, log->EndLogTimeMeas()}, log->StartLogTimeMeas()));
+        SetRange(
+            InitialSelection(log->StartLogTimeMeas(), log->EndLogTimeMeas(), log->LogPeriod()));
     FTimeLine->ShowSelectionScale();
 }
 

@@ -22,8 +22,8 @@ class TTimeFilter : public QWidget {
 public:
     TTimeFilter(TSession& session, QWidget* parent = nullptr);
 
-    // Shows the log's bounds; the selection becomes the whole log unless the range is locked
-    // (or keepRange is set).
+    // Shows the log's bounds; the selection becomes the log's last 3,000 logging periods unless
+    // the range is locked (or keepRange is set).
     void SetLog(const QString& serialNo, const QString& logName, bool keepRange);
     // The selection keeps its width and moves to the end of the log's data.
     void MoveToEnd();

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -59,6 +61,9 @@ private slots:
     void aMissingDeviceIsReportedAndTheTemplateOpened();
     void contextMenuAndButtonReachTheMainWindow();
     void addChangeAndDeleteAreStored();
+    void deletingClosesTheWindowAndItsNumberIsNotReused();
+    void changeReachesTheOpenWindow();
+    void windowsBelongToTheMainWindow();
 
 private:
     TWebBrowserForm* OpenLoaded(int row);
@@ -234,6 +239,54 @@ void AppletsPageTest::addChangeAndDeleteAreStored() {
     FPage->List()->setCurrentItem(FPage->List()->topLevelItem(0));
     QVERIFY(!FPage->DeleteButton()->isEnabled()); // the demo applet is never stored
     QVERIFY(!FPage->ChangeButton()->isEnabled());
+}
+
+void AppletsPageTest::deletingClosesTheWindowAndItsNumberIsNotReused() {
+    const int row = AddApplet(QStringLiteral("One"), QStringLiteral("about:blank"));
+    const int id = FPage->Applets()[row].ID;
+    QPointer<TWebBrowserForm> form = FPage->OpenApplet(row, true);
+    QVERIFY(form && form->isVisible());
+    FPage->List()->setCurrentItem(FPage->List()->topLevelItem(row));
+    FPage->DeleteButton()->click();
+    QVERIFY(form.isNull());
+
+    const QUrl other(QStringLiteral("about:blank#two"));
+    const int added = AddApplet(QStringLiteral("Two"), other.toString());
+    QVERIFY(FPage->Applets()[added].ID > id);
+    TWebBrowserForm* second = FPage->OpenApplet(added, true);
+    QCOMPARE(second->AppletId(), FPage->Applets()[added].ID);
+    QCOMPARE(second->Address(), other);
+}
+
+void AppletsPageTest::changeReachesTheOpenWindow() {
+    const int row = AddApplet(QStringLiteral("One"), QStringLiteral("about:blank"));
+    TWebBrowserForm* form = FPage->OpenApplet(row, true);
+    FPage->List()->setCurrentItem(FPage->List()->topLevelItem(row));
+    FPage->NameEdit()->setText(QStringLiteral("Renamed"));
+    const QUrl changed(QStringLiteral("about:blank#changed"));
+    FPage->AddressEdit()->setText(changed.toString());
+    FPage->ChangeButton()->click();
+    QCOMPARE(FPage->OpenApplet(row, true), form);
+    QCOMPARE(form->Address(), changed);
+    QVERIFY2(form->windowTitle().startsWith(QStringLiteral("Renamed")),
+             qPrintable(form->windowTitle()));
+    QTRY_COMPARE_WITH_TIMEOUT(form->View()->url(), changed, PageTimeout);
+}
+
+// A window of the main window does not keep the program running once the main window is
+// closed (Qt counts only windows without a transient parent), and goes with it.
+void AppletsPageTest::windowsBelongToTheMainWindow() {
+    QPointer<TWebBrowserForm> form;
+    {
+        QWidget mainWindow;
+        auto* page = new TAppletsPage(*FSession, &mainWindow);
+        mainWindow.show();
+        form = page->OpenApplet(0, true);
+        QVERIFY(form->isWindow());
+        QVERIFY(form->windowHandle());
+        QCOMPARE(form->windowHandle()->transientParent(), mainWindow.windowHandle());
+    }
+    QVERIFY(form.isNull());
 }
 
 QUORVEL_QTEST(AppletsPageTest)

@@ -3,6 +3,7 @@
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
 #include "graph/ui/note_appear_editor_form.h"
+#include "graph/ui/note_box.h"
 #include "main_window_fixture.h"
 #include "modal_answers.h"
 #include "presentation/ui/report_table_model.h"
@@ -11,11 +12,13 @@
 #include "shell/ui/report_page.h"
 #include "store/data_paths.h"
 #include "store/device.h"
+#include "store/group_log.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -61,6 +65,11 @@ private slots:
     void generateFillsTheGraphAndItsPictures();
     void aNoteAddedHeadlessIsDrawnAfterGenerate();
     void notesAreAddedDrawnAndDeletedOnTheGraph();
+    void channelMenuOpensTheChannelsSettings();
+    void binaryChannelStepsInABandOfItsOwn();
+    void timeLabelsKeepApart();
+    void noteBoxesTakeTheirTypesShape_data();
+    void noteBoxesTakeTheirTypesShape();
 };
 
 void GraphFormTest::generateFillsTheGraphAndItsPictures() {
@@ -234,6 +243,132 @@ void GraphFormTest::aNoteAddedHeadlessIsDrawnAfterGenerate() {
     QVERIFY(graph);
     QTRY_COMPARE(graph->NoteItemCount(), 1);
     QCOMPARE(graph->NoteItemText(0), QStringLiteral("From the console"));
+    // A hand over the note's box, which a click opens.
+    QCustomPlot* plot = graph->Plot();
+    QTest::mouseMove(plot, graph->NoteItemBox(0).center().toPoint());
+    QCOMPARE(plot->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(plot, QPoint(int(plot->xAxis->coordToPixel(8)), plot->height() - 5));
+    QCOMPARE(plot->cursor().shape(), Qt::ArrowCursor);
+}
+
+// "Settings..." of a channel's menu in the legend opens that channel's page on the Devices page.
+void GraphFormTest::channelMenuOpensTheChannelsSettings() {
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
+    ChooseInNextMenu(QStringLiteral("Settings..."));
+    emit graph->ChannelBox(1)->customContextMenuRequested(QPoint(2, 2));
+    QCOMPARE(FForm->CurrentPageName(), QStringLiteral("pgDevices"));
+    const TChannel* channel = TDeviceTree::ItemChannel(FForm->DeviceSettingsTree()->currentItem());
+    QVERIFY(channel);
+    QCOMPARE(channel->Name(), QStringLiteral("Channel 2"));
+    QCOMPARE(channel->Owner()->Log->LogName(), QStringLiteral("g0_2012_01_03_13_36_23"));
+}
+
+// Channel 2 as a binary channel: drawn as steps in the lowest part of the chart, its axis
+// naming its two levels; channel 1 stays above it. A manual range is the user's.
+void GraphFormTest::binaryChannelStepsInABandOfItsOwn() {
+    FForm->show(); // loads the devices, before the change
+    TGroupLog* log = FSession->FindLog(Serial, QStringLiteral("g0_2012_01_03_13_36_23"));
+    TChannel* valve = log->Channels.Item(1);
+    valve->SetFormat(1);
+    valve->SetLabelON(QStringLiteral("Open"));
+    valve->SetLabelOFF(QStringLiteral("Closed"));
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
+    QCOMPARE(graph->ChannelGraph(1)->lineStyle(), QCPGraph::lsStepLeft);
+    QCOMPARE(graph->ChannelGraph(0)->lineStyle(), QCPGraph::lsLine);
+    const QRect area = graph->Plot()->axisRect()->rect();
+    QCPAxis* valveAxis = graph->ChannelAxis(1);
+    for (const double level : {0.0, 1.0}) {
+        const double y = valveAxis->coordToPixel(level);
+        QVERIFY2(y > area.bottom() - 0.1 * area.height() && y < area.bottom(),
+                 qPrintable(QString::number(y)));
+    }
+    double low = 0, high = 0;
+    QVERIFY(graph->Chart().ValueRange(0, 0, 10, low, high));
+    QVERIFY(graph->ChannelAxis(0)->coordToPixel(low) <= area.bottom() - 0.1 * area.height() + 1);
+    auto ticker = valveAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    QVERIFY(ticker);
+    QCOMPARE(ticker->ticks().values(), QList<QString>({"Closed", "Open"}));
+
+    valve->SetChartManualRange(true);
+    valve->SetChartMin(-2);
+    valve->SetChartMax(3);
+    FForm->ReportPage()->GenerateButton()->click();
+    QTRY_COMPARE(graph->ChannelAxis(1)->range(), QCPRange(-2, 3));
+}
+
+// However narrow the chart, the time labels under it do not run into each other.
+void GraphFormTest::timeLabelsKeepApart() {
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
+    graph->Action(QStringLiteral("actFloat"))->trigger();
+    for (const int width : {1200, 800}) {
+        graph->resize(width, 500);
+        QCustomPlot* plot = graph->Plot();
+        plot->replot();
+        plot->replot(); // the ticks follow the axis' new length
+        const QFontMetrics metrics(plot->xAxis->tickLabelFont());
+        double previous = -1e9;
+        int labels = 0;
+        const QVector<double> ticks = plot->xAxis->tickVector();
+        const QVector<QString> texts = plot->xAxis->tickVectorLabels();
+        for (int i = 0; i < ticks.size(); ++i) {
+            if (texts[i].isEmpty())
+                continue;
+            const double x = plot->xAxis->coordToPixel(ticks[i]);
+            int widest = 0;
+            for (const QString& line : texts[i].split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            QVERIFY2(x - previous > widest,
+                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(texts[i])));
+            previous = x;
+            ++labels;
+        }
+        QVERIFY(labels >= 2);
+    }
+    graph->close();
+}
+
+void GraphFormTest::noteBoxesTakeTheirTypesShape_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("corner"); // the box's corner is drawn
+    QTest::addColumn<bool>("tail");   // a tail reaches towards the note's point
+    QTest::newRow("Rectangle") << int(TNoteBox::Rectangle) << true << false;
+    QTest::newRow("Circle") << int(TNoteBox::Circle) << false << false;
+    QTest::newRow("Round rectangle") << int(TNoteBox::RoundRectangle) << false << false;
+    QTest::newRow("Balloon") << int(TNoteBox::Balloon) << false << true;
+}
+
+void GraphFormTest::noteBoxesTakeTheirTypesShape() {
+    QFETCH(int, shape);
+    QFETCH(bool, corner);
+    QFETCH(bool, tail);
+    QCustomPlot plot;
+    plot.resize(300, 200);
+    plot.xAxis->setRange(0, 10);
+    plot.yAxis->setRange(0, 10);
+    auto* anchor = new QCPItemTracer(&plot);
+    anchor->setStyle(QCPItemTracer::tsNone);
+    anchor->position->setCoords(3, 3);
+    auto* box = new TNoteBox(&plot, shape, 20);
+    box->position->setParentAnchor(anchor->position);
+    box->position->setCoords(-6, -30);
+    box->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    box->setText(QStringLiteral("Pump on\nsecond line"));
+    box->setPadding(QMargins(6, 3, 6, 3));
+    box->setPen(QPen(Qt::red, 2));
+    box->setBrush(Qt::yellow);
+    plot.replot();
+    const QImage image = plot.toPixmap().toImage();
+    const QRectF rect(box->topLeft->pixelPosition(), box->bottomRight->pixelPosition());
+    auto drawn = [&image](QPointF at) {
+        return image.pixelColor(at.toPoint()) != QColor(Qt::white);
+    };
+    QCOMPARE(drawn(rect.topLeft() + QPointF(1, 1)), corner);
+    QVERIFY(drawn(rect.center()));
+    const QPointF base(rect.left() + std::min(14.0 + 2, rect.width() / 3) + 5, rect.bottom());
+    QCOMPARE(drawn((base + anchor->position->pixelPosition()) / 2), tail);
 }
 
 QUORVEL_QTEST(GraphFormTest)

@@ -18,6 +18,7 @@ class ImportFolderDialogTest : public MainWindowFixture {
 
 private slots:
     void importBringsAnExportedFolderIn();
+    void unlistedLogsAreNamedOnce();
 };
 
 // A folder the stand-in exported as text: the chooser takes it (and not its parent), the task
@@ -49,9 +50,31 @@ void ImportFolderDialogTest::importBringsAnExportedFolderIn() {
     emit FForm->DriveWatcher()->DriveAdded(stick);
     QCOMPARE(offered, exported);
 
+    // While the import runs: "Please wait..." until the task window shows, then the task window,
+    // modal, so that its details can be opened and nothing else can be started.
+    bool waitShown = false;
+    bool taskShownModal = false;
+    bool bothShown = false;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const auto* wait = FForm->findChild<QWidget*>(QStringLiteral("PleaseWaitForm"));
+        const auto* task = FForm->findChild<TTaskForm*>();
+        const bool waiting = wait && wait->isVisible();
+        const bool tasking = task && task->isVisible() && !task->CloseButton()->isEnabled();
+        waitShown = waitShown || (waiting && wait->isModal());
+        taskShownModal = taskShownModal || (tasking && task->isModal());
+        bothShown = bothShown || (waiting && tasking);
+    });
+    watch.start();
     TTaskForm* window = FForm->ImportFromFolder(exported);
+    watch.stop();
+    QVERIFY(waitShown);
+    QVERIFY(taskShownModal);
+    QVERIFY(!bothShown);
     QVERIFY(window);
     QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal()); // the import ended
     QVERIFY(window->CloseButton()->isEnabled());
     QCOMPARE(window->TaskLabel(0)->text(), QStringLiteral("Finished"));
     QVERIFY(window->LogList()->topLevelItemCount() > 0);
@@ -73,6 +96,15 @@ void ImportFolderDialogTest::importBringsAnExportedFolderIn() {
     QPointer<TTaskForm> closing(window);
     window->CloseButton()->click();
     QTRY_VERIFY(closing.isNull());
+}
+
+void ImportFolderDialogTest::unlistedLogsAreNamedOnce() {
+    TTaskForm window(*FSession, FForm.get());
+    const QString name = QStringLiteral("g2_2014_05_06_07_08_09");
+    QString asked;
+    AnswerNextMessageBox(QMessageBox::No, &asked);
+    QVERIFY(!window.ConfirmUnlistedLogs(QStringLiteral("Import these?\n\n") + name, {name}));
+    QCOMPARE(asked, QStringLiteral("Import these?\n\n") + name);
 }
 
 QUORVEL_QTEST(ImportFolderDialogTest)

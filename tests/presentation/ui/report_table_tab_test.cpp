@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "modal_answers.h"
 #include "presentation/ui/report_table_model.h"
 #include "qtest_registry.h"
 #include "shell/ui/device_tree.h"
@@ -7,7 +8,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -32,17 +35,27 @@ void ReportTableTabTest::generateFillsTheTableAndTheCsvFile() {
     QVERIFY(!page->ExportButton()->isEnabled());
     // Channel 2 as a binary channel, channel 1 with a range: labels and marks in the grid.
     TGroupLog* shown = TDeviceTree::ItemLog(log);
+    shown->Channels.Item(0)->SetName(
+        QStringLiteral("Temperature of the water leaving the boiler, 1"));
     shown->Channels.Item(0)->SetHiValue(0.75);
     shown->Channels.Item(0)->SetLoValue(0.15);
     shown->Channels.Item(1)->SetFormat(1);
     shown->Channels.Item(1)->SetLabelON(QStringLiteral("Open"));
     shown->Channels.Item(1)->SetLabelOFF(QStringLiteral("Closed"));
     page->GenerateButton()->click();
+    // Each channel column shows its whole title.
+    for (int column = 2; column < 4; ++column) {
+        const QString title = page->ReportModel()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(page->ReportGrid()->columnWidth(column) >=
+                     page->ReportGrid()->horizontalHeader()->fontMetrics().horizontalAdvance(title),
+                 qPrintable(title));
+    }
 
     TReportTableModel* model = page->ReportModel();
     QTRY_COMPARE(model->rowCount(), 10); // fetched as the grid shows them
     QCOMPARE(model->columnCount(), 4);
-    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Channel 1 [V] (2)"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(),
+             QStringLiteral("Temperature of the water leaving the boiler, 1 [V] (2)"));
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("1"));
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("2012-01-03 13:36:23.0"));
     QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("[LO] 0.10"));
@@ -85,9 +98,21 @@ void ReportTableTabTest::generateFillsTheTableAndTheCsvFile() {
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readLine(),
-             QByteArray("No.,Date and time,Channel 1 [V] (2),Channel 2 [V] (3)\r\n"));
+             QByteArray("No.,Date and time,Temperature of the water leaving the boiler, 1 [V] (2),"
+                        "Channel 2 [V] (3)\r\n"));
     // The CSV file keeps plain numbers.
     QCOMPARE(file.readLine(), QByteArray("1,2012-01-03 13:36:23.0,0.1,0.2\r\n"));
+    file.close();
+    // A name typed without an extension gets ".csv".
+    const QString typed = FDir->filePath(QStringLiteral("typed"));
+    OnNextModal<QFileDialog>([typed](QFileDialog& dialog) {
+        dialog.selectFile(typed);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    AnswerNextMessageBox(QMessageBox::No, nullptr); // not opened
+    page->ExportButton()->click();
+    QVERIFY(QFileInfo::exists(typed + QStringLiteral(".csv")));
+    QVERIFY(!QFileInfo::exists(typed));
 
     // "Automatically": new data of the device is generated at once, other devices' is not.
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);

@@ -57,6 +57,9 @@ void ReferencesPanelTest::referenceIsCreatedShownAndDeleted() {
     QCOMPARE(shown->Chart().Points(), 9);
     QCOMPARE(shown->Chart().ChannelCount(), 1);
     QVERIFY(shown->Chart().Title().startsWith(QStringLiteral("Morning ( 2012-01-03 13:36:24.0")));
+    // "Generate" leaves the reference's graph in front.
+    QVERIFY(page->Generate());
+    QCOMPARE(page->Tabs()->currentWidget(), shown);
 
     // Closed, and opened again by a double click in the references tree.
     emit page->Tabs()->tabCloseRequested(page->Tabs()->indexOf(shown));

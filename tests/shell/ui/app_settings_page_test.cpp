@@ -98,6 +98,7 @@ private slots:
     void dataFolderIsChosenAndStored();
     void defaultShowsTheDefaultsWithoutWriting();
     void undoBringsBackTheStoredValues();
+    void unsavedEditsOutliveLeavingThePage();
     void askIntervalIsZeroOrAtLeastThreeSeconds_data();
     void askIntervalIsZeroOrAtLeastThreeSeconds();
     void maxMeasShowIsClamped_data();
@@ -315,6 +316,29 @@ void AppSettingsPageTest::undoBringsBackTheStoredValues() {
         QCOMPARE(FieldCases()[index].shown(page), saved[index]);
     QVERIFY(!page.SaveButton()->isEnabled());
     QVERIFY(!page.UndoButton()->isEnabled());
+}
+
+// The user looks at another page, where the omit-samples button changes a setting, and comes
+// back: the edits are still there to save; without edits the page shows the change.
+void AppSettingsPageTest::unsavedEditsOutliveLeavingThePage() {
+    const auto session = OpenSession();
+    TAppSettingsPage page(*session);
+    page.show();
+    TypeCount(page, QStringLiteral("2500"));
+    TypeInto(page.DomainEdit(), QStringLiteral("plant.lan"));
+    page.hide();
+    session->SetReduction(true, 3);
+    page.show();
+    QCOMPARE(page.MaxMeasShowBox()->value(), 2500);
+    QCOMPARE(page.DomainEdit()->text(), QStringLiteral("plant.lan"));
+    QVERIFY(page.SaveButton()->isEnabled());
+    page.SaveButton()->click();
+    QCOMPARE(StoredSettings()->MaxMeasShow, 2500);
+    QCOMPARE(StoredSettings()->TCPDefaultDomain, QStringLiteral("plant.lan"));
+
+    session->SetReduction(true, 4);
+    QCOMPARE(page.DisplayStyleBox()->currentData().toInt(), 4);
+    QVERIFY(!page.SaveButton()->isEnabled());
 }
 
 void AppSettingsPageTest::askIntervalIsZeroOrAtLeastThreeSeconds_data() {

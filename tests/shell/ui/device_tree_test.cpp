@@ -1,8 +1,10 @@
 #include "main_window_fixture.h"
 #include "modal_answers.h"
+#include "plans/auto_download_list.h"
 #include "protocol/ui/logs_import_form.h"
 #include "qtest_registry.h"
 #include "session/device_editing.h"
+#include "session/download_plans.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/event_log_panel.h"
 #include "shell/ui/report_page.h"
@@ -24,6 +26,8 @@ class DeviceTreeTest : public MainWindowFixture {
 private slots:
     void treeShowsFourLevelsWithCaptionsAndHints();
     void settingsTreeHasCheckBoxesAndNoHints();
+    void namesWithPlaceholdersAreShownAsTyped();
+    void untickingADeviceWithLogsIsStoredAndEndsItsPlan();
     void removingADeviceAsksFirst();
     void downloadFromTheTreeReportsInTheEventLog();
     void downloadDataTakesEveryListedLog();
@@ -75,15 +79,36 @@ void DeviceTreeTest::treeShowsFourLevelsWithCaptionsAndHints() {
     QCOMPARE(log->childCount(), 2);
     QTreeWidgetItem* channel = log->child(1);
     QCOMPARE(TDeviceTree::Level(channel), int(tlChannel));
-    QCOMPARE(channel->text(0), QStringLiteral("<html>Channel 2 <font color=\"gray\">(2)</font>"));
+    // Numbered as the report, the graph's legend and the notes number it: the controller's
+    // number + 1.
+    QCOMPARE(TDeviceTree::ItemChannel(channel)->Num(), 2);
+    QCOMPARE(channel->text(0), QStringLiteral("<html>Channel 2 <font color=\"gray\">(3)</font>"));
     QCOMPARE(channel->toolTip(0),
-             QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 2"));
+             QStringLiteral("<html><u>Channel name</u>: Channel 2<br><u>Channel number</u>: 3"));
 
     QTreeWidgetItem* empty = DeviceItem(EmptySerial);
     QCOMPARE(empty->text(0), QStringLiteral("<html><b><font color=\"gray\">Spare</font></b>"));
     QVERIFY(empty->toolTip(0).endsWith(
         QStringLiteral("<br><font color=\"gray\"><i>No measurements</i></font>")));
     QCOMPARE(empty->childCount(), 0);
+}
+
+// A name holding "%1" is a name, not a place for the count or number after it.
+void DeviceTreeTest::namesWithPlaceholdersAreShownAsTyped() {
+    TDevice* device = FSession->Devices().FindBySerial(Serial);
+    TGroup* group = device->Groups.First();
+    group->SetName(QStringLiteral("50%1"));
+    group->Logs.First()->Channels.Item(0)->SetName(QStringLiteral("Tank %1 %2"));
+    device->SetNetSrvAct(true);
+    device->SetNetDomain(QStringLiteral("host%1"));
+    device->SetNetAskDomain(true);
+    emit FSession->DevicesChanged();
+    QTreeWidgetItem* deviceItem = DeviceItem(Serial);
+    QVERIFY(deviceItem->toolTip(0).contains(QStringLiteral("host%1:")));
+    QCOMPARE(deviceItem->child(0)->text(0),
+             QStringLiteral("<html><i>50%1</i> <font color=\"gray\">(2)</font>"));
+    QCOMPARE(deviceItem->child(0)->child(0)->child(0)->text(0),
+             QStringLiteral("<html>Tank %1 %2 <font color=\"gray\">(2)</font>"));
 }
 
 void DeviceTreeTest::settingsTreeHasCheckBoxesAndNoHints() {
@@ -98,7 +123,9 @@ void DeviceTreeTest::settingsTreeHasCheckBoxesAndNoHints() {
     const QString logName = TDeviceTree::ItemLog(log)->LogName();
     log->setCheckState(0, Qt::Unchecked);
     QVERIFY(!TDeviceTree::ItemLog(log)->Checked());
-    QCOMPARE(device->checkState(0), Qt::PartiallyChecked);
+    // The device's own tick is not its logs' summary.
+    QCOMPARE(device->checkState(0), Qt::Checked);
+    QVERIFY(FSession->Devices().FindBySerial(Serial)->Checked());
     QVERIFY(FForm->ReportPage()->LogsTree()->topLevelItem(0)->data(0, Qt::CheckStateRole).isNull());
     // The tick is stored at once: a reload keeps it.
     FForm->RefreshDeviceLists();
@@ -106,6 +133,32 @@ void DeviceTreeTest::settingsTreeHasCheckBoxesAndNoHints() {
     TDevices reloaded(FSession->Settings().DataFolder);
     QVERIFY(reloaded.Load(TStoredSettings::Apply, nullptr));
     QVERIFY(!reloaded.FindBySerial(Serial)->Groups.First()->Logs.FindByName(logName)->Checked());
+}
+
+void DeviceTreeTest::untickingADeviceWithLogsIsStoredAndEndsItsPlan() {
+    TDevice* device = FSession->Devices().FindBySerial(Serial);
+    device->SetNetSrvAct(true);
+    device->SetNetAutoLDL(true);
+    FSession->Plans().Start();
+    auto planned = [this] { return FSession->Plans().List()->Names().contains(Serial); };
+    QVERIFY(planned());
+    QTreeWidgetItem* item = FocusSettingsItem(Serial);
+    QVERIFY(item->childCount() > 0);
+    QCOMPARE(item->checkState(0), Qt::Checked);
+    item->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!device->Checked());
+    QVERIFY(!planned());
+    QCOMPARE(item->child(0)->child(0)->checkState(0), Qt::Checked); // the logs keep theirs
+    TDevices reloaded(FSession->Settings().DataFolder);
+    QVERIFY(reloaded.Load(TStoredSettings::Apply, nullptr));
+    QVERIFY(!reloaded.FindBySerial(Serial)->Checked());
+    FForm->RefreshDeviceLists();
+    item = FocusSettingsItem(Serial);
+    QCOMPARE(item->checkState(0), Qt::Unchecked);
+
+    item->setCheckState(0, Qt::Checked);
+    QVERIFY(FSession->Devices().FindBySerial(Serial)->Checked());
+    QVERIFY(planned());
 }
 
 void DeviceTreeTest::removingADeviceAsksFirst() {

@@ -1,10 +1,13 @@
 #include "main_window_fixture.h"
 #include "modal_answers.h"
 #include "platform/single_instance.h"
+#include "platform/system_info.h"
 #include "qtest_registry.h"
 #include "shell/ui/program_start.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,13 +47,20 @@ void ProgramStartTest::secondInstanceRunsWithSwitchM() {
             }
         QTimer::singleShot(20, closeMainWindow);
     };
+    // The configuration folder is made at start; "/e" says hello first.
+    const QString configFolder = QuorvelDataLocation();
+    QDir().rmdir(configFolder);
+    QString hello;
+    AnswerNextMessageBox(QMessageBox::Ok, &hello);
     QTimer::singleShot(20, closeMainWindow);
-    QCOMPARE(RunProgram(
-                 *qApp,
-                 {QStringLiteral("/m"), QStringLiteral("--data"), FSession->Settings().DataFolder},
-                 lockPath),
+    QCOMPARE(RunProgram(*qApp,
+                        {QStringLiteral("/m"), QStringLiteral("-E"), QStringLiteral("--data"),
+                         FSession->Settings().DataFolder},
+                        lockPath),
              0);
-    QVERIFY(caption.endsWith(QStringLiteral(" [/m]")));
+    QCOMPARE(hello, QStringLiteral(":)"));
+    QVERIFY(QFileInfo(configFolder).isDir());
+    QVERIFY(caption.endsWith(QStringLiteral(" [/m /e]")));
     QVERIFY(first.TryLock());
 }
 

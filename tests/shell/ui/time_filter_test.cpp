@@ -1,8 +1,10 @@
 #include "main_window_fixture.h"
 #include "presentation/ui/report_table_model.h"
 #include "qtest_registry.h"
+#include "shell/ui/device_tree.h"
 #include "shell/ui/report_page.h"
 #include "shell/ui/time_filter.h"
+#include "store/group_log.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -17,7 +19,34 @@ class TimeFilterTest : public MainWindowFixture {
 
 private slots:
     void timeFilterChoosesTheRangeThatIsGenerated();
+    void withoutALogThePickersShowNoTime();
+    void aLongLogStartsWithItsLast3000Periods();
 };
+
+void TimeFilterTest::withoutALogThePickersShowNoTime() {
+    TTimeFilter* filter = FForm->ReportPage()->TimeFilter();
+    QVERIFY(!filter->isEnabled());
+    for (const QDateTimeEdit* picker : {filter->StartPicker(), filter->EndPicker()})
+        QVERIFY2(picker->text().trimmed().isEmpty(), qPrintable(picker->text()));
+}
+
+// 3,000 periods of 2 ms are 6 s of the 9 s log; the period reads as a duration.
+void TimeFilterTest::aLongLogStartsWithItsLast3000Periods() {
+    TReportPage* page = FForm->ReportPage();
+    TTimeFilter* filter = page->TimeFilter();
+    QTreeWidgetItem* group = DeviceItem(Serial)->child(0);
+    page->LogsTree()->setCurrentItem(group->child(0));
+    QVERIFY2(
+        filter->LogInfoLabel()->text().contains(QStringLiteral("Logging period: <b>1 seconds</b>")),
+        qPrintable(filter->LogInfoLabel()->text()));
+    TGroupLog* log = TDeviceTree::ItemLog(group->child(1));
+    log->GroupSettings.Last()->SetLogPeriod(0.002);
+    page->LogsTree()->setCurrentItem(group->child(1));
+    QCOMPARE(filter->StartPicker()->dateTime().toString(QStringLiteral("HH:mm:ss.zzz")),
+             QStringLiteral("08:00:03.000"));
+    QCOMPARE(filter->EndPicker()->dateTime().toString(QStringLiteral("HH:mm:ss.zzz")),
+             QStringLiteral("08:00:09.000"));
+}
 
 void TimeFilterTest::timeFilterChoosesTheRangeThatIsGenerated() {
     TReportPage* page = FForm->ReportPage();
