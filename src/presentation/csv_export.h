@@ -17,6 +17,16 @@ QChar CsvSeparator(QChar decimalSeparator);
 QString GeneralNumberText(double value, QChar decimalSeparator);
 // Header and one CR LF line per row: id, time with one tenth digit, plain values.
 QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator);
+// What a view shows of a result: the rows firstRow..lastRow (both included, clamped to the
+// rows) and the channels at these places of the row's values, in this order.
+struct TCsvPart {
+    int firstRow = 0;
+    int lastRow = 0;
+    QList<int> channels;
+};
+// The same for a part; titles are those of every channel.
+QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator,
+                const TCsvPart& part);
 // Writes the text in the locale's 8-bit encoding; false with the reason on failure.
 bool WriteCsvFile(const QString& path, const QString& text, QString* error = nullptr);
 // "SERIAL G1 (20120103_133623-140000).csv" and the ".png" form; a picture of a reference (no

@@ -2,6 +2,7 @@
 
 #include "common/event_log.h"
 #include "common/time_model.h"
+#include "platform/desktop_notifier.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -92,6 +93,7 @@ private:
     QWidget* CreateTranslatedPage(const QString& objectName, const char* title);
     void CreatePages();
     void ConnectSession();
+    void ConnectFirstRunPanel();
     void RebuildDeviceTrees();
     void ShowEventLogEntry(const TEventLogEntry& entry, bool saved);
     QString DeviceName(const QString& serialNo) const;
@@ -120,4 +122,6 @@ private:
     bool FShownOnce = false;
     bool FChoosingImportFolder = false;
     std::map<QString, QPointer<TDownloadForm>> FDownloadForms;
+    // Limit alarms reach the desktop while the window runs.
+    TDesktopNotifier FNotifier;
 };
