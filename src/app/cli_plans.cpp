@@ -139,8 +139,7 @@ int RunScheduleCommand(TCliContext& context, TCliArguments& arguments) {
         watchdog.start(ping);
     if (seconds)
         QTimer::singleShot(*seconds * 1000, &loop, &QEventLoop::quit);
-    ServiceManager::NotifyReady(
-        TCli::tr("%n device(s) download by plan", nullptr, int(armed.size())));
+    ServiceManager::NotifyReady(TCli::tr("devices downloading by plan: %1").arg(armed.size()));
     loop.exec();
     // The session's end stops the poller and the running downloads, as when the window closes.
     ServiceManager::NotifyStopping();
