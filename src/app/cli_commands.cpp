@@ -99,7 +99,7 @@ TSelectionResult SelectRange(TCliContext& context, const QStringList& names, con
     if (!log)
         throw EError(TCli::tr("no log %1 of device %2").arg(names[1], names[0]));
     return SelectRange(*log, range.from.value_or(0), range.to.value_or(0), range.reduction,
-                       TRangeEnd::EndOfSecond);
+                       range.end);
 }
 
 void PrintEvents(TCliContext& context, QObject& loop) {

@@ -59,7 +59,8 @@ void WriteCsv(const QString& path, const TSelectionResult& result, const TGroupL
 } // namespace
 
 int RunSelectCommand(TCliContext& context, TCliArguments& arguments) {
-    const TCliRange range = TakeRange(context, arguments);
+    TCliRange range = TakeRange(context, arguments);
+    range.end = TRangeEnd::EndOfSecond;
     const std::optional<QString> csv = arguments.TakeValue(QStringLiteral("--csv"));
     const bool raw = arguments.TakeFlag(QStringLiteral("--raw"));
     const std::optional<QString> channels = arguments.TakeValue(QStringLiteral("--channels"));

@@ -121,9 +121,11 @@ TEST_F(CliDataTest, ScheduleWatchRaisesLimitAlarms) {
     TSimConfig config;
     config.currentTexts = {{0, QStringLiteral("150")}};
     Serve({}, config);
-    RegisterServedStandIn();
     TDevices devices(Data());
     TDevice* device = devices.FindOrAddBySerial(QStringLiteral("SIM0001"));
+    device->SetNetSrvAct(true);
+    device->SetNetIP(QStringLiteral("127.0.0.1"));
+    device->SetNetPort(Port);
     device->SetChecked(true);
     device->SetNetCMAct(true);
     TMainDBManager(Data()).SaveDevice(*device, false);
