@@ -196,7 +196,9 @@ void TMainForm::ConnectSession() {
             });
     connect(&FSession, &TSession::DownloadFinished, this, &TMainForm::DownloadEnded);
     connect(&FSession, &TSession::AlarmRaised, this, [this](const QString& text) {
-        FNotifier.Notify(QCoreApplication::applicationName(), text);
+        if (!FNotifier)
+            FNotifier.emplace();
+        FNotifier->Notify(QCoreApplication::applicationName(), text);
     });
 }
 

@@ -122,6 +122,6 @@ private:
     bool FShownOnce = false;
     bool FChoosingImportFolder = false;
     std::map<QString, QPointer<TDownloadForm>> FDownloadForms;
-    // Limit alarms reach the desktop while the window runs.
-    TDesktopNotifier FNotifier;
+    // Limit alarms reach the desktop while the window runs; the bus is joined at the first.
+    std::optional<TDesktopNotifier> FNotifier;
 };
