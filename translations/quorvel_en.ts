@@ -36,7 +36,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The registry %1 cannot be written.</source>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -390,14 +390,6 @@
     </message>
     <message>
         <source>expected create, info or delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the log has no channel %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>devices downloading by plan: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1049,25 +1041,6 @@
     </message>
 </context>
 <context>
-    <name>TAlarmCommand</name>
-    <message>
-        <source>it did not end within %1 s and was killed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it ended abnormally</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it ended with exit code %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The alarm command &quot;%1&quot; failed: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1199,10 +1172,6 @@
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm command</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1393,25 +1362,6 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Note type</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TDemoController</name>
-    <message>
-        <source>The demo controller %1 is missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The demo controller stopped: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The demo controller did not start listening.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Demo boiler room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1659,29 +1609,6 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
-    <name>TFirstRunPanel</name>
-    <message>
-        <source>Add a device…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import measurements…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try the demo controller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No device is registered yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1839,14 +1766,6 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export visible range...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV File (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
