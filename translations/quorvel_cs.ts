@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>Odpověď regulátoru není text.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>Převedený soubor „%1“ chybí.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Data zařízení %1 právě stahuje nebo importuje jiný program. Zkuste to prosím později.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>Složka souboru „%1“ již neexistuje.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>Soubor zámku „%1“ nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>Pracovní složka „%1“ je odmítnuta: je to odkaz nebo soubor.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>Pracovní složka „%1“ je odmítnuta: vlastní ji jiný uživatel.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>Pracovní složka „%1“ je odmítnuta: mohou do ní zapisovat jiní uživatelé.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>Pracovní složku „%1“ nelze vytvořit.</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>Ze zařízení se právě stahují záznamy. Zkuste to prosím později.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Data zařízení %1 právě stahuje nebo importuje jiný program. Zkuste to prosím později.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Plánované stahování je vynecháno: zařízení stahuje nebo importuje jiný program.</translation>
     </message>
 </context>
 <context>

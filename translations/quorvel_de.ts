@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>Die Antwort des Reglers ist kein Text.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>Die umgewandelte Datei „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Die Daten des Geräts %1 werden gerade von einem anderen Programm heruntergeladen oder importiert. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>Der Ordner von „%1“ existiert nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>Die Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>Der Arbeitsordner „%1“ wird abgelehnt: Er ist ein Link oder eine Datei.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>Der Arbeitsordner „%1“ wird abgelehnt: Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>Der Arbeitsordner „%1“ wird abgelehnt: Andere Benutzer können in ihn schreiben.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>Der Arbeitsordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>Vom Gerät werden gerade Logs heruntergeladen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Die Daten des Geräts %1 werden gerade von einem anderen Programm heruntergeladen oder importiert. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Der geplante Download wird übersprungen: Ein anderes Programm lädt das Gerät herunter oder importiert es.</translation>
     </message>
 </context>
 <context>

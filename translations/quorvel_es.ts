@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>La respuesta del controlador no es texto.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>Falta el archivo convertido «%1».</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Otro programa está descargando o importando los datos del dispositivo %1. Vuelva a intentarlo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>La carpeta de «%1» ya no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>No se puede abrir el archivo de bloqueo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>Se rechaza la carpeta de trabajo «%1»: es un enlace o un archivo.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>Se rechaza la carpeta de trabajo «%1»: pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>Se rechaza la carpeta de trabajo «%1»: otros usuarios pueden escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>No se puede crear la carpeta de trabajo «%1».</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>Se están descargando registros del dispositivo. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Otro programa está descargando o importando los datos del dispositivo %1. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Se omite la descarga programada: otro programa está descargando o importando el dispositivo.</translation>
     </message>
 </context>
 <context>

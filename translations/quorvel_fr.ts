@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>La réponse du régulateur n&apos;est pas du texte.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>Le fichier converti « %1 » est manquant.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Les données de l&apos;appareil %1 sont en cours de téléchargement ou d&apos;importation par un autre programme. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>Le dossier de « %1 » n'existe plus.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>Le fichier de verrou « %1 » ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>Le dossier de travail « %1 » est refusé : c&apos;est un lien ou un fichier.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>Le dossier de travail « %1 » est refusé : il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>Le dossier de travail « %1 » est refusé : d&apos;autres utilisateurs peuvent y écrire.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>Le dossier de travail « %1 » ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>Des journaux sont en cours de téléchargement depuis l&apos;appareil. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Les données de l'appareil %1 sont en cours de téléchargement ou d'importation par un autre programme. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Le téléchargement planifié est ignoré : un autre programme télécharge ou importe l&apos;appareil.</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>A szabályozó válasza nem szöveg.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>A(z) „%1” átalakított fájl hiányzik.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>A(z) %1 eszköz adatait egy másik program tölti le vagy importálja. Próbálja újra később.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>A(z) „%1” mappája már nem létezik.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>A(z) „%1” zárolási fájl nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>A(z) „%1” munkamappa elutasítva: hivatkozás vagy fájl.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>A(z) „%1” munkamappa elutasítva: egy másik felhasználó tulajdona.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>A(z) „%1” munkamappa elutasítva: más felhasználók is írhatnak bele.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>A(z) „%1” munkamappa nem hozható létre.</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>A készülékről éppen naplók töltődnek le. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>A(z) %1 eszköz adatait egy másik program tölti le vagy importálja. Próbálja újra később.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Az ütemezett letöltés kimarad: egy másik program tölti le vagy importálja az eszközt.</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>Odpowiedź regulatora nie jest tekstem.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>Brak przekonwertowanego pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Dane urządzenia %1 są pobierane lub importowane przez inny program. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>Folder pliku „%1” już nie istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>Nie można otworzyć pliku blokady „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>Folder roboczy „%1” został odrzucony: jest dowiązaniem lub plikiem.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>Folder roboczy „%1” został odrzucony: należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>Folder roboczy „%1” został odrzucony: inni użytkownicy mogą do niego zapisywać.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>Nie można utworzyć folderu roboczego „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>Logi są właśnie pobierane z urządzenia. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Dane urządzenia %1 są pobierane lub importowane przez inny program. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Zaplanowane pobieranie zostało pominięte: inny program pobiera lub importuje urządzenie.</translation>
     </message>
 </context>
 <context>

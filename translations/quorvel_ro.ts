@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>Răspunsul regulatorului nu este text.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>Fișierul convertit „%1” lipsește.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Datele dispozitivului %1 sunt descărcate sau importate de alt program. Încercați din nou mai târziu.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>Dosarul lui „%1” nu mai există.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>Fișierul de blocare „%1” nu poate fi deschis: %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>Dosarul de lucru „%1” este refuzat: este o legătură sau un fișier.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>Dosarul de lucru „%1” este refuzat: aparține altui utilizator.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>Dosarul de lucru „%1” este refuzat: alți utilizatori pot scrie în el.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>Dosarul de lucru „%1” nu poate fi creat.</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>Jurnalele se descarcă de pe dispozitiv. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Datele dispozitivului %1 sunt descărcate sau importate de alt program. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Descărcarea planificată este omisă: alt program descarcă sau importă dispozitivul.</translation>
     </message>
 </context>
 <context>

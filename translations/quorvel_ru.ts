@@ -623,6 +623,14 @@
         <source>The controller&apos;s answer is not text.</source>
         <translation>Ответ регулятора не является текстом.</translation>
     </message>
+    <message>
+        <source>The converted file &quot;%1&quot; is missing.</source>
+        <translation>Преобразованный файл «%1» отсутствует.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Данные устройства %1 загружаются или импортируются другой программой. Повторите попытку позже.</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>
@@ -840,6 +848,36 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>The folder of &quot;%1&quot; no longer exists.</source>
+        <translation>Папка «%1» больше не существует.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>The lock file &quot;%1&quot; can not be opened: %2</source>
+        <translation>Не удаётся открыть файл блокировки «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: it is a link or a file.</source>
+        <translation>Рабочая папка «%1» отклонена: это ссылка или файл.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: another user owns it.</source>
+        <translation>Рабочая папка «%1» отклонена: она принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; is refused: other users can write to it.</source>
+        <translation>Рабочая папка «%1» отклонена: другие пользователи могут в неё записывать.</translation>
+    </message>
+    <message>
+        <source>The scratch folder &quot;%1&quot; can not be created.</source>
+        <translation>Не удаётся создать рабочую папку «%1».</translation>
+    </message>
+</context>
+<context>
     <name>PrintGrid</name>
     <message>
         <source>Preparing to output image</source>
@@ -1039,6 +1077,14 @@
     <message>
         <source>Logs are downloading from the device. Please try again later.</source>
         <translation>Идёт загрузка журналов с устройства. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation>Данные устройства %1 загружаются или импортируются другой программой. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>The planned download is skipped: another program downloads or imports the device.</source>
+        <translation>Плановая загрузка пропущена: другая программа загружает или импортирует устройство.</translation>
     </message>
 </context>
 <context>

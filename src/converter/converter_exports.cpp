@@ -1,5 +1,6 @@
 // The C interface of the conversion library.
 
+#include "converter/conversion_lock.h"
 #include "converter/converter_api.h"
 #include "converter/file_converter.h"
 
@@ -7,10 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -45,29 +43,6 @@ TThreadState& ThreadState() {
     return state;
 }
 
-// Serialises conversions of every thread and process: an exclusive flock on a file in the
-// temporary folder, which the system frees if the holder dies.
-class TSystemLock {
-public:
-    TSystemLock() {
-        const char* tmp = std::getenv("TMPDIR");
-        const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/sqlite.converter.lock";
-        FFd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (FFd >= 0)
-            while (flock(FFd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~TSystemLock() {
-        if (FFd >= 0)
-            close(FFd); // closing releases the lock
-    }
-    TSystemLock(const TSystemLock&) = delete;
-    TSystemLock& operator=(const TSystemLock&) = delete;
-
-private:
-    int FFd = -1;
-};
-
 // A converter with the text that FCGetLastError hands out for it.
 struct THandle {
     TSQLFileConverter converter;
@@ -87,7 +62,7 @@ int RunLocked(TSQLFileConverter& converter, const char* source, const char* dest
     TThreadState& state = ThreadState();
     int result = -1;
     {
-        TSystemLock lock;
+        const TConversionLock lock;
         try {
             result = converter.RunConversion(Text(source), Text(destination), Text(name));
         } catch (...) {

@@ -1,8 +1,10 @@
 #include "graph/notes_db_manager.h"
 
+#include "common/errors.h"
 #include "schema/refs_schema.h"
 #include "store/sqlite_util.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,7 +26,10 @@ TGraphNote ReadNote(SQLite::Statement& q) {
 } // namespace
 
 TNotesDBManager::TNotesDBManager(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A log deleted meanwhile must not come back as a folder holding only its notes.
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        throw EError(QCoreApplication::translate("Notes", "The folder of \"%1\" no longer exists.")
+                         .arg(QDir::toNativeSeparators(path)));
     FDb = OpenOrCreate(path);
     FDb->exec(RefsSchema::GraphNotes);
 }

@@ -23,10 +23,11 @@ struct TGraphNote {
     QString text;
 };
 
-// The GraphNotes table of a log's log_settings.db or of a reference file; the file (and its
-// folder) is made on first use. One note per sample and channel.
+// The GraphNotes table of a log's log_settings.db or of a reference file; the file is made on
+// first use. One note per sample and channel.
 class TNotesDBManager {
 public:
+    // Throws EError when the file's folder does not exist (its log was deleted).
     explicit TNotesDBManager(const QString& path);
     ~TNotesDBManager();
 

@@ -6,6 +6,7 @@
 #include "common/file_stream_progress.h"
 #include "protocol/download_job.h"
 #include "store/data_paths.h"
+#include "store/db_manager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,6 +157,15 @@ void TFileCopier::CopyAll() {
 }
 
 void TFileCopier::CopyOne(const TCopyFileInfo& copy) {
+    if (copy.AddOnlyNewRows) {
+        TDBManager(QString()).AddNewLogRows(copy.SourcePath, copy.DestinationPath);
+        FCopiedBytes += copy.SourceSize();
+        ++FCopiedFiles;
+        AddDetail({Tr(QT_TRANSLATE_NOOP("Import", "Updated")), copy.ShortName(), QString(),
+                   FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn"),
+                                  FromQDateTime(copy.SourceModified()))});
+        return;
+    }
     QFile source(copy.SourcePath);
     if (!source.open(QIODevice::ReadOnly))
         throw EError(Tr(QT_TRANSLATE_NOOP("Import", "Could not read \"%1\": %2"))

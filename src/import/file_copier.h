@@ -24,6 +24,9 @@ struct TCopyFileInfo {
     QString DestinationFolder;
     QString FileName;
     QString SourcePath; // SourceFolder and FileName
+    // A log database that must not replace the destination's: only the rows that the
+    // destination lacks are added to it.
+    bool AddOnlyNewRows = false;
 
     qint64 SourceSize() const;
     QDateTime SourceModified() const;

@@ -3,6 +3,7 @@
 #include "binding/db_converter.h"
 #include "common/event_log.h"
 #include "import/folder_recognition.h"
+#include "platform/private_folder.h"
 #include "protocol/download_job.h"
 #include "store/data_paths.h"
 #include "store/db_manager.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -24,13 +26,9 @@ bool LiesIn(const QString& path, const QString& folder) {
     return !outer.isEmpty() && (inner == outer || inner.startsWith(outer + QLatin1Char('/')));
 }
 
-// The temporary folder is shared with other users: a link in the scratch folder's place is
-// removed, never followed. The chosen folder is never removed, even from inside the scratch.
+// The chosen folder is never removed, even from inside the scratch.
 void RemoveScratchFolder(const QString& scratch, const QString& chosen) {
-    const QFileInfo info(scratch);
-    if (info.isSymLink())
-        QFile::remove(scratch);
-    else if (info.isDir() && !LiesIn(chosen, scratch))
+    if (!scratch.isEmpty() && QFileInfo(scratch).isDir() && !LiesIn(chosen, scratch))
         QDir(scratch).removeRecursively();
 }
 
@@ -97,10 +95,6 @@ TFolderImport::TFolderImport(TImportOptions options, TImportSink& sink)
 
 TFolderImport::~TFolderImport() = default;
 
-QString TFolderImport::ScratchFolder(const QString& tempFolder) {
-    return DataPaths::Join(tempFolder, QStringLiteral("~quorvel_data"));
-}
-
 QList<QStringList> TFolderImport::Details() const {
     return FCopier ? FDetails + FCopier->Details() : FDetails;
 }
@@ -130,9 +124,10 @@ TImportOutcome TFolderImport::Run(const QString& folder) {
     }
     FFolder = folder;
     IsDeviceDir(folder, &FNeedsConversion);
-    const TScratchGuard scratch(ScratchFolder(FOptions.tempFolder), folder);
     TImportOutcome outcome;
     try {
+        FScratch = MakeScratchFolder();
+        const TScratchGuard scratch(FScratch, folder);
         const std::optional<TImportOutcome> prepared = Prepare();
         outcome = prepared ? *prepared : CopyFiles();
     } catch (const EAbortByUser& e) {
@@ -147,7 +142,23 @@ TImportOutcome TFolderImport::Run(const QString& folder) {
     FConverter.reset();
     FManager.reset();
     FClaim.reset();
+    FScratch.clear();
     return outcome;
+}
+
+// A folder of this import alone, inside the user's private scratch root.
+QString TFolderImport::MakeScratchFolder() const {
+    if (const QString problem = PreparePrivateFolder(FOptions.tempFolder); !problem.isEmpty())
+        throw EError(problem);
+    QTemporaryDir scratch(
+        DataPaths::Join(FOptions.tempFolder, QStringLiteral("~quorvel_data-XXXXXX")));
+    if (!scratch.isValid())
+        throw EError(
+            Tr(QT_TRANSLATE_NOOP("Import", "Could not create a directory")) +
+            QStringLiteral(": %1 (%2)")
+                .arg(QDir::toNativeSeparators(FOptions.tempFolder), scratch.errorString()));
+    scratch.setAutoRemove(false);
+    return scratch.path();
 }
 
 // Fills the work lists; an outcome when the import ends before copying.
@@ -160,8 +171,7 @@ std::optional<TImportOutcome> TFolderImport::Prepare() {
             throw EError(FConverter->GetErrorText());
         // The serial number, and with it the device folder, is known before anything is written
         // to the data folder.
-        deviceSource = ScratchFolder(FOptions.tempFolder);
-        RemoveScratchFolder(deviceSource, FFolder);
+        deviceSource = FScratch;
         FConverter->Convert(FFolder, deviceSource, false, QStringLiteral("main_log.db"));
         ThrowIfAborted();
     }
@@ -188,11 +198,14 @@ bool TFolderImport::AcceptDevice(const QString& deviceSource) {
         FSink.ShowError(problem);
         return false;
     }
-    if (FOptions.claimDevice && !(FClaim = FOptions.claimDevice(serialNo))) {
-        FSink.Information(Tr(QT_TRANSLATE_NOOP("Import", "Data of the device %1 are being "
-                                                         "downloaded or imported. Please try "
-                                                         "again later."))
-                              .arg(serialNo));
+    QString refusal;
+    if (FOptions.claimDevice && !(FClaim = FOptions.claimDevice(serialNo, refusal))) {
+        FSink.Information(!refusal.isEmpty()
+                              ? refusal
+                              : Tr(QT_TRANSLATE_NOOP("Import", "Data of the device %1 are being "
+                                                               "downloaded or imported. Please "
+                                                               "try again later."))
+                                    .arg(serialNo));
         return false;
     }
     FSerialNo = serialNo;
@@ -206,7 +219,12 @@ bool TFolderImport::AcceptDevice(const QString& deviceSource) {
 bool TFolderImport::PrepareDeviceFolder(const QString& deviceSource) {
     const QString database = DataPaths::DeviceDatabase(FDeviceFolder);
     if (QFileInfo::exists(database)) {
-        FManager->MergeDeviceInfo(deviceSource, FDeviceFolder);
+        // An export older than the device's events keeps the device's newer properties.
+        const QString events = QStringLiteral("event_log");
+        const bool newer =
+            FManager->GetHighestSampleID(DataPaths::DeviceDatabase(deviceSource), events) >=
+            FManager->GetHighestSampleID(database, events);
+        FManager->MergeDeviceInfo(deviceSource, FDeviceFolder, newer);
         FManager->MergeLogList(deviceSource, FDeviceFolder);
         return true;
     }
@@ -259,7 +277,7 @@ bool TFolderImport::PrepareLog(const QString& logName) {
     FManager->GetPartRange(destinationLog, destinationFirst, destinationLast);
     QString workLog = sourceLog;
     if (FNeedsConversion) {
-        workLog = DataPaths::LogFolder(ScratchFolder(FOptions.tempFolder), logName);
+        workLog = DataPaths::LogFolder(FScratch, logName);
         const QString logDatabase = QStringLiteral("log.db");
         if (FConverter->Convert(sourceLog, workLog, false, logDatabase) != 0) {
             ThrowIfAborted();
@@ -275,9 +293,26 @@ bool TFolderImport::PrepareLog(const QString& logName) {
         return false;
     AddMissingOlderParts(sourceLog, workLog, destinationLog, destinationLast);
     AddNewParts(sourceLog, workLog, destinationLog, destinationLast);
-    if (!SameFiles(DataPaths::LogDatabase(workLog), DataPaths::LogDatabase(destinationLog)))
-        FCopies << TCopyFileInfo(workLog, false, DataPaths::LogDatabase(destinationLog));
+    AddLogDatabase(sourceLog, workLog, destinationLog, destinationLast);
     return true;
+}
+
+// An export older than the data folder's copy (a download went on since) never replaces it:
+// only the rows it adds are taken over.
+void TFolderImport::AddLogDatabase(const QString& sourceLog, const QString& workLog,
+                                   const QString& destinationLog, int destinationLast) {
+    const QString source = DataPaths::LogDatabase(workLog);
+    const QString destination = DataPaths::LogDatabase(destinationLog);
+    if (!QFileInfo::exists(destination) ||
+        (FManager->CoversLogRows(source, destination) &&
+         LastPartReached(sourceLog, workLog, destinationLog, destinationLast))) {
+        if (!SameFiles(source, destination))
+            FCopies << TCopyFileInfo(workLog, false, destination);
+    } else if (FManager->CountNewLogRows(source, destination) > 0) {
+        TCopyFileInfo newRows(workLog, false, destination);
+        newRows.AddOnlyNewRows = true;
+        FCopies << newRows;
+    }
 }
 
 void TFolderImport::AddMissingOlderParts(const QString& sourceLog, const QString& workLog,
@@ -302,16 +337,32 @@ void TFolderImport::AddNewParts(const QString& sourceLog, const QString& workLog
     }
 }
 
+// Highest sample number of a part in the export and in the data folder; -1 where missing.
+std::pair<qint64, qint64> TFolderImport::LastSampleIDs(const QString& sourceLog,
+                                                       const QString& workLog,
+                                                       const QString& destinationLog,
+                                                       int part) const {
+    const qint64 destinationId =
+        ReadableHighestSampleID(*FManager, DataPaths::PartDatabase(destinationLog, part));
+    const QString workPart = DataPaths::PartDatabase(workLog, part);
+    const qint64 sourceId =
+        FNeedsConversion ? FConverter->ExportLastSampleID(DataPaths::PartDatabase(sourceLog, part))
+                         : ReadableHighestSampleID(*FManager, workPart);
+    return {sourceId, destinationId};
+}
+
 // A last part that the data folder holds as far as the export, or further (a download went on
 // since), has nothing new.
 bool TFolderImport::LastPartGrew(const QString& sourceLog, const QString& workLog,
                                  const QString& destinationLog, int part) const {
-    const qint64 destinationId =
-        ReadableHighestSampleID(*FManager, DataPaths::PartDatabase(destinationLog, part));
-    const qint64 sourceId =
-        FNeedsConversion ? FConverter->ExportLastSampleID(DataPaths::PartDatabase(sourceLog, part))
-                         : FManager->GetHighestSampleID(DataPaths::PartDatabase(workLog, part));
+    const auto [sourceId, destinationId] = LastSampleIDs(sourceLog, workLog, destinationLog, part);
     return sourceId > destinationId;
+}
+
+bool TFolderImport::LastPartReached(const QString& sourceLog, const QString& workLog,
+                                    const QString& destinationLog, int part) const {
+    const auto [sourceId, destinationId] = LastSampleIDs(sourceLog, workLog, destinationLog, part);
+    return sourceId >= destinationId;
 }
 
 // Parts that the export no longer holds have nothing to bring.

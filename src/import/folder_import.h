@@ -1,7 +1,7 @@
 #pragma once
 
 #include "import/file_copier.h"
-#include "platform/system_info.h"
+#include "platform/private_folder.h"
 
 #include <QList>
 #include <QString>
@@ -16,13 +16,13 @@ class TDBManager;
 
 struct TImportOptions {
     QString dataFolder;
-    QString tempFolder = TempFolder(); // holds the scratch folder "~quorvel_data"
-    bool serialiseConversions = true;  // off with the switch pc
-    QStringList logs;                  // the logs to import; empty: every log of the folder
+    QString tempFolder = PrivateScratchRoot(); // holds each import's "~quorvel_data-XXXXXX"
+    bool serialiseConversions = true;          // off with the switch pc
+    QStringList logs;                          // the logs to import; empty: every log of the folder
     // Asked once the device's serial number is known, before anything is written to the data
-    // folder; an empty answer refuses the import (the device's data are busy). The answer is
-    // held until the import ends.
-    std::function<std::shared_ptr<void>(const QString& serialNo)> claimDevice;
+    // folder; an empty answer refuses the import (the device's data are busy), saying why in
+    // refusal when the common text does not fit. The answer is held until the import ends.
+    std::function<std::shared_ptr<void>(const QString& serialNo, QString& refusal)> claimDevice;
 };
 
 enum class TImportOutcome {
@@ -45,8 +45,7 @@ public:
     TFolderImport(const TFolderImport&) = delete;
     TFolderImport& operator=(const TFolderImport&) = delete;
 
-    static QString ScratchFolder(const QString& tempFolder);
-    // The scratch folder exists only while Run goes on.
+    // The import's scratch folder "~quorvel_data-XXXXXX" exists only while Run goes on.
     TImportOutcome Run(const QString& folder);
     // From an event handler while Run goes on: the import stops at its next conversion, file or
     // chunk.
@@ -62,6 +61,7 @@ public:
     TFileCopier* Copier() const { return FCopier.get(); }
 
 private:
+    QString MakeScratchFolder() const;
     std::optional<TImportOutcome> Prepare();
     bool AcceptDevice(const QString& deviceSource);
     bool PrepareDeviceFolder(const QString& deviceSource);
@@ -72,8 +72,14 @@ private:
                               const QString& destinationLog, int destinationLast);
     void AddNewParts(const QString& sourceLog, const QString& workLog,
                      const QString& destinationLog, int destinationLast);
+    std::pair<qint64, qint64> LastSampleIDs(const QString& sourceLog, const QString& workLog,
+                                            const QString& destinationLog, int part) const;
     bool LastPartGrew(const QString& sourceLog, const QString& workLog,
                       const QString& destinationLog, int part) const;
+    bool LastPartReached(const QString& sourceLog, const QString& workLog,
+                         const QString& destinationLog, int part) const;
+    void AddLogDatabase(const QString& sourceLog, const QString& workLog,
+                        const QString& destinationLog, int destinationLast);
     void AddPart(const QString& sourceLog, const QString& workLog, const QString& destinationLog,
                  int part);
     TImportOutcome CopyFiles();
@@ -84,6 +90,7 @@ private:
     TImportOptions FOptions;
     TImportSink& FSink;
     QString FFolder;
+    QString FScratch;
     bool FNeedsConversion = false;
     QString FSerialNo;
     std::shared_ptr<void> FClaim;

@@ -47,8 +47,11 @@ QString TDBUpdater::CopyBeside() const {
 void TDBUpdater::Run() {
     const QFileInfo source(Source);
     SourceSize = source.exists() ? source.size() : -1;
+    // The job made this source: without it the update did not happen and must not pass as done.
     if (SourceSize <= 0)
-        return;
+        throw EError(
+            QCoreApplication::translate("Download", "The converted file \"%1\" is missing.")
+                .arg(QDir::toNativeSeparators(Source)));
     bool replace = !Merge;
     bool clear = false;
     const QFileInfo target(Target);

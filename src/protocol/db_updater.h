@@ -21,7 +21,7 @@ public:
     std::function<void(const TDBUpdater&, const QString& fileName, qint64 total, qint64 done)>
         OnProgress;
 
-    // Throws on failure; the target then keeps what it had.
+    // Throws on failure, a missing or empty source included; the target then keeps what it had.
     void Run();
 
     static void ClearLogs(const QString& database);

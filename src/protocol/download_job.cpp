@@ -2,6 +2,8 @@
 
 #include "binding/db_converter.h"
 #include "common/event_log.h"
+#include "platform/file_lock.h"
+#include "platform/private_folder.h"
 #include "protocol/db_updater.h"
 #include "protocol/sync_elements.h"
 #include "protocol/url_builder.h"
@@ -138,9 +140,22 @@ void TDownloadThr::Execute() {
     FSucceeded = false;
     setObjectName(QStringLiteral("DLThr_") + FSerial);
     FBaseAddress = TCMCURLCreator::BaseAddress(FDevice->GetHost(), FDevice->NetPort());
+    // Another data folder's job of the same device would share the scratch folder.
+    TFileLock scratchLock(TemporaryFolder() + QStringLiteral(".lock"));
     try {
         // The serial number names folders: a unsafe one never gets that far.
         CheckSerialNumber(FSerial);
+        if (const QString problem = PreparePrivateFolder(FOptions.tempFolder); !problem.isEmpty())
+            throw EError(Prefix() + problem);
+        if (!scratchLock.TryLock())
+            throw EError(Prefix() +
+                         (scratchLock.ErrorText().isEmpty()
+                              ? Tr(QT_TRANSLATE_NOOP("Download",
+                                                     "Data of the device %1 are being downloaded "
+                                                     "or imported by another program. Please try "
+                                                     "again later."))
+                                    .arg(FSerial)
+                              : scratchLock.ErrorText()));
         QDir().mkpath(DeviceFolder());
         const QString temporary = TemporaryFolder();
         const QString marker = QDir(temporary).filePath(QStringLiteral("~aborted"));

@@ -2,7 +2,7 @@
 
 #include "common/errors.h"
 #include "common/time_model.h"
-#include "platform/system_info.h"
+#include "platform/private_folder.h"
 #include "protocol/http_client.h"
 #include "protocol/request_budget.h"
 #include "protocol/sync_elements.h"
@@ -76,7 +76,7 @@ struct TDownloadOptions {
     bool serialiseConversions = true; // off with the switch pc
     bool keepTemporary = false;       // the switch ndt
     TControllerLimits limits;
-    QString tempFolder = TempFolder();
+    QString tempFolder = PrivateScratchRoot(); // holds the "~DEV_<serial>" folders
     // The session's gate, shared by every job and the poller.
     std::shared_ptr<TSyncElements> hostGate = std::make_shared<TSyncElements>();
 };

@@ -20,6 +20,8 @@ QString TDeviceActionResult::Text() const {
         return TDeviceClaims::BusyText(TDeviceClaims::Downloading);
     case Importing:
         return TDeviceClaims::BusyText(TDeviceClaims::Importing);
+    case OtherProgram:
+        return TDeviceClaims::BusyText(TDeviceClaims::OtherProgram, serialNo);
     }
     return {};
 }

@@ -21,6 +21,7 @@ struct TDeviceActionResult {
         Incompatible,       // another controller answers at the device's address
         AlreadyDownloading, // a download of the device runs
         Importing,          // an import into the device's folder runs
+        OtherProgram,       // another program downloads or imports the device
         Cancelled,          // the user stopped waiting for the controller
     };
     TOutcome outcome = Done;

@@ -110,10 +110,11 @@ void TDeviceEditing::SaveItem(TChannel& channel) {
 }
 
 bool TDeviceEditing::DeleteDevice(const QString& serialNo, bool fromDisk, QString* error) {
-    FSession.Claims().RefuseRemoval(serialNo);
+    const auto claim = FSession.Claims().ClaimForRemoval(serialNo);
     const TDevice* device = FSession.FindDevice(serialNo);
     if (!device)
         return true;
+    emit FSession.DataRemoving(serialNo, QString());
     const QString folder = device->Folder();
     TDBManager(FSession.Devices().Folder).MarkDeviceDeleted(*device);
     const bool moved = !fromDisk || MoveToTrash(folder, error);
@@ -122,10 +123,11 @@ bool TDeviceEditing::DeleteDevice(const QString& serialNo, bool fromDisk, QStrin
 }
 
 bool TDeviceEditing::DeleteLog(const QString& serialNo, const QString& logName, QString* error) {
-    FSession.Claims().RefuseRemoval(serialNo);
+    const auto claim = FSession.Claims().ClaimForRemoval(serialNo);
     const TGroupLog* log = FSession.FindLog(serialNo, logName);
     if (!log)
         return true;
+    emit FSession.DataRemoving(serialNo, logName);
     const QString folder = log->DevLogConfDir();
     TDBManager(FSession.Devices().Folder).DeleteLog(log->DeviceFolder(), logName);
     const bool moved = MoveToTrash(folder, error);
@@ -134,8 +136,9 @@ bool TDeviceEditing::DeleteLog(const QString& serialNo, const QString& logName, 
 }
 
 void TDeviceEditing::RemoveDevice(const QString& serialNo) {
-    FSession.Claims().RefuseRemoval(serialNo);
+    const auto claim = FSession.Claims().ClaimForRemoval(serialNo);
     if (const TDevice* device = FSession.FindDevice(serialNo)) {
+        emit FSession.DataRemoving(serialNo, QString());
         TDBManager(FSession.Devices().Folder).MarkDeviceDeleted(*device);
         FSession.LoadDevices();
     }

@@ -1,6 +1,7 @@
 #include "session/download_plans.h"
 
 #include "common/errors.h"
+#include "common/event_log.h"
 #include "plans/auto_download_list.h"
 #include "plans/plan_evaluator.h"
 #include "session/device_claims.h"
@@ -65,8 +66,25 @@ void TDownloadPlans::SetDevicePlan(TDevice& device, bool automatic, const QStrin
 
 bool TDownloadPlans::OnPlannedDownload(const QString& serialNo) {
     const TDevice* device = FSession.FindDevice(serialNo);
-    if (!device || !device->NetSrvAct() || !device->NetAutoLDL() ||
-        FSession.Claims().Busy(serialNo) != TDeviceClaims::Free)
+    if (!device || !device->NetSrvAct() || !device->NetAutoLDL())
         return false;
-    return FTransfers.Download(serialNo, TLogChoice::PlannedLogs()).Succeeded();
+    const TDeviceClaims::TBusy busy = FSession.Claims().Busy(serialNo);
+    if (busy == TDeviceClaims::OtherProgram)
+        SkippedForOtherProgram(serialNo);
+    if (busy != TDeviceClaims::Free)
+        return false;
+    const TDeviceActionResult result = FTransfers.Download(serialNo, TLogChoice::PlannedLogs());
+    if (result.outcome == TDeviceActionResult::OtherProgram)
+        SkippedForOtherProgram(serialNo);
+    return result.Succeeded();
+}
+
+// Nobody waits for a planned download: the event log says why it did not run.
+void TDownloadPlans::SkippedForOtherProgram(const QString& serialNo) {
+    FSession.AddEvent(0,
+                      QStringLiteral("[%1] ").arg(serialNo) +
+                          QCoreApplication::translate("Session",
+                                                      "The planned download is skipped: another "
+                                                      "program downloads or imports the device."),
+                      ecInformation);
 }

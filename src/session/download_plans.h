@@ -36,6 +36,8 @@ public:
     static void RefuseInvalid(const QString& plan);
 
 private:
+    void SkippedForOtherProgram(const QString& serialNo);
+
     TSession& FSession;
     TTransfers& FTransfers;
     std::unique_ptr<TAutoDownloadList> FList;

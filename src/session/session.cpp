@@ -32,9 +32,10 @@ TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
         &FMessages);
     FDownloaders->OnJobEnded = [this](const QString& serialNo, bool succeeded) {
         FTransfers->JobEnded(serialNo);
+        FClaims->DownloadEnded(serialNo);
         emit DownloadFinished(serialNo, succeeded);
     };
-    FClaims = std::make_unique<TDeviceClaims>(*FDownloaders);
+    FClaims = std::make_unique<TDeviceClaims>(*FDownloaders, FSettings.DataFolder);
     FQueries = std::make_unique<TControllerQueries>(*this, FControllerLimits);
     FTransfers = std::make_unique<TTransfers>(*this, *FQueries, *FClaims);
     FPlans = std::make_unique<TDownloadPlans>(*this, *FTransfers);

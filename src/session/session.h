@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/event_log.h"
+#include "platform/private_folder.h"
 #include "platform/system_info.h"
 #include "presentation/sample_selection.h"
 #include "protocol/request_budget.h"
@@ -30,7 +31,9 @@ struct TSessionOptions {
     QString programFolder = ProgramFolder();
     QString registryPath = TRegistry::DefaultPath();
     QString eventLogPath = TEventLogFile::DefaultPath();
-    QString tempFolder = TempFolder(); // where downloads keep their "~DEV_<serial>" folders
+    // The user's private scratch root: downloads keep their "~DEV_<serial>" folders there, and
+    // each import its own scratch folder.
+    QString tempFolder = PrivateScratchRoot();
     // Every request to a controller: identity, log list, downloads.
     TControllerLimits controllerLimits;
 };
@@ -97,6 +100,9 @@ signals:
     void NoteTypesChanged();
     // The tree was reloaded or edited: its items may be new.
     void DevicesChanged();
+    // A device (logName empty) or one of its logs is about to be deleted or removed: windows
+    // showing its data close them first, before its items and folders go.
+    void DataRemoving(const QString& serialNo, const QString& logName);
     // saved is false when the event log file could not be written (the entry is kept).
     void EventAdded(const TEventLogEntry& entry, bool saved);
     void DownloadProgress(const QString& serialNo, int percent);

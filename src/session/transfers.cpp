@@ -14,6 +14,8 @@ TDeviceActionResult::TOutcome OutcomeOf(TDeviceClaims::TBusy busy) {
         return TDeviceActionResult::AlreadyDownloading;
     case TDeviceClaims::Importing:
         return TDeviceActionResult::Importing;
+    case TDeviceClaims::OtherProgram:
+        return TDeviceActionResult::OtherProgram;
     case TDeviceClaims::Free:
         break;
     }
@@ -66,8 +68,12 @@ TTransfers::TImportResult TTransfers::ImportFolder(const QString& folder, TImpor
                                                    const QStringList& logs) {
     const TAppSettings& settings = FSession.Settings();
     TImportOptions options;
-    options.claimDevice = [this](const QString& serialNo) {
-        return FClaims.ClaimForImport(serialNo);
+    options.claimDevice = [this](const QString& serialNo, QString& refusal) {
+        TDeviceClaims::TBusy busy = TDeviceClaims::Free;
+        std::shared_ptr<void> claim = FClaims.ClaimForImport(serialNo, &busy);
+        if (busy == TDeviceClaims::OtherProgram)
+            refusal = TDeviceClaims::BusyText(busy, serialNo);
+        return claim;
     };
     options.dataFolder = settings.DataFolder;
     options.tempFolder = FSession.TempFolder();

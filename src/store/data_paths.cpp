@@ -38,6 +38,10 @@ QString NotesDatabase(const QString& logFolder) {
     return Join(logFolder, QStringLiteral("log_settings.db"));
 }
 
+QString DeviceLockFile(const QString& dataFolder, const QString& serialNo) {
+    return Join(Join(dataFolder, QStringLiteral(".locks")), serialNo + QStringLiteral(".lock"));
+}
+
 QString MainDatabase(const QString& dataFolder) {
     return Join(dataFolder, QStringLiteral("main.db"));
 }

@@ -16,6 +16,9 @@ QString LogDatabase(const QString& logFolder);
 QString PartDatabase(const QString& logFolder, int partNumber);
 QString NotesDatabase(const QString& logFolder);
 QString MainDatabase(const QString& dataFolder);
+// The lock file that every process takes while it writes or removes the device's folder; it
+// lies outside that folder, which a deletion moves away.
+QString DeviceLockFile(const QString& dataFolder, const QString& serialNo);
 
 } // namespace DataPaths
 

@@ -28,6 +28,13 @@ QString AliasOf(const QString& file, bool source) {
     return source ? QStringLiteral("src") : QFileInfo(file).completeBaseName();
 }
 
+void MergeDeviceProperties(SQLite::Database& db) {
+    db.exec("update const_dev_info set property_value=(select srct.property_value from "
+            "src.const_dev_info as srct where srct.property_name = const_dev_info.property_name);");
+    db.exec("update dev_settings set property_value=(select srct.property_value from "
+            "src.dev_settings as srct where srct.property_name = dev_settings.property_name);");
+}
+
 } // namespace
 
 int TBoundStatement::Exec(SQLite::Database& db) const {
@@ -255,21 +262,90 @@ int TDBManager::MergeLogList(const QString& sourceFolder, const QString& deviceF
     return 0;
 }
 
-int TDBManager::MergeDeviceInfo(const QString& sourceFolder, const QString& deviceFolder) const {
+int TDBManager::MergeDeviceInfo(const QString& sourceFolder, const QString& deviceFolder,
+                                bool properties) const {
     auto db = OpenExisting(DataPaths::DeviceDatabase(deviceFolder), false);
     AttachStatement(DataPaths::DeviceDatabase(sourceFolder), true).Exec(*db);
     SQLite::Transaction transaction(*db);
-    MergeDeviceRows(*db);
+    MergeDeviceRows(*db, properties);
     transaction.commit();
     return 0;
 }
 
-void MergeDeviceRows(SQLite::Database& db) {
-    db.exec("update const_dev_info set property_value=(select srct.property_value from "
-            "src.const_dev_info as srct where srct.property_name = const_dev_info.property_name);");
-    db.exec("update dev_settings set property_value=(select srct.property_value from "
-            "src.dev_settings as srct where srct.property_name = dev_settings.property_name);");
+void MergeDeviceRows(SQLite::Database& db, bool properties) {
+    if (properties)
+        MergeDeviceProperties(db);
     db.exec("insert or ignore into event_log select * from src.event_log;");
+}
+
+namespace {
+
+bool IsRunningEnd(const QString& end) {
+    return end.isEmpty() || end.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0;
+}
+
+// The target opened with the source attached as "src".
+std::unique_ptr<SQLite::Database> OpenPair(const QString& source, const QString& target,
+                                           bool write) {
+    auto db = OpenExisting(target, !write);
+    AttachStatement(source, true).Exec(*db);
+    return db;
+}
+
+// Rows of the source that the target lacks, as selects on the pair.
+constexpr const char* NewPartRows =
+    "from src.log_files as s where s.part_number not in (select part_number from "
+    "main.log_files)";
+constexpr const char* NewSettingsRows =
+    "from src.group_settings as s where s.start_date not in (select start_date from "
+    "main.group_settings)";
+constexpr const char* NewEventRows =
+    "from src.event_log as s where s.id not in (select id from main.event_log)";
+
+} // namespace
+
+bool TDBManager::CoversLogRows(const QString& sourceLogDatabase,
+                               const QString& targetLogDatabase) const {
+    auto db = OpenPair(sourceLogDatabase, targetLogDatabase, false);
+    SQLite::Statement q(*db, "select (select count(*) from main.log_files where part_number not "
+                             "in (select part_number from src.log_files)),(select count(*) from "
+                             "main.log_files),(select end_date from main.log_files order by "
+                             "part_number desc limit 1),(select s.end_date from src.log_files as "
+                             "s where s.part_number=(select max(part_number) from "
+                             "main.log_files) limit 1);");
+    q.executeStep();
+    if (q.getColumn(0).getInt() > 0)
+        return false;
+    if (q.getColumn(1).getInt() == 0)
+        return true;
+    const QString targetEnd = ColumnText(q.getColumn(2));
+    const QString sourceEnd = ColumnText(q.getColumn(3));
+    if (IsRunningEnd(targetEnd))
+        return true;
+    return !IsRunningEnd(sourceEnd) && ParseTimeText(sourceEnd) >= ParseTimeText(targetEnd);
+}
+
+int TDBManager::CountNewLogRows(const QString& sourceLogDatabase,
+                                const QString& targetLogDatabase) const {
+    auto db = OpenPair(sourceLogDatabase, targetLogDatabase, false);
+    SQLite::Statement q(*db, std::string("select (select count(*) ") + NewPartRows +
+                                 ")+(select count(*) " + NewSettingsRows + ")+(select count(*) " +
+                                 NewEventRows + ");");
+    return q.executeStep() ? q.getColumn(0).getInt() : 0;
+}
+
+void TDBManager::AddNewLogRows(const QString& sourceLogDatabase,
+                               const QString& targetLogDatabase) const {
+    auto db = OpenPair(sourceLogDatabase, targetLogDatabase, true);
+    SQLite::Transaction transaction(*db);
+    // A part keeps the source's row id unless the target uses it for another part.
+    db->exec(std::string("insert into log_files select case when s.id in (select id from "
+                         "main.log_files) then NULL else s.id end,s.part_number,s.start_date,"
+                         "s.end_date ") +
+             NewPartRows + ";");
+    db->exec(std::string("insert into group_settings select s.* ") + NewSettingsRows + ";");
+    db->exec(std::string("insert into event_log select s.* ") + NewEventRows + ";");
+    transaction.commit();
 }
 
 int TDBManager::AddLogsByName(const QString& deviceFolder, const QStringList* names) const {

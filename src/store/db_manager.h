@@ -48,8 +48,8 @@ TBoundStatement DetachStatement(const QString& file, bool source);
 TBoundStatement LogListMergeStatement(const std::optional<QStringList>& names);
 
 // The device rows of a device database attached as "src": every property takes the source's
-// value (NULL when the source lacks it), events are added by number.
-void MergeDeviceRows(SQLite::Database& db);
+// value (NULL when the source lacks it) unless properties is off, events are added by number.
+void MergeDeviceRows(SQLite::Database& db, bool properties = true);
 
 // Short-lived access to the device databases of a data folder, optionally for one log. Result
 // codes: 0 done, 1 the needed file does not exist, -1 failure; SQL errors propagate.
@@ -85,12 +85,23 @@ public:
     // Merges the logs list of another folder's device database into the device's own: known
     // logs take the source's group and start, new ones are added with the next id.
     int MergeLogList(const QString& sourceFolder, const QString& deviceFolder) const;
-    // Every property takes the source's value (NULL when the source lacks it); events are added
-    // by number. One transaction.
-    int MergeDeviceInfo(const QString& sourceFolder, const QString& deviceFolder) const;
+    // Every property takes the source's value (NULL when the source lacks it) unless properties
+    // is off; events are added by number. One transaction.
+    int MergeDeviceInfo(const QString& sourceFolder, const QString& deviceFolder,
+                        bool properties = true) const;
     // Adds logs known only by their folders to the logs list (group and start from the name,
     // end NULL); names already listed stay as they are.
     int AddLogsByName(const QString& deviceFolder, const QStringList* names) const;
+
+    // Whether a log database holds at least what another holds: every part the target lists,
+    // and the target's last part ending no earlier there (a running part, end NULL, ends
+    // earliest). A source that does not cover its target must never replace it.
+    bool CoversLogRows(const QString& sourceLogDatabase, const QString& targetLogDatabase) const;
+    // How many rows of the source the target lacks: parts by number, group settings by start,
+    // events by number.
+    int CountNewLogRows(const QString& sourceLogDatabase, const QString& targetLogDatabase) const;
+    // Adds those rows to the target in one transaction; what it has stays as it is.
+    void AddNewLogRows(const QString& sourceLogDatabase, const QString& targetLogDatabase) const;
 
     // Sets the last group settings' LogPeriod from the first two samples of part 0; leaves it
     // when part 0 is missing or has fewer than two timed samples.

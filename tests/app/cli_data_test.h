@@ -30,8 +30,10 @@ inline CliRun RunCliCaptured(const QStringList& arguments) {
 class CliDataTest : public SimTest {
 protected:
     void SetUp() override {
-        // Downloads of the same stand-in in tests that run side by side keep apart.
+        // Downloads of the same stand-in in tests that run side by side keep apart: their
+        // private scratch root is "quorvel" in this test's folder.
         qputenv("TMPDIR", Dir.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", Dir.path().toLocal8Bit());
         Fixture::CreateDevice(DataPaths::DeviceFolder(Data(), QStringLiteral("S1")),
                               QStringLiteral("S1"), {Log});
         Fixture::RegisterDevice(Data(), QStringLiteral("S1"), QStringLiteral("Boiler room"));

@@ -585,7 +585,9 @@ TEST_F(CliDataTest, ImportPrintsWhatItCopied) {
     const QString tree = Run({QStringLiteral("tree")}).out;
     for (const TSimLog& log : device.Logs())
         EXPECT_TRUE(tree.contains(log.name)) << tree.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("~quorvel_data"))));
+    EXPECT_TRUE(QDir(Dir.filePath(QStringLiteral("quorvel")))
+                    .entryList({QStringLiteral("~quorvel_data*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
 
     const CliRun second = Run({QStringLiteral("import"), exported});
     EXPECT_EQ(second.code, 1);

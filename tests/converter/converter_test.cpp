@@ -11,7 +11,9 @@
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -292,12 +294,33 @@ TEST(ConverterApi, LastSampleIdScansTheLastLine) {
     EXPECT_EQ(GetLastSampleID(dir.filePath("part9.db").toUtf8().constData()), -1);
 }
 
-// Another process holding the system-wide lock makes a conversion wait for it.
+// Sets an environment variable for one test; the old value comes back at its end.
+class TEnvironmentValue {
+public:
+    TEnvironmentValue(const char* name, const QByteArray& value)
+        : FName(name), FWas(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name)) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~TEnvironmentValue() { FWas ? qputenv(FName, FOld) : qunsetenv(FName); }
+
+private:
+    const char* FName;
+    bool FWas;
+    QByteArray FOld;
+};
+
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
+// Another process of the user holding the conversion lock makes a conversion wait for it.
 TEST(ConverterApi, ConversionsOfTwoProcessesAreSerialised) {
     QTemporaryDir dir;
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", dir.path().toUtf8());
-    const QString lockFile = dir.filePath("sqlite.converter.lock");
+    const TEnvironmentValue runtime("XDG_RUNTIME_DIR", dir.path().toUtf8());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("quorvel")));
+    const QString lockFile = dir.filePath("quorvel/sqlite.converter.lock");
     QProcess holder;
     holder.start(QStringLiteral("flock"),
                  {lockFile, QStringLiteral("-c"), QStringLiteral("echo locked; sleep 1")});
@@ -316,10 +339,31 @@ TEST(ConverterApi, ConversionsOfTwoProcessesAreSerialised) {
     worker.join();
     EXPECT_TRUE(done.load());
     EXPECT_TRUE(QFile::exists(dir.filePath("dst/main_log.db")));
-    if (oldTmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", oldTmp);
+}
+
+// The lock lies in the user's own folder, which nobody else can enter, and only the user can
+// open it; a folder that others could write is never used, and conversions go on without it.
+TEST(ConverterApi, ConversionLockIsTheUsersOwn) {
+    QTemporaryDir dir;
+    const TEnvironmentValue runtime("XDG_RUNTIME_DIR", QByteArray());
+    const TEnvironmentValue tmp("TMPDIR", dir.path().toUtf8());
+    const QString folder = dir.filePath(QStringLiteral("quorvel-%1").arg(::geteuid()));
+    const QString lockFile = QDir(folder).filePath(QStringLiteral("sqlite.converter.lock"));
+    Write(dir.filePath("src/main_log.bin_cons_dev_info"), "serial_no\t1\n");
+    auto convert = [&] {
+        return ConvertToDB(dir.filePath("src").toUtf8().constData(),
+                           dir.filePath("dst").toUtf8().constData(), "main_log.db");
+    };
+    ASSERT_EQ(convert(), 0);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(ModeOf(lockFile), 0600u);
+
+    ASSERT_TRUE(QFile::remove(lockFile));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_TRUE(QFile::remove(dir.filePath("dst/main_log.db")));
+    EXPECT_EQ(convert(), 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath("dst/main_log.db")));
+    EXPECT_FALSE(QFile::exists(lockFile));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +41,11 @@ struct TPlace {
     }
     QString LogFolder(const QString& logName) const {
         return DataPaths::LogFolder(DeviceFolder(), logName);
+    }
+    // The scratch folders that imports left behind.
+    QStringList Scratch() const {
+        return QDir(Temp()).entryList({QStringLiteral("~quorvel_data*")},
+                                      QDir::AllEntries | QDir::Hidden | QDir::System);
     }
 };
 
@@ -194,7 +200,7 @@ TEST_F(FolderImportTest, FirstImportEqualsADownloadOfTheSameController) {
                                                   "Data importing has been completed"}));
         EXPECT_TRUE(sink.errors.isEmpty());
         EXPECT_EQ(ActiveDevices(place.Data()), QStringList({"SIM0001|Device SIM0001"}));
-        EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+        EXPECT_TRUE(place.Scratch().isEmpty());
         EXPECT_TRUE(FilesBelow(place.Data(), QStringLiteral("*~")).isEmpty());
     }
 }
@@ -216,7 +222,7 @@ TEST_F(FolderImportTest, SecondImportHasNothingNew) {
         EXPECT_TRUE(second.events.isEmpty());
         EXPECT_TRUE(again.details.isEmpty());
         EXPECT_EQ(DatabaseFiles(place.DeviceFolder()), files);
-        EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+        EXPECT_TRUE(place.Scratch().isEmpty());
 
         // A device removed from the list comes back with its data.
         Fixture::Exec(DataPaths::MainDatabase(place.Data()),
@@ -381,7 +387,7 @@ TEST_F(FolderImportTest, FailedConversionsLeaveTheirPartOrLogOut) {
         EXPECT_EQ(db->execAndGet("pragma integrity_check").getString(), "ok") << file.toStdString();
     }
     EXPECT_TRUE(FilesBelow(place.Data(), QStringLiteral("*~")).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+    EXPECT_TRUE(place.Scratch().isEmpty());
 
     ASSERT_TRUE(QDir(place.Export()).removeRecursively());
     ExportDevice(device, place.Export(), TExportForm::Text);
@@ -424,6 +430,43 @@ TEST_F(FolderImportTest, AbortedImportIsCompletedByTheNext) {
     EXPECT_EQ(UpdatedFiles(rest.details).size(), files - 1);
 }
 
+// Each import converts in a scratch folder of its own inside a root that only the user can
+// enter: a folder of the old fixed name planted there with another device's data is never used,
+// and a root that others could write is refused before anything is read or written.
+TEST_F(FolderImportTest, ScratchFolderIsTheImportsOwn) {
+    const TSimDevice device(FinishedLogs());
+    TPlace place;
+    ExportDevice(device, place.Export(), TExportForm::Text);
+    TSimConfig other = FinishedLogs();
+    other.serial = QStringLiteral("PLANTED");
+    const QString planted = QDir(place.Temp()).filePath(QStringLiteral("~quorvel_data"));
+    ExportDevice(TSimDevice(other), planted, TExportForm::Databases);
+    const QStringList plantedFiles = DatabaseFiles(planted);
+
+    TRecordingImportSink sink;
+    QStringList scratchMeanwhile;
+    sink.onProgress = [&](int, double) {
+        if (scratchMeanwhile.isEmpty())
+            scratchMeanwhile = place.Scratch();
+    };
+    ASSERT_EQ(Import(place, sink).outcome, TImportOutcome::Imported);
+    ASSERT_EQ(scratchMeanwhile.size(), 2);
+    scratchMeanwhile.removeOne(QStringLiteral("~quorvel_data"));
+    EXPECT_TRUE(scratchMeanwhile[0].startsWith(QStringLiteral("~quorvel_data-")));
+    EXPECT_EQ(ActiveDevices(place.Data()), QStringList({"SIM0001|Device SIM0001"}));
+    EXPECT_EQ(DatabaseFiles(planted), plantedFiles);
+    EXPECT_EQ(place.Scratch(), QStringList({"~quorvel_data"}));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(place.Temp()).constData(), 0777), 0);
+    TRecordingImportSink refused;
+    EXPECT_EQ(Import(place, refused).outcome, TImportOutcome::Failed);
+    EXPECT_EQ(refused.errors,
+              QStringList(QStringLiteral("The scratch folder \"%1\" is refused: other users "
+                                         "can write to it.")
+                              .arg(place.Temp())));
+    EXPECT_EQ(place.Scratch(), QStringList({"~quorvel_data"}));
+}
+
 TEST_F(FolderImportTest, SerialNumberThatWouldLeaveTheDataFolderIsRefused) {
     for (const char* serial : {"../outside", "..", "a/b", ""}) {
         SCOPED_TRACE(serial);
@@ -439,7 +482,7 @@ TEST_F(FolderImportTest, SerialNumberThatWouldLeaveTheDataFolderIsRefused) {
                                    .arg(config.serial)}));
         EXPECT_FALSE(QFileInfo::exists(place.dir.filePath(QStringLiteral("outside"))));
         EXPECT_TRUE(QDir(place.Data()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(TFolderImport::ScratchFolder(place.Temp())));
+        EXPECT_TRUE(place.Scratch().isEmpty());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/errors.h"
 #include "protocol/db_updater.h"
 #include "schema/device_schema.h"
 #include "store/sqlite_util.h"
@@ -64,10 +65,21 @@ TEST_F(UpdaterTest, OtherPartIsReplacedAndAFailedMergeChangesNothing) {
     EXPECT_ANY_THROW(updater.Run());
     EXPECT_EQ(Scalar(Local("part0.db"), "select count(*) from samples"), QStringLiteral("7"));
 
-    // An empty or missing source is skipped.
-    updater.Source = New("nothing.db");
-    updater.Run();
-    EXPECT_EQ(updater.SourceSize, -1);
+    // A missing or empty source fails the update, which is then never reported as done; the
+    // target keeps what it had.
+    for (const char* name : {"nothing.db", "empty.db"}) {
+        SCOPED_TRACE(name);
+        if (QByteArrayView(name) == "empty.db") {
+            ASSERT_TRUE(QFile(New(name)).open(QIODevice::WriteOnly));
+        }
+        updater.Source = New(name);
+        for (bool merge : {false, true}) {
+            updater.Merge = merge;
+            EXPECT_THROW(updater.Run(), EError);
+            EXPECT_EQ(Scalar(Local("part0.db"), "select count(*) from samples"),
+                      QStringLiteral("7"));
+        }
+    }
 }
 
 TEST_F(UpdaterTest, LogMergeUpgradesTenColumnGroupSettings) {

@@ -22,8 +22,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <mutex>
 #include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +81,7 @@ protected:
         if (!QCoreApplication::instance())
             App = std::make_unique<QCoreApplication>(argc, argv);
         Data = Dir.filePath("data");
+        Temp = Dir.filePath("tmp");
     }
     void Register(const QString& serial) {
         TDevices devices(Data);
@@ -102,7 +107,7 @@ protected:
         auto sink = std::make_unique<RecordingDownloadSink>();
         TDownloadOptions options;
         options.dataFolder = Data;
-        options.tempFolder = Dir.filePath("tmp");
+        options.tempFolder = Temp;
         options.limits = limits;
         TDownloadThr job(*devices.FindBySerial(Device->Config().serial), choice, *sink, options);
         sink->abortJob = &job;
@@ -157,6 +162,7 @@ protected:
     std::unique_ptr<QCoreApplication> App;
     QTemporaryDir Dir;
     QString Data;
+    QString Temp; // the private scratch root
 };
 
 TSimConfig Config(qint64 samples, qint64 partSamples, double speed = 1) {
@@ -189,6 +195,65 @@ TEST_F(DownloadTest, FirstDownloadFetchesEverySample) {
                   "&part_nr=2&file=samples&id_first=0");
     EXPECT_FALSE(Targets("part_nr=1&file=samples").first().contains("id_first"));
     EXPECT_FALSE(QDir(Dir.filePath("tmp/~DEV_SIM0001")).exists());
+}
+
+// A scratch root that another user could have written is never used: an "aborted" job's
+// exports planted there with made-up values never reach the data folder, and the job fails
+// saying why. Giving a folder away needs root; that case is skipped elsewhere.
+TEST_F(DownloadTest, ScratchFolderThatOthersCouldWriteIsNeverUsed) {
+    TSimConfig config = Config(250, 100);
+    config.running = false;
+    Serve({}, config);
+    Register(config.serial);
+    TSimConfig madeUp = config;
+    madeUp.seed = 99;
+    const passwd* nobody = ::getpwnam("nobody");
+    struct Case {
+        const char* name;
+        bool needsRoot;
+        std::function<void(const QByteArray&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"shared", false,
+         [](const QByteArray& path) { ASSERT_EQ(::chmod(path.constData(), 01777), 0); },
+         "other users can write to it."},
+        {"foreign", true,
+         [&](const QByteArray& path) {
+             ASSERT_EQ(::chown(path.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+         },
+         "another user owns it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && (::geteuid() != 0 || !nobody)) {
+            std::cout << "skipped without root: " << c.name << '\n';
+            continue;
+        }
+        Temp = Dir.filePath(QString::fromLatin1(c.name));
+        const QString planted = QDir(Temp).filePath(QStringLiteral("~DEV_SIM0001"));
+        TSimDevice(madeUp).ExportTo(QDir(planted).filePath(QStringLiteral("TXT")));
+        ASSERT_TRUE(
+            QFile(QDir(planted).filePath(QStringLiteral("~aborted"))).open(QIODevice::WriteOnly));
+        const QStringList plantedFiles =
+            QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        c.spoil(QFile::encodeName(Temp));
+
+        const auto sink = Run(TLogChoice::EveryListedLog());
+        EXPECT_TRUE(sink->failed);
+        EXPECT_FALSE(sink->completed);
+        EXPECT_EQ(sink->Texts(ecCriticalError),
+                  QStringList(QStringLiteral("[SIM0001] The scratch folder \"%1\" is refused: %2")
+                                  .arg(Temp, QString::fromLatin1(c.reason))));
+        EXPECT_TRUE(Server->Requests().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(
+            DataPaths::DeviceDatabase(DataPaths::DeviceFolder(Data, config.serial))));
+        EXPECT_EQ(QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), plantedFiles);
+    }
+    // A private root of the user's own brings the controller's own values.
+    Temp = Dir.filePath("tmp");
+    ASSERT_TRUE(Run(TLogChoice::EveryListedLog())->completed);
+    for (const TSimLog& log : Device->Logs())
+        EXPECT_EQ(CheckLocalSamples(log), 250);
 }
 
 TEST_F(DownloadTest, NextDownloadAsksOnlyForWhatIsMissing) {

@@ -1,3 +1,4 @@
+#include "common/errors.h"
 #include "graph/notes_db_manager.h"
 #include "presentation/sample_selection.h"
 #include "references/ref_db_manager.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -66,7 +68,11 @@ std::shared_ptr<TLogReference> Reference(TDateTime created) {
 TEST(Notes, SavedFoundEditedAndDeleted) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new/folder/log_settings.db"));
-    TNotesDBManager notes(path); // folder and file made on first use
+    // A log folder that is gone (the log was deleted) is never made again for its notes.
+    EXPECT_THROW(TNotesDBManager{path}, EError);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("new"))));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("new/folder"))));
+    TNotesDBManager notes(path); // the file is made on first use
     EXPECT_TRUE(QFile::exists(path));
     notes.SaveNote(Note(5, 1, QStringLiteral("first")));
     notes.SaveNote(Note(5, -1, QStringLiteral("all channels")));

@@ -84,4 +84,61 @@ TEST_F(SessionTest, DownloadFromASilentControllerEndsWithinTheSessionsBudget) {
     ASSERT_TRUE(WaitFor([&] { return session->Downloaders().Count() == 0; }, 10000));
 }
 
+// An export taken before a download went on never takes the data folder back: importing it
+// afterwards leaves the log's parts, its last part's end and every sample as the download
+// brought them, in either form of export.
+TEST_F(SessionTest, OlderExportImportedAfterANewerDownloadLeavesEverySampleSelectable) {
+    TSimConfig config;
+    config.logsPerGroup = 1;
+    config.samplesPerLog = 150;
+    config.partSamples = 100;
+    config.speed = 1e-9; // the clock moves only when the test says so
+    Serve({}, config);
+    const QString serial = QStringLiteral("SIM0001");
+    for (TExportForm form : {TExportForm::Text, TExportForm::Databases}) {
+        const QString name =
+            form == TExportForm::Text ? QStringLiteral("text") : QStringLiteral("databases");
+        SCOPED_TRACE(name.toStdString());
+        const QString exported = Dir.filePath(QStringLiteral("export-") + name);
+        ExportDevice(*Device, exported, form);
+        Device->Advance(100); // the running log goes on into a new part
+        auto session = std::make_unique<TSession>(
+            SessionOptionsIn(Dir.path(), Dir.filePath(QStringLiteral("data-") + name)), Messages);
+        RegisterStandIn(*session);
+        ASSERT_TRUE(session->LoadDevices());
+        ASSERT_TRUE(
+            session->Transfers().Download(serial, TLogChoice::EveryListedLog()).Succeeded());
+        ASSERT_TRUE(
+            WaitFor([&] { return session->Downloaders().Count() == 0; }, DownloadTimeoutMs));
+        const QString deviceFolder = session->FindDevice(serial)->Folder();
+        // A download never asks for a log's own events, which the export adds.
+        auto contents = [&](const QString& file) {
+            return DatabaseContents(QDir(deviceFolder).filePath(file),
+                                    {QStringLiteral("event_log")});
+        };
+        QMap<QString, QMap<QString, QStringList>> downloaded;
+        for (const QString& file : DatabaseFiles(deviceFolder))
+            downloaded[file] = contents(file);
+
+        TRecordingImportSink sink;
+        const TImportOutcome outcome = session->Transfers().ImportFolder(exported, sink).outcome;
+        EXPECT_TRUE(outcome == TImportOutcome::NothingNew || outcome == TImportOutcome::Imported)
+            << sink.errors.join('\n').toStdString();
+        EXPECT_TRUE(sink.errors.isEmpty()) << sink.errors.join('\n').toStdString();
+        for (const TSimLog& log : Device->Logs()) {
+            const QString logDatabase = log.name + QStringLiteral("/log.db");
+            EXPECT_EQ(contents(logDatabase), downloaded.value(logDatabase))
+                << logDatabase.toStdString();
+            for (int part = 0; part < Device->PartCount(log); ++part) {
+                const QString partDatabase = log.name + QStringLiteral("/part%1.db").arg(part);
+                EXPECT_EQ(contents(partDatabase), downloaded.value(partDatabase))
+                    << partDatabase.toStdString();
+            }
+            const TSelectionResult all =
+                SelectRangeFromFolder(deviceFolder, log.name, 0, 0, TReduction{});
+            EXPECT_EQ(all.buffer.Rows().size(), Device->SampleCount(log)) << log.name.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -125,6 +125,17 @@ void TReferencesPanel::CloseReferenceGraph(const QString& fileName) {
     FGraphs.erase(open);
 }
 
+void TReferencesPanel::CloseGraphsOf(const QString& serialNo, const QString& logName) {
+    QStringList closing;
+    for (const auto& [file, open] : FGraphs) {
+        const TRefOriginData& origin = open.second->origin;
+        if (origin.deviceSerial == serialNo && (logName.isEmpty() || origin.logName == logName))
+            closing << file;
+    }
+    for (const QString& file : closing)
+        CloseReferenceGraph(file);
+}
+
 bool TReferencesPanel::CreateReference(TGroupLog& log, const TSampleBuffer& samples,
                                        TGraphForm& source) {
     if (source.Chart().IsEmpty())

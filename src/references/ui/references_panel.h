@@ -37,6 +37,9 @@ public:
     void EditReference(const QString& fileName);
     void DeleteReference(const QString& fileName);
     void ShowReferenceInformation(const QString& fileName);
+    // Closes the graphs of references taken from the device's log (every log of the device for
+    // an empty name).
+    void CloseGraphsOf(const QString& serialNo, const QString& logName);
 
 private:
     void Menu(const QPoint& at);

@@ -44,9 +44,11 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -134,10 +136,19 @@ void TMainForm::CreateFileMenu() {
     connect(import, &QAction::triggered, this, [this] { ChooseImportFolder(QString()); });
     // A drive added while the program runs offers its newest export.
     FDrives = new TDriveWatcher(TDriveWatcher::DefaultMediaFolders(), 2000, this);
-    connect(FDrives, &TDriveWatcher::DriveAdded, this, [this](const QString& root) {
-        if (const QString folder = FindExportFolderOnDrive(root); !folder.isEmpty())
-            ChooseImportFolder(folder);
-    });
+    connect(FDrives, &TDriveWatcher::DriveAdded, this, &TMainForm::OfferDrive);
+}
+
+// A drive added during an import is offered once the import has ended: its chooser would
+// start a second import at the same time.
+void TMainForm::OfferDrive(const QString& root) {
+    if (FImporting) {
+        if (!FDrivesToOffer.contains(root))
+            FDrivesToOffer << root;
+        return;
+    }
+    if (const QString folder = FindExportFolderOnDrive(root); !folder.isEmpty())
+        ChooseImportFolder(folder);
 }
 
 void TMainForm::ChooseImportFolder(const QString& initialFolder) {
@@ -164,8 +175,15 @@ TTaskForm* TMainForm::ImportFromFolder(const QString& folder) {
     auto sink = std::make_shared<TMainThreadImportSink>(*window, window);
     TTransfers::TImportResult result;
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    FImporting = true;
     RunOnWorkerThread([&] { result = FSession.Transfers().ImportFolder(folder, *sink); });
+    FImporting = false;
     QApplication::restoreOverrideCursor();
+    if (!FDrivesToOffer.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            for (const QString& root : std::exchange(FDrivesToOffer, {}))
+                OfferDrive(root);
+        });
     if (result.ChangedDevices())
         RefreshDeviceLists();
     std::shared_ptr<TFolderImport> import = std::move(result.import);
@@ -557,7 +575,8 @@ void TMainForm::StartDeviceAction(TDevice& device, TDeviceAction action, bool qu
     if (quiet || result.outcome == TDeviceActionResult::Cancelled)
         return;
     if (result.outcome == TDeviceActionResult::AlreadyDownloading ||
-        result.outcome == TDeviceActionResult::Importing)
+        result.outcome == TDeviceActionResult::Importing ||
+        result.outcome == TDeviceActionResult::OtherProgram)
         QMessageBox::information(this, QCoreApplication::applicationName(), result.Text());
     else
         QMessageBox::warning(this, QCoreApplication::applicationName(), result.Text());

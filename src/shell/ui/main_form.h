@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,8 @@ public:
     void StartDeviceAction(TDevice& device, TDeviceAction action, bool quiet);
     // "Import measurements...": the folder chooser (once at a time), then the import.
     void ChooseImportFolder(const QString& initialFolder);
+    // A drive that was added: its newest export is offered, after the running import if any.
+    void OfferDrive(const QString& root);
     // Imports the folder with its task window, which it gives back while it shows the result
     // ("Delete source", "Close"); null when nothing was to be copied.
     TTaskForm* ImportFromFolder(const QString& folder);
@@ -121,6 +124,8 @@ private:
     QAction* FShowLog = nullptr;
     bool FShownOnce = false;
     bool FChoosingImportFolder = false;
+    bool FImporting = false;
+    QStringList FDrivesToOffer; // added while an import ran
     std::map<QString, QPointer<TDownloadForm>> FDownloadForms;
     // Limit alarms reach the desktop while the window runs; the bus is joined at the first.
     std::optional<TDesktopNotifier> FNotifier;

@@ -17,10 +17,13 @@
 #include "widgets/please_wait_form.h"
 #include "widgets/translated_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTimer>
 #include <optional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -122,6 +125,11 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     connect(FGenerate, &QPushButton::clicked, this, &TReportPage::Generate);
     connect(&FSession, &TSession::DownloadFinished, this,
             [this](const QString& serialNo) { DeviceDataUpdated(serialNo); });
+    FRegenerationRetry = new QTimer(this);
+    FRegenerationRetry->setSingleShot(true);
+    FRegenerationRetry->setInterval(200);
+    connect(FRegenerationRetry, &QTimer::timeout, this, &TReportPage::RegenerateWhenFree);
+    connect(&FSession, &TSession::DataRemoving, this, &TReportPage::CloseRemovedData);
 }
 
 TReportPage::~TReportPage() = default;
@@ -302,16 +310,52 @@ bool TReportPage::ExportCsv(const QString& path) {
 }
 
 // New data of the current log's device: the filter shows its new bounds; with "Automatically"
-// on the selection keeps its width, moves to the end of the data and is generated at once.
+// on the selection keeps its width, moves to the end of the data and is generated as soon as
+// nothing uses the result shown.
 void TReportPage::DeviceDataUpdated(const QString& serialNo) {
     const TGroupLog* log = CurrentLog();
     if (!log || log->ParentGroup->ParentDevice->SerialNo() != serialNo)
         return;
     FTimeFilter->SetLog(serialNo, log->LogName(), true);
     if (FAutomatically->isChecked()) {
-        FTimeFilter->MoveToEnd();
-        Generate();
+        FRegenerationDue = serialNo;
+        RegenerateWhenFree();
     }
+}
+
+bool TReportPage::ResultInUse() const {
+    return FGenerating || QApplication::activeModalWidget() || !window()->isEnabled();
+}
+
+// A result replaced under an open dialog, a print or a reference creation would leave them on
+// freed samples or put a note on another sample: the regeneration waits until they close.
+void TReportPage::RegenerateWhenFree() {
+    if (FRegenerationDue.isEmpty())
+        return;
+    if (ResultInUse()) {
+        FRegenerationRetry->start();
+        return;
+    }
+    const QString serialNo = std::exchange(FRegenerationDue, QString());
+    const TGroupLog* log = CurrentLog();
+    if (!log || log->ParentGroup->ParentDevice->SerialNo() != serialNo ||
+        !FAutomatically->isChecked())
+        return;
+    FTimeFilter->MoveToEnd();
+    Generate();
+}
+
+// The graphs of data about to go close first: they hold the log and write its notes.
+void TReportPage::CloseRemovedData(const QString& serialNo, const QString& logName) {
+    FReferences->CloseGraphsOf(serialNo, logName);
+    const TGroupLog* generated =
+        TDeviceTree::ItemLog(FLogsDeviceTree->FindByPath(FGeneratedLogPath));
+    if (!generated || generated->ParentGroup->ParentDevice->SerialNo() != serialNo ||
+        (!logName.isEmpty() && generated->LogName() != logName))
+        return;
+    FGraphForm->SetFloating(false);
+    FGraphForm->ClearGraph();
+    FGeneratedLogPath.clear();
 }
 
 // The settings' note types; edited ones are stored and every graph draws its notes anew.

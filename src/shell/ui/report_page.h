@@ -13,6 +13,7 @@ class QPushButton;
 class QStackedWidget;
 class QPagedPaintDevice;
 class QTableView;
+class QTimer;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -110,6 +111,11 @@ private:
     void DeviceDataUpdated(const QString& serialNo);
     // The logs tree's place shows the first-run panel while there is no device.
     void FollowDeviceCount();
+    // Whether the generated result is in use: a dialog is open on it (a note, "Create
+    // reference", a print's), or a print or a reference creation reads it.
+    bool ResultInUse() const;
+    void RegenerateWhenFree();
+    void CloseRemovedData(const QString& serialNo, const QString& logName);
 
     TSession& FSession;
     TTranslatedTexts* FTexts;
@@ -118,6 +124,8 @@ private:
     QString FPreviousLogPath;
     QString FGeneratedLogPath;
     bool FGenerating = false;
+    QString FRegenerationDue; // the device whose new data wait for "Automatically"
+    QTimer* FRegenerationRetry = nullptr;
 
     QStackedWidget* FTrees;
     QTreeWidget* FLogsTree;
