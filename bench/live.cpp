@@ -1,7 +1,7 @@
-// The current-measurement page under load: ten stand-in controllers polled every three seconds
-// by the program's window, one of them on screen. Prints the cost of one refresh of the 60-row
-// table (every value changed) and the main thread's busiest stretch over the run, measured as
-// the longest gap between the ticks of a 1 ms timer.
+// The current-measurement page under load: ten stand-in controllers (or DEVICES, the second
+// argument) polled every three seconds by the program's window, one of them on screen. Prints the
+// cost of one refresh of the 60-row table (every value changed) and the main thread's busiest
+// stretch over the run, measured as the longest gap between the ticks of a 1 ms timer.
 #include "common/message_sink.h"
 #include "live/curr_meas_device.h"
 #include "live/ui/current_page.h"
@@ -35,10 +35,10 @@ struct TStandIns {
     std::vector<std::unique_ptr<TSimServer>> servers;
 };
 
-// Ten controllers with 60 channels' worth of settings each, registered as polled devices.
-void RegisterStandIns(TStandIns& standIns, const QString& dataFolder) {
+// Controllers with 60 channels' worth of settings each, registered as polled devices.
+void RegisterStandIns(TStandIns& standIns, const QString& dataFolder, int count) {
     TDevices devices(dataFolder);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < count; ++i) {
         TSimConfig config;
         config.serial = QStringLiteral("SIM%1").arg(i + 1, 4, 10, QLatin1Char('0'));
         config.channels = 6;
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     QTemporaryDir dir;
     const QString data = dir.filePath(QStringLiteral("data"));
     TStandIns standIns;
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     options.tempFolder = dir.filePath(QStringLiteral("tmp"));
     TSession session(options, messages);
     session.Settings().CMAskIntervalMS = 3000;
-    RegisterStandIns(standIns, session.Settings().DataFolder);
+    RegisterStandIns(standIns, session.Settings().DataFolder, count);
     TMainForm form(session);
     form.show();
     form.ShowPage(QStringLiteral("btnCM_CurrTable"));

@@ -1,8 +1,10 @@
-// "Generate" over a log of 1,000,000 samples of 6 channels in 4 parts, whole-log range and
+// "Generate" over a log of 1,000,000 samples of 6 channels in 4 parts (or of the SAMPLES given as
+// the first argument, in parts of 1,000,000: 10000000 makes 10 parts), whole-log range and
 // MaxMeasShow 40,000, in every reduction mode and unreduced, through to a filled report model
 // whose every cell text is made; the anchor is one plain grouped select over a single table
 // holding the same rows. Each mode's rows are checked against those of the buffer table and the
-// grouped select. Then the time to print 1,000 rows into a PDF file.
+// grouped select, and the peak memory of each "Generate" is printed. Then the time to print 1,000
+// rows into a PDF file.
 #include "presentation/csv_export.h"
 #include "presentation/query_builder.h"
 #include "presentation/sample_selection.h"
@@ -17,10 +19,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -28,12 +32,29 @@ double Milliseconds(QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The process's peak resident memory since the last ResetPeak (Linux: VmHWM).
+double PeakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+void ResetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 // One table holding the same rows (times included), as a plain file database.
-QString BuildAnchor(const QString& folder) {
+QString BuildAnchor(const QString& folder, int parts) {
     const QString path = QDir(folder).filePath("anchor.db");
     auto db = OpenOrCreate(path);
     db->exec(TQueryBuilder::BufferTable(6));
-    for (int part = 0; part < 4; ++part) {
+    for (int part = 0; part < parts; ++part) {
         SQLite::Statement attach(*db, "ATTACH DATABASE ?1 AS part");
         attach.bind(1, Utf8(DataPaths::PartDatabase(folder + "/g0_2012_01_03_00_00_00", part)));
         attach.exec();
@@ -44,11 +65,11 @@ QString BuildAnchor(const QString& folder) {
 }
 
 // The plain grouped select over that table: the averages, or the mode's own columns.
-double AnchorMs(const QString& path, int mode) {
+double AnchorMs(const QString& path, int mode, qint64 samples) {
     auto db = OpenExisting(path);
     QElapsedTimer timer;
     timer.start();
-    SQLite::Statement q(*db, TQueryBuilder::ResultQuery(6, true, 40000, 1000000, mode));
+    SQLite::Statement q(*db, TQueryBuilder::ResultQuery(6, true, 40000, samples, mode));
     while (q.executeStep()) {
     }
     return Milliseconds(timer);
@@ -74,14 +95,16 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
+    const qint64 samples = argc > 1 ? std::max(1000000LL, std::atoll(argv[1])) : 1000000;
     Fixture::LogSpec layout{QStringLiteral("g0_2012_01_03_00_00_00")};
-    layout.parts = 4;
-    layout.samplesPerPart = 250000;
+    layout.samplesPerPart = samples <= 1000000 ? 250000 : 1000000;
+    layout.parts = static_cast<int>(samples / layout.samplesPerPart);
     layout.channels = 6;
     QElapsedTimer build;
     build.start();
     Fixture::CreateLog(dir.filePath(layout.name), layout);
-    std::printf("fixture: 1,000,000 samples x 6 channels in 4 parts built in %.1f s\n",
+    std::printf("fixture: %lld samples x 6 channels in %d parts built in %.1f s\n",
+                qint64(layout.parts) * layout.samplesPerPart, layout.parts,
                 build.elapsed() / 1000.0);
 
     TGroupLog log(dir.path(), nullptr);
@@ -89,12 +112,14 @@ int main(int argc, char* argv[]) {
     for (int k = 0; k < 6; ++k)
         log.Channels.FindOrAddByNum(k + 1)->SetID(k);
     EnsureAllParts(log);
-    const QString anchorDb = BuildAnchor(dir.path());
-    const double anchor = AnchorMs(anchorDb, 0);
+    const QString anchorDb = BuildAnchor(dir.path(), layout.parts);
+    const qint64 count = qint64(layout.parts) * layout.samplesPerPart;
+    const double anchor = AnchorMs(anchorDb, 0, count);
     std::printf("anchor (one grouped select of the averages over one table): %.0f ms\n", anchor);
     int failures = 0;
     for (int mode = -1; mode <= 5; ++mode) {
         const TReduction reduction{mode >= 0, std::max(mode, 0), 40000};
+        ResetPeak();
         QElapsedTimer timer;
         timer.start();
         const SelectionInfo selection =
@@ -106,6 +131,7 @@ int main(int argc, char* argv[]) {
         TReportTableModel model;
         FillModel(model, std::move(buffer), log);
         const double ms = Milliseconds(timer);
+        const double peak = PeakMegabytes();
         TSampleBuffer byQueries;
         QElapsedTimer queries;
         queries.start();
@@ -113,14 +139,15 @@ int main(int argc, char* argv[]) {
                        TSampleBuffer::TMethod::Queries);
         const double queriesMs = Milliseconds(queries);
         const QString difference = RowsDifference(streamed, byQueries.Rows());
-        const double own = mode < 0 ? anchor : AnchorMs(anchorDb, mode);
+        const double own = mode < 0 ? anchor : AnchorMs(anchorDb, mode, count);
         std::printf(
             "%-14s %7lld samples -> %6d rows: %6.0f ms (%.2f x the averages' anchor, %.2f x "
             "the same select over one table: %.0f ms; through the buffer table %.0f ms)\n"
-            "               same rows as the buffer table and the grouped select: %s\n",
+            "               same rows as the buffer table and the grouped select: %s; peak memory "
+            "of \"Generate\" %.0f MB\n",
             mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), selection.count, rows,
             ms, ms / anchor, ms / own, own, queriesMs,
-            difference.isEmpty() ? "yes" : qPrintable(QStringLiteral("NO, ") + difference));
+            difference.isEmpty() ? "yes" : qPrintable(QStringLiteral("NO, ") + difference), peak);
         failures += difference.isEmpty() ? 0 : 1;
     }
 

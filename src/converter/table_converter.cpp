@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -131,63 +132,11 @@ const std::vector<TTableKindInfo>& Kinds() {
     return kinds;
 }
 
-class EConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
     for (size_t i = 0; prefix[i]; ++i)
         if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != prefix[i])
             return false;
     return true;
-}
-
-void BindInteger(sqlite3_stmt* statement, int position, std::string_view text) {
-    int base = 10;
-    bool negative = false;
-    if (!text.empty() && text.front() == '$') {
-        base = 16;
-        text.remove_prefix(1);
-    } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    const uint64_t limit =
-        negative ? uint64_t(INT64_MAX) + 1 : (base == 16 ? UINT64_MAX : INT64_MAX);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > limit)
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-    sqlite3_bind_int64(statement, position,
-                       negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value));
-}
-
-void BindReal(sqlite3_stmt* statement, int position, std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "INF" || upper == "+INF")
-        return void(sqlite3_bind_double(statement, position, 1e20));
-    if (upper == "-INF")
-        return void(sqlite3_bind_double(statement, position, -1e20));
-    if (upper == "NAN")
-        return void(sqlite3_bind_double(statement, position, 0));
-    // Only digits, one sign, a decimal point or comma and an exponent are numbers here.
-    std::string number(text);
-    std::replace(number.begin(), number.end(), ',', '.');
-    const bool valid = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E' ||
-               c == '-' || c == '+';
-    });
-    const char* begin = number.data();
-    if (valid && *begin == '+')
-        ++begin;
-    double value = 0;
-    const auto [end, error] = std::from_chars(begin, number.data() + number.size(), value);
-    if (!valid || error != std::errc() || end != number.data() + number.size())
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-    sqlite3_bind_double(statement, position, value);
 }
 
 } // namespace
@@ -226,24 +175,6 @@ TColumnKind ColumnKindOf(const std::string& declaredType) {
     if (StartsWithNoCase(declaredType, "DATETIME"))
         return TColumnKind::Date;
     return TColumnKind::Text;
-}
-
-void ConvertFieldValue(sqlite3_stmt* statement, int position, std::string_view text,
-                       TColumnKind kind) {
-    if (text.empty() && kind != TColumnKind::Text)
-        text = "0";
-    switch (kind) {
-    case TColumnKind::Integer:
-        return BindInteger(statement, position, text);
-    case TColumnKind::Real:
-        return BindReal(statement, position, text);
-    case TColumnKind::Date:
-    case TColumnKind::Text:
-        // A missing field is an empty text, not NULL: never hand SQLite a null pointer.
-        sqlite3_bind_text(statement, position, text.data() ? text.data() : "",
-                          static_cast<int>(text.size()), SQLITE_STATIC);
-        return;
-    }
 }
 
 const TTableKindInfo& TableKindInfo(TTableType type) {
@@ -326,6 +257,9 @@ int TSQLTableConverter::Execute() {
     return 0;
 }
 
+// Two threads: this one inserts (and runs the row hook, which belongs to the caller's thread),
+// another reads, matches and converts the lines. The blocks and their transactions are those of
+// a conversion on one thread, so the database comes out the same byte for byte.
 void TSQLTableConverter::ConvertLines(sqlite3* db) {
     CompilePattern();
     std::vector<TColumnKind> kinds;
@@ -336,57 +270,97 @@ void TSQLTableConverter::ConvertLines(sqlite3* db) {
             kinds.push_back(ColumnKindOf(info.ColumnText(2)));
     }
     TSqliteStatement insert(db, InsertStatement);
-    TLineReader reader(SourceFilePath);
-    pcre2_match_data* match = pcre2_match_data_create_from_pattern(FPattern, nullptr);
-    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchGuard(
-        match, pcre2_match_data_free);
-    const bool jit = pcre2_pattern_info(FPattern, PCRE2_INFO_JITSIZE, nullptr) == 0;
-    const size_t mapped = std::min(ColumnMap.size(), kinds.size());
-    std::string line;
-    TLineFields fields;
-    int64_t matchNumber = 0;
-
-    auto insertRow = [&] {
-        int position = 1;
-        for (size_t column = 0; column < mapped; ++column) {
-            const int field = ColumnMap[column];
-            if (field < 0)
-                continue;
-            ConvertFieldValue(insert.Handle(), position++, fields.Field(static_cast<size_t>(field)),
-                              kinds[column]);
+    TRowBlockQueue queue(4);
+    std::thread parser([&] { ParseBlocks(kinds, queue); });
+    // However the inserting ends, the parser is released and joined.
+    struct TJoin {
+        TRowBlockQueue& queue;
+        std::thread& parser;
+        ~TJoin() {
+            queue.Stop();
+            parser.join();
         }
-        const int rc = sqlite3_step(insert.Handle());
-        sqlite3_reset(insert.Handle());
-        if (rc != SQLITE_DONE)
-            throw EConverter(sqlite3_errmsg(db), 20000 + rc, DestDBFilePath);
-    };
-
-    while (!reader.AtEnd()) {
-        TSqliteTransaction block(db, DestDBFilePath);
-        for (int rowsLeft = InsertBlockLines; rowsLeft > 0 && reader.ReadLine(line);) {
-            const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
-            PCRE2_SIZE offset = 0;
-            while (offset <= line.size()) {
-                const int rc =
-                    jit ? pcre2_jit_match(FPattern, subject, line.size(), offset, 0, match, nullptr)
-                        : pcre2_match(FPattern, subject, line.size(), offset, 0, match, nullptr);
-                if (rc < 0)
-                    break;
-                const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
-                offset = ovector[1] > ovector[0] ? ovector[1] : ovector[0] + 1;
-                ++matchNumber;
-                fields.Split(std::string_view(line).substr(ovector[0], ovector[1] - ovector[0]));
-                FCurPosBytes.store(reader.Position(), std::memory_order_relaxed);
-                FParent->ProcessMessages();
-                if (OnExprMatch)
-                    OnExprMatch(*this, fields, matchNumber, static_cast<uint32_t>(CurPosBytes()),
-                                static_cast<uint32_t>(SizeBytes()));
-                insertRow();
-                --rowsLeft;
-            }
+    } join{queue, parser};
+    for (TRowBlock block = queue.Pop(); block.end != TRowBlock::Finished; block = queue.Pop()) {
+        TSqliteTransaction transaction(db, DestDBFilePath);
+        for (size_t row = 0; row < block.Rows(); ++row) {
+            FCurPosBytes.store(block.positions[row], std::memory_order_relaxed);
+            FParent->ProcessMessages();
+            block.BindRow(insert.Handle(), row);
+            const int rc = sqlite3_step(insert.Handle());
+            sqlite3_reset(insert.Handle());
+            if (rc != SQLITE_DONE)
+                throw EConverter(sqlite3_errmsg(db), 20000 + rc, DestDBFilePath);
+            // The parser runs ahead: a stop asked for by the row hook ends this block here.
             if (FParent->Terminate.load())
                 throw EConverter("Conversion terminated", 10001, SourceFilePath);
         }
-        block.Commit();
+        if (block.end == TRowBlock::Fail)
+            std::rethrow_exception(block.failure);
+        transaction.Commit();
     }
+}
+
+void TSQLTableConverter::ParseBlocks(const std::vector<TColumnKind>& kinds, TRowBlockQueue& queue) {
+    TRowBlock block;
+    try {
+        TLineReader reader(SourceFilePath);
+        pcre2_match_data* match = pcre2_match_data_create_from_pattern(FPattern, nullptr);
+        std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchGuard(
+            match, pcre2_match_data_free);
+        const bool jit = pcre2_pattern_info(FPattern, PCRE2_INFO_JITSIZE, nullptr) == 0;
+        const size_t mapped = std::min(ColumnMap.size(), kinds.size());
+        size_t columns = 0;
+        for (size_t column = 0; column < mapped; ++column)
+            columns += ColumnMap[column] >= 0 ? 1 : 0;
+        std::string line;
+        TLineFields fields;
+        int64_t matchNumber = 0;
+        while (!reader.AtEnd()) {
+            block = TRowBlock{};
+            block.columns = columns;
+            block.values.reserve(columns * static_cast<size_t>(InsertBlockLines));
+            block.positions.reserve(static_cast<size_t>(InsertBlockLines));
+            for (int rowsLeft = InsertBlockLines; rowsLeft > 0 && reader.ReadLine(line);) {
+                const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+                PCRE2_SIZE offset = 0;
+                while (offset <= line.size()) {
+                    const int rc = jit ? pcre2_jit_match(FPattern, subject, line.size(), offset, 0,
+                                                         match, nullptr)
+                                       : pcre2_match(FPattern, subject, line.size(), offset, 0,
+                                                     match, nullptr);
+                    if (rc < 0)
+                        break;
+                    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
+                    offset = ovector[1] > ovector[0] ? ovector[1] : ovector[0] + 1;
+                    ++matchNumber;
+                    fields.Split(
+                        std::string_view(line).substr(ovector[0], ovector[1] - ovector[0]));
+                    const int64_t position = reader.Position();
+                    if (OnExprMatch)
+                        OnExprMatch(*this, fields, matchNumber, static_cast<uint32_t>(position),
+                                    static_cast<uint32_t>(SizeBytes()));
+                    for (size_t column = 0; column < mapped; ++column)
+                        if (ColumnMap[column] >= 0)
+                            block.values.push_back(
+                                ReadFieldValue(fields.Field(static_cast<size_t>(ColumnMap[column])),
+                                               kinds[column], block.texts));
+                    block.positions.push_back(position);
+                    --rowsLeft;
+                }
+                if (FParent->Terminate.load())
+                    throw EConverter("Conversion terminated", 10001, SourceFilePath);
+            }
+            if (!queue.Push(std::move(block)))
+                return;
+        }
+        block = TRowBlock{};
+        block.end = TRowBlock::Finished;
+    } catch (...) {
+        // The rows before the failure are inserted, as on one thread; the failing row is not.
+        block.values.resize(block.positions.size() * block.columns);
+        block.end = TRowBlock::Fail;
+        block.failure = std::current_exception();
+    }
+    queue.Push(std::move(block));
 }

@@ -2,6 +2,8 @@
 
 // One text export file into one table of a device database. No Qt: this is library code.
 
+#include "converter/row_blocks.h"
+
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -72,14 +74,7 @@ private:
     std::deque<std::string> FOwned; // texts put in by Replace; a deque keeps views valid
 };
 
-enum class TColumnKind { Integer, Real, Date, Text };
 TColumnKind ColumnKindOf(const std::string& declaredType);
-
-// Binds one field text as the column's type: integers with "$" as hexadecimal, reals with
-// INF/NAN and a decimal comma, dates and texts unchanged. Throws EConverter (-1) for a number
-// that does not read.
-void ConvertFieldValue(sqlite3_stmt* statement, int position, std::string_view text,
-                       TColumnKind kind);
 
 class TSQLFileConverter;
 
@@ -125,6 +120,8 @@ public:
 private:
     void CompilePattern();
     void ConvertLines(sqlite3* db);
+    // On the parsing thread: the lines into blocks, the last one Finished or Fail.
+    void ParseBlocks(const std::vector<TColumnKind>& kinds, TRowBlockQueue& queue);
 
     TSQLFileConverter* FParent;
     TTableType FType;

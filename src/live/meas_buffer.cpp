@@ -12,7 +12,7 @@ bool NoExtremeYet(double value) {
 } // namespace
 
 TMeasCircularBuffer::TMeasCircularBuffer(int capacity)
-    : FItems(static_cast<size_t>(capacity)), FLast{0, std::numeric_limits<double>::quiet_NaN()},
+    : FCapacity(capacity), FLast{0, std::numeric_limits<double>::quiet_NaN()},
       FMinimum{0, -std::numeric_limits<double>::infinity()},
       FMaximum{0, std::numeric_limits<double>::infinity()} {}
 
@@ -24,7 +24,10 @@ void TMeasCircularBuffer::Add(double value, TDateTime time) {
         ++FHighIndex;
     FWriteIndex = (FWriteIndex + 1) % Capacity();
     FAtEnd = false;
-    FItems[static_cast<size_t>(FWriteIndex)] = {time, value};
+    if (static_cast<size_t>(FWriteIndex) == FItems.size())
+        FItems.push_back({time, value});
+    else
+        FItems[static_cast<size_t>(FWriteIndex)] = {time, value};
     // Equal values keep the extreme's first time.
     if (NoExtremeYet(FMaximum.value) || value > FMaximum.value)
         FMaximum = {time, value};
@@ -75,6 +78,6 @@ void TMeasCircularBuffer::Reset() {
     FCursor = 0;
     FAtStart = false;
     FAtEnd = false;
-    FItems[0] = FLast;
+    FItems.assign(1, FLast);
     ResetMinMax();
 }

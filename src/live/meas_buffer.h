@@ -26,7 +26,7 @@ public:
     bool AtEnd() const { return FAtEnd; }
 
     int Count() const { return FHighIndex + 1; }
-    int Capacity() const { return static_cast<int>(FItems.size()); }
+    int Capacity() const { return FCapacity; }
     // Mean of the stored values; the last value when nothing is stored.
     double Average();
     void ResetMinMax();
@@ -38,7 +38,10 @@ public:
     const TMeasurement& Maximum() const { return FMaximum; }
 
 private:
+    // Grows with the readings up to the capacity: a polled device that never answered costs
+    // nothing, and hundreds of devices do not reserve their rings at start-up.
     std::vector<TMeasurement> FItems;
+    int FCapacity;
     TMeasurement FLast;
     TMeasurement FMinimum;
     TMeasurement FMaximum;

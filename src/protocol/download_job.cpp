@@ -84,6 +84,12 @@ private:
     QElapsedTimer FClock;
 };
 
+// A job waits on its controller most of the time and converts (one conversion at a time by
+// default) for the rest: two per core keep the cores and the network busy.
+int TDownloadOptions::DefaultRunningJobs() {
+    return std::max(2, 2 * QThread::idealThreadCount());
+}
+
 TDownloadThr::TDownloadThr(const TDevice& device, TLogChoice choice, TDownloadSink& sink,
                            TDownloadOptions options)
     : FDevice(std::make_unique<TDevice>(QString(), nullptr)), FChoice(std::move(choice)),

@@ -79,6 +79,11 @@ struct TDownloadOptions {
     QString tempFolder = PrivateScratchRoot(); // holds the "~DEV_<serial>" folders
     // The session's gate, shared by every job and the poller.
     std::shared_ptr<TSyncElements> hostGate = std::make_shared<TSyncElements>();
+    // Jobs that run at once; the others wait for one of them to end. Sized to the machine: a
+    // fleet whose plans fire together must not start a thread per controller.
+    int runningJobs = DefaultRunningJobs();
+
+    static int DefaultRunningJobs();
 };
 
 // One log to download: the parts to fetch and the id_first of the last one.

@@ -2,6 +2,8 @@
 
 #include "store/device.h"
 
+#include <algorithm>
+
 TDownloaderList::TDownloaderList(TDevices& devices, TDownloadOptions options, TSinkFactory sinks,
                                  TMessageSink* messages)
     : FDevices(devices), FOptions(std::move(options)), FSinks(std::move(sinks)),
@@ -35,8 +37,18 @@ int TDownloaderList::StartDownload(TDevice& device, TLogChoice choice) {
     QObject::connect(
         started, &QThread::finished, this, [this, started] { JobEnded(started); },
         Qt::QueuedConnection);
-    started->start(QThread::LowPriority);
+    FWaiting.push_back(started);
+    StartWaiting();
     return index;
+}
+
+void TDownloaderList::StartWaiting() {
+    while (!FWaiting.empty() && FRunning < std::max(1, FOptions.runningJobs)) {
+        TDownloadThr* job = FWaiting.front();
+        FWaiting.erase(FWaiting.begin());
+        ++FRunning;
+        job->start(QThread::LowPriority);
+    }
 }
 
 int TDownloaderList::Count() const {
@@ -69,10 +81,12 @@ void TDownloaderList::JobEnded(TDownloadThr* job) {
                 break;
             }
     }
+    --FRunning;
     if (TDevice* device = FDevices.FindBySerial(serial)) {
         device->SetDownloading(false);
         FDevices.ReloadDevice(serial, FMessages);
     }
     if (OnJobEnded)
         OnJobEnded(serial, succeeded);
+    StartWaiting();
 }

@@ -12,8 +12,10 @@
 class TDevices;
 class TMessageSink;
 
-// The running downloads: at most one per serial number. Lives on the main thread; a job's end
-// comes back there, clears the device's Downloading flag and reloads that device's logs.
+// The downloads: at most one per serial number, at most runningJobs of them running and the
+// others waiting in the order they came (a waiting job counts as downloading). Lives on the main
+// thread; a job's end comes back there, clears the device's Downloading flag, reloads that
+// device's logs and starts the next waiting job.
 class TDownloaderList : public QObject {
 public:
     using TSinkFactory = std::function<std::unique_ptr<TDownloadSink>(const TDevice&)>;
@@ -38,6 +40,8 @@ private:
         std::unique_ptr<TDownloadThr> job;
     };
     void JobEnded(TDownloadThr* job);
+    // Starts waiting jobs while fewer than runningJobs run.
+    void StartWaiting();
 
     TDevices& FDevices;
     TDownloadOptions FOptions;
@@ -45,4 +49,6 @@ private:
     TMessageSink* FMessages;
     mutable std::mutex FLock;
     std::vector<TDownloader> FDownloaders;
+    std::vector<TDownloadThr*> FWaiting; // in the order they came
+    int FRunning = 0;
 };

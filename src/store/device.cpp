@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "store/data_paths.h"
+#include "store/log_summaries.h"
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
@@ -119,6 +120,10 @@ void TDevice::ReadIdentity(const QString& deviceFolder) {
     }
 }
 
+TDevices::TDevices(const QString& dataFolder) : Folder(dataFolder) {}
+
+TDevices::~TDevices() = default;
+
 bool TDevices::Load(TStoredSettings stored, TMessageSink* sink) {
     if (!QFileInfo(Folder).isDir() && !QDir().mkdir(Folder)) {
         if (sink)
@@ -129,11 +134,14 @@ bool TDevices::Load(TStoredSettings stored, TMessageSink* sink) {
     }
     TMainDBManager mainDb(Folder);
     TMainDBManager* storedSettings = stored == TStoredSettings::Skip ? nullptr : &mainDb;
+    if (!FSummaries || FSummaries->DataFolder() != Folder)
+        FSummaries = std::make_unique<TLogSummaries>(Folder);
     SQLite::Statement q(mainDb.Database(), "select * from Devices where Active=1;");
     QStringList seen;
     while (q.executeStep())
         LoadDeviceRow(q, storedSettings, sink, seen);
     RemoveMissing(seen);
+    FSummaries->Save();
     return true;
 }
 
@@ -182,6 +190,8 @@ void TDevices::ReloadDevice(const QString& serialNo, TMessageSink* sink) {
         return;
     TMainDBManager mainDb(Folder);
     device->SetHasData(device->Groups.Load(&mainDb, sink) == 0);
+    if (FSummaries)
+        FSummaries->Save();
 }
 
 TDevice* TDevices::FindBySerial(const QString& serialNo) const {

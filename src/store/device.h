@@ -6,8 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TDevices;
+class TLogSummaries;
 class TMainDBManager;
 class TMessageSink;
 
@@ -92,7 +94,8 @@ enum class TStoredSettings { Apply, Skip };
 // The root of the tree: every registered device of a data folder.
 class TDevices : public TCommonItemList<TDevice> {
 public:
-    explicit TDevices(const QString& dataFolder) : Folder(dataFolder) {}
+    explicit TDevices(const QString& dataFolder);
+    ~TDevices();
 
     QString Folder;
 
@@ -107,8 +110,11 @@ public:
     void RemoveMissing(const QStringList& serials);
     void ArmAllPlans();
     bool AnyDownloading() const;
+    // The part summaries of the data folder's logs, read at the first load.
+    TLogSummaries* Summaries() const { return FSummaries.get(); }
 
 private:
+    std::unique_ptr<TLogSummaries> FSummaries;
     void LoadDeviceRow(const SQLite::Statement& row, TMainDBManager* mainDb, TMessageSink* sink,
                        QStringList& seen);
 };

@@ -6,6 +6,7 @@
 #include "store/device.h"
 #include "store/group.h"
 #include "store/log_name_converter.h"
+#include "store/log_summaries.h"
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
@@ -154,13 +155,24 @@ int TGroupLog::Load(TMainDBManager* mainDb, TMessageSink* sink) {
         return 1;
     }
     TDBManager manager(QString(), this);
-    manager.LoadEndParts(true, *db);
+    TLogSummaries* summaries = Summaries();
+    if (!summaries || !summaries->Restore(*this)) {
+        manager.LoadEndParts(true, *db);
+        if (summaries)
+            summaries->Remember(*this);
+    }
     LoadChannels(*db, mainDb);
     LoadGroupSettings(*db);
     const TGroupSettings* last = GroupSettings.Last();
     if (last && last->LogPeriod() == 0)
         manager.DerivePeriodFromSamples();
     return 0;
+}
+
+TLogSummaries* TGroupLog::Summaries() const {
+    if (!ParentGroup || !ParentGroup->ParentDevice || !ParentGroup->ParentDevice->Devices)
+        return nullptr;
+    return ParentGroup->ParentDevice->Devices->Summaries();
 }
 
 // Channels are matched by number; those that left chan_conf stay.

@@ -12,6 +12,7 @@ class Database;
 class Statement;
 } // namespace SQLite
 class TGroup;
+class TLogSummaries;
 class TMainDBManager;
 class TMessageSink;
 
@@ -117,6 +118,8 @@ protected:
     bool ChildrenModified(bool recursive) const override;
 
 private:
+    // The summaries of the tree the log belongs to; none for a log on its own.
+    TLogSummaries* Summaries() const;
     void LoadChannels(SQLite::Database& db, TMainDBManager* mainDb);
     void LoadGroupSettings(SQLite::Database& db);
 

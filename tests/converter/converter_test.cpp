@@ -4,6 +4,7 @@
 #include "export_files.h"
 #include "qt_print.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -214,6 +215,41 @@ TEST_F(ConverterTest, MissingSourceFolderKeepsTheErrorState) {
     EXPECT_EQ(LastError(), std::make_pair(0, QString()));
     EXPECT_FALSE(QDir(Dst()).exists());
     EXPECT_EQ(FCGetConvertProgress(Handle), 0.0f);
+}
+
+// The rows are parsed on one thread and inserted on another; the databases come out byte for
+// byte as the conversion on one thread made them (the hashes are those of that conversion).
+TEST_F(ConverterTest, DatabasesAreTheBytesOfTheOneThreadConversion) {
+    Write(Src("part0.db_raster"), "00000001\t0.25\n00000A00\t0,5\n");
+    Write(Src("part0.db_timestamp"), "00000001\t2012-01-03 13:36:59.900\n");
+    ExportFiles::WriteSamples(Src("part0.db_samples"), 1, 3700, 6);
+    QFile samples(Src("part0.db_samples"));
+    ASSERT_TRUE(samples.open(QIODevice::Append));
+    samples.write("not a sample line\n00000E75\tinf\t-2,5\n00000002\t9\n");
+    samples.close();
+    Write(Src("log.db_chan_conf"), "1\tT1\t1\tC\t0\tOn\tOff\t100.0\t-10.5\t3\n");
+    Write(Src("log.db_group_settings"),
+          "0\tBoiler\t2012-01-03 13:36:23.000\tNULL\tdesc\t1.0\t0.5\t1\t3\tx.xml\t-1\t\n");
+    Write(Src("log.db_log_files"), "0\t2012-01-03 13:36:23.000\tNULL\n");
+    QByteArray events;
+    for (int i = 0; i < 2100; ++i)
+        events += QStringLiteral("%1\t2012-01-03 13:36:59.900\t3\tEvent %1\n").arg(i).toLatin1();
+    Write(Src("log.db_event_log"), events);
+    const struct {
+        const char* db;
+        const char* sha256;
+    } cases[] = {
+        {"part0.db", "266deb2b36e5c299260b8d9d7f0aae59f32b8ecf01f7e70bf5c11ea660144f5c"},
+        {"log.db", "611e64082f91a5941933b8ce557d62760fa87fbac3870e3f59d2e2985e445982"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Convert(c.db), 0) << c.db;
+        QFile file(Dst(QString::fromLatin1(c.db)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(),
+                  QByteArray(c.sha256))
+            << c.db;
+    }
 }
 
 struct Terminator {

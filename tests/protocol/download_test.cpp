@@ -565,6 +565,41 @@ TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {
     EXPECT_EQ(device->Groups.First()->Logs.Count(), 2);
 }
 
+// With room for one running job, a second device's job waits (counting as downloading) and
+// starts when the first has ended; the second controller is the same stand-in, whose serial
+// number the second device does not bear, so that job fails, but it runs and ends.
+TEST_F(DownloadTest, DownloaderListRunsAtMostItsJobsAndStartsTheWaitingOnes) {
+    Serve({}, Config(300, 1000));
+    Register(Device->Config().serial);
+    Register(QStringLiteral("OTHER01"));
+    TDevices devices(Data);
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, nullptr));
+    TDownloadOptions options;
+    options.dataFolder = Data;
+    options.tempFolder = Dir.filePath("tmp");
+    options.runningJobs = 1;
+    EXPECT_GE(TDownloadOptions::DefaultRunningJobs(), 2);
+    TDownloaderList list(devices, options,
+                         [](const TDevice&) { return std::make_unique<RecordingDownloadSink>(); });
+    QStringList ended;
+    list.OnJobEnded = [&](const QString& serial, bool) { ended << serial; };
+    TDevice* first = devices.FindBySerial("SIM0001");
+    TDevice* second = devices.FindBySerial("OTHER01");
+    EXPECT_EQ(list.StartDownload(*first, TLogChoice::PlannedLogs()), 0);
+    EXPECT_EQ(list.StartDownload(*second, TLogChoice::PlannedLogs()), 1);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_TRUE(list.Job("SIM0001")->isRunning() || list.Job("SIM0001")->isFinished());
+    EXPECT_FALSE(list.Job("OTHER01")->isRunning());
+    EXPECT_TRUE(list.IsDownloading("OTHER01"));
+    EXPECT_TRUE(second->Downloading());
+    while (ended.size() < 2)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(ended, (QStringList{QStringLiteral("SIM0001"), QStringLiteral("OTHER01")}));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(second->Downloading());
+    EXPECT_TRUE(first->HasData());
+}
+
 TEST(SerialCheck, PlaceholderMismatchAndAnotherDevice) {
     QTemporaryDir dir;
     TDevices devices(dir.path());

@@ -1,6 +1,7 @@
 #include "store/data_paths.h"
 #include "store/db_manager.h"
 #include "store/device.h"
+#include "store/log_summaries.h"
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
@@ -247,6 +248,47 @@ TEST_F(TreeLoadTest, ReloadDeviceAfterNewParts) {
     devices.ReloadDevice(QStringLiteral("S1"), &Sink);
     EXPECT_EQ(b->MeasCount(), 20);
     EXPECT_EQ(b->Parts.Last()->PartNumber(), 3);
+}
+
+// The end parts come from the data folder's summary while the log's files keep their size and
+// time: a summary changed behind the load's back shows, until a part file is touched.
+TEST_F(TreeLoadTest, LogSummariesStandInForThePartsUntilTheFilesChange) {
+    auto countOfB = [&] {
+        TDevices devices(Data);
+        EXPECT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
+        return devices.FindBySerial(QStringLiteral("S1"))
+            ->Groups.FindByNum(0)
+            ->Logs.FindByName(LogB)
+            ->MeasCount();
+    };
+    EXPECT_EQ(countOfB(), 15);
+    const QString store = DataPaths::Join(Data, TLogSummaries::FileName());
+    ASSERT_TRUE(QFile::exists(store));
+    const QString folder = LogFolder(QStringLiteral("S1"), LogB);
+    Fixture::Exec(store, {QStringLiteral("update summaries set parts=replace(parts,' 15 ',' 99 ') "
+                                         "where log_folder='%1'")
+                              .arg(folder)});
+    EXPECT_EQ(countOfB(), 99);
+    const QString part = DataPaths::PartDatabase(folder, 2);
+    QFile file(part);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(1),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(countOfB(), 15);
+    EXPECT_EQ(countOfB(), 15);
+
+    // A store that is no database is no summary: the parts are read again.
+    QFile broken(store);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write(QByteArray(4096, 'x'));
+    broken.close();
+    EXPECT_EQ(countOfB(), 15);
+    EXPECT_TRUE(Sink.errors.isEmpty());
+    auto db = OpenExisting(store);
+    SQLite::Statement q(*db, "select count(*) from summaries;");
+    ASSERT_TRUE(q.executeStep());
+    EXPECT_EQ(q.getColumn(0).getInt(), 4);
 }
 
 } // namespace

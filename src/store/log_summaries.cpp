@@ -1,0 +1,140 @@
+#include "store/log_summaries.h"
+
+#include "store/data_paths.h"
+#include "store/group_log.h"
+#include "store/sqlite_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <sys/stat.h>
+
+namespace {
+
+// Name, size and modification time (to the nanosecond) of the log folder's database files.
+QString FilesSignature(const QString& logFolder) {
+    const QDir dir(logFolder);
+    QString signature;
+    const QStringList names = dir.entryList({QStringLiteral("log.db"), QStringLiteral("part*.db")},
+                                            QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(dir.filePath(name)).constData(), &info) != 0)
+            return QString();
+        signature += QStringLiteral("%1:%2:%3.%4;")
+                         .arg(name)
+                         .arg(qint64(info.st_size))
+                         .arg(qint64(info.st_mtim.tv_sec))
+                         .arg(qint64(info.st_mtim.tv_nsec));
+    }
+    return signature;
+}
+
+QString PartsText(const TParts& parts) {
+    QStringList rows;
+    for (const TPartInfo* p : parts)
+        rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                    .arg(p->RecordID())
+                    .arg(p->PartNumber())
+                    .arg(p->FirstSampleID())
+                    .arg(p->LastSampleID())
+                    .arg(p->StartTime(), 0, 'g', 17)
+                    .arg(p->EndTime(), 0, 'g', 17);
+    return rows.join(QLatin1Char(';'));
+}
+
+// False for a text that does not read as parts, which then do not count.
+bool ReadParts(const QString& text, TParts& parts) {
+    parts.Clear();
+    parts.AllPartsLoaded = false;
+    parts.EndPartsLoaded = false;
+    for (const QString& row : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList f = row.split(QLatin1Char(' '));
+        bool ok[6] = {};
+        if (f.size() != 6)
+            return false;
+        const int record = f[0].toInt(&ok[0]);
+        const int number = f[1].toInt(&ok[1]);
+        const qint64 first = f[2].toLongLong(&ok[2]);
+        const qint64 last = f[3].toLongLong(&ok[3]);
+        const double start = f[4].toDouble(&ok[4]);
+        const double end = f[5].toDouble(&ok[5]);
+        for (bool b : ok)
+            if (!b)
+                return false;
+        TPartInfo* part = parts.FindOrAddByPartNumber(number);
+        part->SetRecordID(record);
+        part->SetFirstSampleID(first);
+        part->SetLastSampleID(last);
+        part->SetStartTime(start);
+        part->SetEndTime(end);
+    }
+    parts.EndPartsLoaded = !parts.IsEmpty();
+    return true;
+}
+
+} // namespace
+
+TLogSummaries::TLogSummaries(const QString& dataFolder)
+    : FDataFolder(dataFolder), FPath(DataPaths::Join(dataFolder, FileName())) {
+    if (!QFile::exists(FPath))
+        return;
+    try {
+        auto db = OpenExisting(FPath);
+        SQLite::Statement q(*db, "select log_folder,signature,parts from summaries;");
+        while (q.executeStep())
+            FEntries.insert(ColumnText(q.getColumn(0)),
+                            {ColumnText(q.getColumn(1)), ColumnText(q.getColumn(2))});
+    } catch (const SQLite::Exception&) {
+        // A damaged store is made anew at the next save.
+        FEntries.clear();
+        QFile::remove(FPath);
+    }
+}
+
+bool TLogSummaries::Restore(TGroupLog& log) {
+    const QString folder = log.DevLogConfDir();
+    const QString signature = FilesSignature(folder);
+    std::lock_guard<std::mutex> lock(FLock);
+    const auto found = FEntries.constFind(folder);
+    if (!signature.isEmpty() && found != FEntries.cend() && found->signature == signature &&
+        ReadParts(found->parts, log.Parts))
+        return true;
+    FPendingSignatures.insert(folder, signature);
+    return false;
+}
+
+void TLogSummaries::Remember(const TGroupLog& log) {
+    const QString folder = log.DevLogConfDir();
+    std::lock_guard<std::mutex> lock(FLock);
+    const QString signature = FPendingSignatures.take(folder);
+    if (signature.isEmpty())
+        return;
+    const TEntry entry{signature, PartsText(log.Parts)};
+    FEntries.insert(folder, entry);
+    FChanged.insert(folder, entry);
+}
+
+void TLogSummaries::Save() {
+    std::lock_guard<std::mutex> lock(FLock);
+    if (FChanged.isEmpty())
+        return;
+    try {
+        auto db = OpenOrCreate(FPath);
+        SQLite::Transaction transaction(*db);
+        db->exec("create table if not exists summaries (log_folder text primary key, signature "
+                 "text not null, parts text not null);");
+        SQLite::Statement q(*db, "replace into summaries values(?1,?2,?3);");
+        for (auto it = FChanged.cbegin(); it != FChanged.cend(); ++it) {
+            q.reset();
+            q.bind(1, Utf8(it.key()));
+            q.bind(2, Utf8(it->signature));
+            q.bind(3, Utf8(it->parts));
+            q.exec();
+        }
+        transaction.commit();
+        FChanged.clear();
+    } catch (const SQLite::Exception&) {
+        // Only a shortcut: the next load reads the parts again.
+    }
+}
