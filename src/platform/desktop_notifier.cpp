@@ -1,9 +1,17 @@
 #include "platform/desktop_notifier.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QStringList>
 #include <QVariantMap>
 
-TDesktopNotifier::TDesktopNotifier(QDBusConnection bus) : FBus(std::move(bus)) {}
+TDesktopNotifier::TDesktopNotifier()
+    : FBus(std::make_unique<QDBusConnection>(QDBusConnection::sessionBus())) {}
+
+TDesktopNotifier::TDesktopNotifier(const QDBusConnection& bus)
+    : FBus(std::make_unique<QDBusConnection>(bus)) {}
+
+TDesktopNotifier::~TDesktopNotifier() = default;
 
 QDBusMessage TDesktopNotifier::NotifyMessage(const QString& summary, const QString& body) {
     QDBusMessage message = QDBusMessage::createMethodCall(
@@ -16,5 +24,5 @@ QDBusMessage TDesktopNotifier::NotifyMessage(const QString& summary, const QStri
 }
 
 bool TDesktopNotifier::Notify(const QString& summary, const QString& body) {
-    return FBus.isConnected() && FBus.send(NotifyMessage(summary, body));
+    return FBus->isConnected() && FBus->send(NotifyMessage(summary, body));
 }

@@ -3,7 +3,8 @@
 #include "core_application.h"
 #include "wait_for.h"
 
-#include <QDBusConnectionInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QStandardPaths>
