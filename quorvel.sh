@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
   libqcustomplot-dev qt6-webengine-dev qt6-translations-l10n
-  libsqlitecpp-dev libsqlite3-dev libpcre2-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libsqlitecpp-dev libsqlite3-dev libpcre2-dev libcurl4-openssl-dev libcpp-httplib-dev libsystemd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils sqlite3 curl clang-format ccache python3
 )

@@ -20,13 +20,14 @@ chmod 755 "$work"
 
 step "contents"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
-for path in /usr/bin/quorvel /usr/bin/quorvel-cli /usr/lib/quorvel/quorvel \
-  /usr/lib/quorvel/quorvel-cli /usr/lib/quorvel/libconverter.so \
+for path in /usr/bin/quorvel /usr/bin/quorvel-cli /usr/bin/quorvel-devsim /usr/lib/quorvel/quorvel \
+  /usr/lib/quorvel/quorvel-cli /usr/lib/quorvel/quorvel-devsim /usr/lib/quorvel/libconverter.so \
   /usr/lib/quorvel/translations/quorvel_de.qm \
   /usr/share/applications/io.github.quorvel.Quorvel.desktop \
   /usr/share/metainfo/io.github.quorvel.Quorvel.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/quorvel.svg \
   /usr/share/man/man1/quorvel.1.gz /usr/share/man/man1/quorvel-cli.1.gz \
+  /usr/share/man/man1/quorvel-devsim.1.gz /usr/lib/systemd/user/quorvel-collector.service \
   /usr/share/doc/quorvel/copyright /usr/share/doc/quorvel/changelog.gz; do
   grep -qx "$path" "$work/contents" || fail "missing $path"
 done
@@ -46,6 +47,18 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
+
+step "collector service"
+if command -v systemd-analyze >/dev/null; then
+  # Verified as shipped, with the program it starts taken from the extracted package.
+  sed "s|/usr/bin/quorvel-cli|$root/usr/lib/quorvel/quorvel-cli|" \
+    "$root/usr/lib/systemd/user/quorvel-collector.service" >"$work/quorvel-collector.service"
+  # It reports a wrong line and goes on: any word from it is a failure.
+  said=$(systemd-analyze verify --man=no "$work/quorvel-collector.service" 2>&1) &&
+    [ -z "$said" ] || fail "collector service: $said"
+else
+  echo "systemd-analyze is missing: not verified"
+fi
 
 step "desktop entry and metainfo"
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop entry"
@@ -69,6 +82,7 @@ check_programs() { # bin folder
   [ "$version" = "quorvel-cli $(dpkg-deb --field "$deb" Version)" ] || fail "version: $version"
   echo "$version"
   as_user "$1" quorvel-cli --help >/dev/null || fail "quorvel-cli --help"
+  as_user "$1" quorvel-devsim --version >/dev/null || fail "quorvel-devsim --version"
   as_user "$1" quorvel-cli settings >/dev/null || fail "quorvel-cli settings"
   [ -f "$work/home/.local/share/Quorvel/bases/main.db" ] || fail "no data folder under XDG_DATA_HOME"
   rm -rf "$work/home"

@@ -98,7 +98,8 @@ TSelectionResult SelectRange(TCliContext& context, const QStringList& names, con
     log = session.FindLog(names[0], names[1]);
     if (!log)
         throw EError(TCli::tr("no log %1 of device %2").arg(names[1], names[0]));
-    return SelectRange(*log, range.from.value_or(0), range.to.value_or(0), range.reduction);
+    return SelectRange(*log, range.from.value_or(0), range.to.value_or(0), range.reduction,
+                       range.end);
 }
 
 void PrintEvents(TCliContext& context, QObject& loop) {
@@ -151,8 +152,9 @@ const QList<TCliCommand>& CliCommands() {
          RunImportCommand},
         {QStringLiteral("select"),
          QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] [--raw] "
-                        "[--csv FILE]"),
-         QStringLiteral("the samples of a time range, whole or reduced, or written as CSV"),
+                        "[--channels N,N...] [--csv FILE]"),
+         QStringLiteral("the samples of a time range, whole or reduced, or written as CSV; "
+                        "--channels keeps the channels of these numbers"),
          RunSelectCommand},
         {QStringLiteral("report"),
          QStringLiteral("SERIAL LOG [--from T] [--to T] [--omit MODE|off] [--max N] --pdf FILE"),
@@ -181,8 +183,9 @@ const QList<TCliCommand>& CliCommands() {
          QStringLiteral("validate PLAN | next PLAN [--after TIME] [--count N]"),
          QStringLiteral("check a download plan (0 or the failing position), or its next times"),
          RunPlanCommand},
-        {QStringLiteral("schedule"), QStringLiteral("[--for SECONDS]"),
-         QStringLiteral("run the devices' planned downloads as they fall due, until stopped"),
+        {QStringLiteral("schedule"), QStringLiteral("[--for SECONDS] [--watch]"),
+         QStringLiteral("run the devices' planned downloads as they fall due, until stopped; "
+                        "--watch also polls the current readings and raises the limit alarms"),
          RunScheduleCommand},
         {QStringLiteral("watch"), QStringLiteral("SERIAL [--interval MS] [--count N]"),
          QStringLiteral("poll a device's current readings and print the table after each"),

@@ -79,6 +79,8 @@ struct TCliRange {
     std::optional<TDateTime> from;
     std::optional<TDateTime> to;
     TReduction reduction;
+    // select ends with the --to second; report, graph and reference widen as "Generate" does.
+    TRangeEnd end = TRangeEnd::Generate;
 };
 TCliRange TakeRange(TCliContext& context, TCliArguments& arguments);
 // The range of the log named SERIAL LOG, selected as "Generate" does; throws when there is no

@@ -9,6 +9,13 @@ int RunSettingsCommand(TCliContext& context, TCliArguments& arguments) {
         context.out << "RefsFolder\t" << settings.RefsFolder << '\n';
         for (const QString& name : TAppSettings::SettingNames())
             context.out << name << '\t' << settings.SettingText(name) << '\n';
+        context.out << "AlarmCommand\t" << settings.AlarmCommand() << '\n';
+        return 0;
+    }
+    // The user's own registry holds it, never the data folder.
+    if (words[0] == QLatin1String("AlarmCommand")) {
+        settings.SetAlarmCommand(words[1]);
+        context.out << words[0] << '\t' << settings.AlarmCommand() << '\n';
         return 0;
     }
     settings.ChangeSetting(words[0], words[1]);

@@ -528,3 +528,22 @@ QString TChartMan::BreaksReport() const {
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+QString TChartMan::VisibleCsvText(QChar decimalSeparator) const {
+    if (!FSamples || !FSource)
+        return {};
+    TCsvPart part{FVisible.from, FVisible.to, {}};
+    QStringList titles{QCoreApplication::translate("Report", "No."),
+                       QCoreApplication::translate("Report", "Date and time")};
+    for (int channel = 0; channel < ChannelCount(); ++channel) {
+        titles << Caption(channel);
+        if (Shown(channel))
+            part.channels << channel;
+    }
+    return CsvText(*FSamples, titles, decimalSeparator, part);
+}
+
+QString TChartMan::DefaultCsvName() const {
+    const QString picture = DefaultPictureName();
+    return picture.left(picture.size() - 4) + QStringLiteral(".csv");
+}

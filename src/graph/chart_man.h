@@ -180,6 +180,10 @@ public:
     // "Save As..." name: the device's serial and group, or the reference's file, and the visible
     // time range.
     QString DefaultPictureName() const;
+    // "Export visible range...": the CSV of the visible points and the shown channels, and the
+    // name offered for it.
+    QString VisibleCsvText(QChar decimalSeparator) const;
+    QString DefaultCsvName() const;
     // The "Breaks" window's text.
     QString BreaksReport() const;
 

@@ -54,11 +54,12 @@ QList<TLimitAlarm> TLimitAlarms::Check(TCurrMeasDevice& device) {
         const TCommonChannel& c = channel.Settings;
         if (c.Format() != 0 || c.Mode() < 1)
             continue;
-        double value;
+        TMeasurement last;
         {
             std::lock_guard<std::mutex> bufferLock(channel.Lock);
-            value = channel.Buffer.Last().value;
+            last = channel.Buffer.Last();
         }
+        const double value = last.value;
         if (std::isnan(value))
             continue; // a reading that did not read says nothing about the range
         const std::optional<TLimitAlarm::TKind> side = Side(c, value);
@@ -71,10 +72,13 @@ QList<TLimitAlarm> TLimitAlarms::Check(TCurrMeasDevice& device) {
                                    c.Name(),
                                    value,
                                    *side == TLimitAlarm::Above ? c.HiValue() : c.LoValue(),
-                                   c.Precision()};
+                                   c.Precision(),
+                                   last.time};
         } else if (!side && wasOut) {
+            const double limit = known->second == TLimitAlarm::Above ? c.HiValue() : c.LoValue();
             out.erase(known);
-            changes << TLimitAlarm{TLimitAlarm::Back, i, c.Name(), value, 0, c.Precision()};
+            changes << TLimitAlarm{TLimitAlarm::Back, i,        c.Name(), value, limit,
+                                   c.Precision(),     last.time};
         }
     }
     return changes;

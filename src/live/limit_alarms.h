@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/time_model.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -14,8 +16,9 @@ struct TLimitAlarm {
     int channel = 0; // index in the device's channel list
     QString channelName;
     double value = 0;
-    double limit = 0; // the high or low value that was crossed; unused for Back
+    double limit = 0; // the high or low value that was crossed (for Back: crossed before)
     QString precision;
+    TDateTime time = 0; // of the reading
 
     // "[SERIAL] Channel "Name" (3): 120.0 above the high value 100.0", and the like.
     QString Text(const QString& serialNo) const;

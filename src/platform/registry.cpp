@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <unistd.h>
 
 namespace {
 
@@ -43,4 +44,13 @@ bool TRegistry::Write(const QString& key, const QString& name, const QVariant& v
     ini.setValue(FullName(key, name), value);
     ini.sync();
     return ini.status() == QSettings::NoError;
+}
+
+bool TRegistry::OnlyUserCanWrite() const {
+    const auto ownedAndClosed = [](const QFileInfo& info) {
+        return info.exists() && info.ownerId() == ::getuid() &&
+               !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    };
+    const QFileInfo file(FPath);
+    return ownedAndClosed(file) && ownedAndClosed(QFileInfo(file.absolutePath()));
 }

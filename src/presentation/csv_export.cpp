@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,14 +59,32 @@ QString GeneralNumberText(double value, QChar decimalSeparator) {
 }
 
 QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator) {
+    TCsvPart whole{0, int(buffer.Rows().size()) - 1, {}};
+    for (int c = 0; c < buffer.ChannelCount(); ++c)
+        whole.channels << c;
+    return CsvText(buffer, titles, decimalSeparator, whole);
+}
+
+QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator,
+                const TCsvPart& part) {
     const QChar separator = CsvSeparator(decimalSeparator);
-    QString text = titles.join(separator) + QStringLiteral("\r\n");
-    for (const TSampleRow& row : buffer.Rows()) {
+    QStringList header = titles.mid(0, 2);
+    for (int channel : part.channels)
+        header << titles.value(channel + 2);
+    QString text = header.join(separator) + QStringLiteral("\r\n");
+    const QList<TSampleRow>& rows = buffer.Rows();
+    const int last = std::min(part.lastRow, int(rows.size()) - 1);
+    for (int r = std::max(part.firstRow, 0); r <= last; ++r) {
+        const TSampleRow& row = rows[r];
         text += QString::number(row.id) + separator +
                 SampleTimeText(ParseTimeText(row.sampleTime), decimalSeparator);
-        for (double value : row.values)
+        for (int channel : part.channels) {
+            const double value = channel < row.values.size()
+                                     ? row.values[channel]
+                                     : std::numeric_limits<double>::quiet_NaN();
             text += separator +
                     (std::isnan(value) ? QString() : GeneralNumberText(value, decimalSeparator));
+        }
         text += QStringLiteral("\r\n");
     }
     return text;

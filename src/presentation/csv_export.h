@@ -19,6 +19,16 @@ QString GeneralNumberText(double value, QChar decimalSeparator);
 QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator);
 // A file name chosen without an extension gets ".csv".
 QString WithCsvExtension(const QString& path);
+// What a view shows of a result: the rows firstRow..lastRow (both included, clamped to the
+// rows) and the channels at these places of the row's values, in this order.
+struct TCsvPart {
+    int firstRow = 0;
+    int lastRow = 0;
+    QList<int> channels;
+};
+// The same for a part; titles are those of every channel.
+QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator,
+                const TCsvPart& part);
 // Writes the text in the locale's 8-bit encoding; false with the reason on failure.
 bool WriteCsvFile(const QString& path, const QString& text, QString* error = nullptr);
 // "SERIAL G1 (20120103_133623-140000).csv" and the ".png" form; a picture of a reference (no

@@ -15,7 +15,7 @@ QString Tr(const char* text) {
 } // namespace
 
 TSelectionResult SelectRange(TGroupLog& log, TDateTime from, TDateTime to,
-                             const TReduction& reduction) {
+                             const TReduction& reduction, TRangeEnd rangeEnd) {
     EnsureAllParts(log);
     const TDateTime first = from == 0 ? log.StartLogTimeMeas() : from;
     const TDateTime last = to == 0 ? log.EndLogTimeMeas() : to;
@@ -23,9 +23,17 @@ TSelectionResult SelectRange(TGroupLog& log, TDateTime from, TDateTime to,
         throw EError(Tr(QT_TRANSLATE_NOOP("Session", "The start %1 lies after the end %2."))
                          .arg(TimeText(first), TimeText(last)));
     TSelectionResult result;
-    result.selection = ComputeSelectionInfo(log, first, last, reduction);
-    result.buffer.Load(log, result.selection.start, result.selection.end + 1.0 / SecondsPerDay,
-                       reduction);
+    if (rangeEnd == TRangeEnd::Generate) {
+        result.selection = ComputeSelectionInfo(log, first, last, reduction);
+        result.buffer.Load(log, result.selection.start, result.selection.end + 1.0 / SecondsPerDay,
+                           reduction);
+    } else {
+        // Up to the last millisecond of the end's second: the ends are included.
+        result.selection = SelectionBetween(
+            log, TruncToSecond(first),
+            TruncToSecond(last + 1.0 / SecondsPerDay) - 0.001 / SecondsPerDay, reduction);
+        result.buffer.Load(log, result.selection.start, result.selection.end, reduction);
+    }
     result.minPeriodFromData = log.LogMinPeriodFromData();
     result.maxPeriodFromData = log.LogMaxPeriodFromData();
     return result;

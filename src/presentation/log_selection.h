@@ -11,10 +11,14 @@ struct TSelectionResult {
     double maxPeriodFromData = -1;
 };
 
-// The samples of a range of the log (0 for its own start or end), the end widened to the end of
-// its second, whole or reduced; throws EError when the start lies after the end.
+// How far a range's end reaches: "Generate" widens the time filter's end, itself widened to the
+// end of its second, by one second more; a script's range ends with the end's own second.
+enum class TRangeEnd { Generate, EndOfSecond };
+
+// The samples of a range of the log (0 for its own start or end), whole or reduced; throws
+// EError when the start lies after the end.
 TSelectionResult SelectRange(TGroupLog& log, TDateTime from, TDateTime to,
-                             const TReduction& reduction);
+                             const TReduction& reduction, TRangeEnd rangeEnd = TRangeEnd::Generate);
 // The same on the log read afresh from its folder, for a worker thread: it shares nothing with
 // the tree, which the main thread may reload meanwhile (selection.log is null).
 TSelectionResult SelectRangeFromFolder(const QString& deviceFolder, const QString& logName,

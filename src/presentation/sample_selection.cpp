@@ -264,11 +264,17 @@ void EnsureAllParts(TGroupLog& log) {
 
 SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime end,
                                    const TReduction& reduction) {
+    return SelectionBetween(log, TruncToSecond(start), TruncToSecond(end + 1.0 / SecondsPerDay),
+                            reduction);
+}
+
+SelectionInfo SelectionBetween(TGroupLog& log, TDateTime start, TDateTime end,
+                               const TReduction& reduction) {
     EnsureAllParts(log);
     SelectionInfo info;
     info.log = &log;
-    info.start = TruncToSecond(start);
-    info.end = TruncToSecond(end + 1.0 / SecondsPerDay);
+    info.start = start;
+    info.end = end;
     const TIdRange range = QueryIdRange(log, info.start, info.end);
     info.firstId = range.firstId;
     info.lastId = range.lastId;

@@ -44,6 +44,9 @@ struct SelectionInfo {
 // Reads the log's whole part list first when only its end parts are known.
 SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime end,
                                    const TReduction& reduction);
+// The selection of the samples from start to end, both included, as they are.
+SelectionInfo SelectionBetween(TGroupLog& log, TDateTime start, TDateTime end,
+                               const TReduction& reduction);
 void EnsureAllParts(TGroupLog& log);
 // "<html><u>Selected samples</u>: <b>3</b> (<b>averaged</b> every 3 samples)".
 QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& reduction);

@@ -2,6 +2,10 @@
 
 #include "session/session.h"
 
+TLiveReadings::TLiveReadings(TSession& session) : FSession(session) {
+    FAlarmCommand.OnFailure = [this](const QString& text) { FSession.AddEvent(0, text, ecError); };
+}
+
 TLiveReadings::~TLiveReadings() = default;
 
 TCMAskDevicesThr& TLiveReadings::Poller() {
@@ -39,10 +43,21 @@ void TLiveReadings::SetInterval(int intervalMs) {
 
 void TLiveReadings::ReportAlarms(TCurrMeasDevice& device) {
     const QList<TLimitAlarm> changes = FAlarms.Check(device);
-    for (const TLimitAlarm& alarm : changes)
-        FSession.AddEvent(0, alarm.Text(device.SerialNo()), ecWarning);
-    if (!changes.isEmpty())
-        emit FSession.AlarmsChanged(device.SerialNo());
+    if (changes.isEmpty())
+        return;
+    const QString command = FSession.Settings().AlarmCommand();
+    QString deviceName;
+    {
+        std::lock_guard<std::mutex> lock(device.Lock);
+        deviceName = device.Name();
+    }
+    for (const TLimitAlarm& alarm : changes) {
+        const QString text = alarm.Text(device.SerialNo());
+        FSession.AddEvent(0, text, ecWarning);
+        emit FSession.AlarmRaised(text);
+        FAlarmCommand.Run(command, device.SerialNo(), deviceName, alarm);
+    }
+    emit FSession.AlarmsChanged(device.SerialNo());
 }
 
 bool TLiveReadings::ShowCurrentDevice(const QString& serialNo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/alarm_command.h"
 #include "live/limit_alarms.h"
 #include "live/poller.h"
 
@@ -11,7 +12,7 @@ class TSession;
 // use and kept in line with every tree load and device edit) and the limit alarms it raises.
 class TLiveReadings {
 public:
-    explicit TLiveReadings(TSession& session) : FSession(session) {}
+    explicit TLiveReadings(TSession& session);
     ~TLiveReadings();
 
     TCurrMeasDevices& CurrentDevices() { return FCurrentDevices; }
@@ -22,6 +23,8 @@ public:
     void SetInterval(int intervalMs);
     // Channels of polled devices whose last reading lies outside their range.
     const TLimitAlarms& Alarms() const { return FAlarms; }
+    // Runs the user's alarm command for each change of an alarm.
+    TAlarmCommand& AlarmCommand() { return FAlarmCommand; }
     // The device whose readings are shown (none: null); false when it is not polled.
     bool ShowCurrentDevice(const QString& serialNo);
     // Makes the device the one whose readings are shown, polled whatever its own options say;
@@ -34,5 +37,6 @@ private:
     TSession& FSession;
     TCurrMeasDevices FCurrentDevices;
     TLimitAlarms FAlarms;
+    TAlarmCommand FAlarmCommand;
     std::unique_ptr<TCMAskDevicesThr> FPoller;
 };

@@ -8,6 +8,7 @@
 #include "protocol/sync_elements.h"
 #include "references/reference_library.h"
 #include "session/controller_queries.h"
+#include "session/demo_controller.h"
 #include "session/device_claims.h"
 #include "session/device_editing.h"
 #include "session/download_plans.h"
@@ -42,6 +43,7 @@ TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
     FEditing = std::make_unique<TDeviceEditing>(*this);
     FReferences = std::make_unique<TReferenceLibrary>(FSettings.RefsFolder);
     FApplets = std::make_unique<TAppletList>(FSettings.DataFolder);
+    FDemo = std::make_unique<TDemoController>(*this);
 }
 
 TSession::~TSession() {

@@ -14,6 +14,7 @@
 
 class TAppletList;
 class TControllerQueries;
+class TDemoController;
 class TDeviceClaims;
 class TDeviceEditing;
 class TDownloadPlans;
@@ -92,6 +93,7 @@ public:
     TLiveReadings& Live() { return *FLive; }
     TReferenceLibrary& References() { return *FReferences; }
     TAppletList& Applets() { return *FApplets; }
+    TDemoController& Demo() { return *FDemo; }
 
 signals:
     void SettingsChanged();
@@ -113,6 +115,8 @@ signals:
     void PolledDevicesChanged();
     // A channel of the device left its range or came back (also told as a Warning event).
     void AlarmsChanged(const QString& serialNo);
+    // One change of a channel's alarm, in the words of its Warning event.
+    void AlarmRaised(const QString& text);
 
 private:
     TDownloadOptions DownloadOptions() const;
@@ -136,4 +140,6 @@ private:
     std::unique_ptr<TDeviceEditing> FEditing;
     std::unique_ptr<TReferenceLibrary> FReferences;
     std::unique_ptr<TAppletList> FApplets;
+    // The stand-in stops after the downloads from it, which the destructor ends first.
+    std::unique_ptr<TDemoController> FDemo;
 };

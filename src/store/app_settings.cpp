@@ -177,6 +177,17 @@ bool TAppSettings::IsFirstRunAfterInstall() {
     return number == 1;
 }
 
+QString TAppSettings::AlarmCommand() const {
+    const QString command = FRegistry.ReadString(SettingsKey, QStringLiteral("AlarmCommand"));
+    return !command.isEmpty() && FRegistry.OnlyUserCanWrite() ? command : QString();
+}
+
+void TAppSettings::SetAlarmCommand(const QString& command) {
+    if (!FRegistry.Write(SettingsKey, QStringLiteral("AlarmCommand"), command.trimmed()))
+        throw EError(Tr(QT_TRANSLATE_NOOP("AppSettings", "The registry %1 cannot be written."))
+                         .arg(FRegistry.Path()));
+}
+
 void TAppSettings::ClearFirstRunAfterInstall() {
     FRegistry.Write(ProgramKey, QStringLiteral("FirstRunAftInst"), 0);
 }

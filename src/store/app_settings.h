@@ -67,6 +67,11 @@ public:
     QString GetConfigFolder();
     QString GetInstallLanguage();
     bool IsFirstRunAfterInstall();
+    // The command run at each change of a limit alarm, kept in the user's registry and never in
+    // a data folder, so that a data folder from elsewhere brings none; empty for none, and when
+    // someone else could have written the registry file.
+    QString AlarmCommand() const;
+    void SetAlarmCommand(const QString& command);
     void ClearFirstRunAfterInstall();
 
     // "-name" or "/name", any case.

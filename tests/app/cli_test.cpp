@@ -207,6 +207,54 @@ TEST_F(CliDataTest, SelectPrintsTheTableTextsOrRawNumbers) {
                              "2\t2012-01-03 13:36:24.0\t0.2\t0.4\n"));
 }
 
+// --to ends the range with the end's own second; --channels keeps the channels of these numbers
+// (as the legend shows them: the fixture's channels are 2 and 3), in the order given, in the
+// printed rows and in the CSV file.
+TEST_F(CliDataTest, SelectKeepsTheRangeAndTheChannelsAsked) {
+    const QStringList range{QStringLiteral("select"),
+                            QStringLiteral("S1"),
+                            Log.name,
+                            QStringLiteral("--from"),
+                            QStringLiteral("2012-01-03 13:36:25"),
+                            QStringLiteral("--to"),
+                            QStringLiteral("2012-01-03 13:36:27")};
+    const CliRun printed =
+        Run(range + QStringList{QStringLiteral("--raw"), QStringLiteral("--channels"),
+                                QStringLiteral("3,2")});
+    ASSERT_EQ(printed.code, 0) << printed.err.toStdString();
+    EXPECT_EQ(printed.out.section(u'\n', 1), QStringLiteral("3\t2012-01-03 13:36:25.0\t0.6\t0.3\n"
+                                                            "4\t2012-01-03 13:36:26.0\t0.8\t0.4\n"
+                                                            "5\t2012-01-03 13:36:27.0\t1\t0.5\n"));
+
+    const QString csv = Dir.filePath(QStringLiteral("part.csv"));
+    const CliRun written =
+        Run(range + QStringList{QStringLiteral("--channels"), QStringLiteral("3"),
+                                QStringLiteral("--csv"), csv});
+    ASSERT_EQ(written.code, 0) << written.err.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("No.,Date and time,Channel 2 [V] (3)\r\n"
+                             "3,2012-01-03 13:36:25.0,0.6\r\n"
+                             "4,2012-01-03 13:36:26.0,0.8\r\n"
+                             "5,2012-01-03 13:36:27.0,1\r\n"));
+
+    struct Case {
+        const char* channels;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"1", 1, "the log has no channel 1"},
+        {"2,x", 2, "--channels \"x\" is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r =
+            Run(range + QStringList{QStringLiteral("--channels"), QString::fromLatin1(c.channels)});
+        EXPECT_EQ(r.code, c.code) << c.channels;
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.said))) << r.err.toStdString();
+    }
+}
+
 // With a short connect limit, info, logs and download of a controller that never takes the
 // connection give up at once, naming the address and why.
 TEST_F(CliDataTest, ASilentControllerIsGivenUpWithinTheConnectLimit) {

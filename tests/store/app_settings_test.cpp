@@ -394,3 +394,33 @@ TEST(NoteAppearance, OffsetTexts) {
 }
 
 } // namespace
+
+// The alarm command lives in the registry, never in the data folder's settings; a registry file
+// or folder that others may write runs no command.
+TEST_F(AppSettingsTest, TheAlarmCommandIsTheUsersOwn) {
+    auto settings = Make();
+    const QString command = QStringLiteral("/usr/local/bin/page-me --urgent");
+    settings->SetAlarmCommand(QStringLiteral("  %1 ").arg(command));
+    EXPECT_EQ(settings->AlarmCommand(), command);
+    EXPECT_EQ(settings->GetSetting(QStringLiteral("AlarmCommand")), QString());
+    // A data folder from elsewhere that carries one brings nothing.
+    settings->SetSetting(QStringLiteral("AlarmCommand"), QStringLiteral("/tmp/evil"));
+    EXPECT_EQ(Make()->AlarmCommand(), command);
+
+    const QFile::Permissions own = QFile::permissions(Registry());
+    struct Case {
+        QString path;
+        QFile::Permissions permissions;
+    } cases[] = {
+        {Registry(), own | QFileDevice::WriteGroup},
+        {Registry(), own | QFileDevice::WriteOther},
+        {Dir.path(), QFile::permissions(Dir.path()) | QFileDevice::WriteOther},
+    };
+    for (const Case& c : cases) {
+        const QFile::Permissions before = QFile::permissions(c.path);
+        ASSERT_TRUE(QFile::setPermissions(c.path, c.permissions));
+        EXPECT_EQ(settings->AlarmCommand(), QString()) << c.path.toStdString();
+        QFile::setPermissions(c.path, before);
+    }
+    EXPECT_EQ(settings->AlarmCommand(), command);
+}

@@ -1,6 +1,8 @@
 // quorvel-devsim: a stand-in controller on 127.0.0.1 for tests, benchmarks and demos.
 #include "sim_server.h"
 
+#include "platform/system_info.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -62,9 +64,11 @@ bool ConvertExport(const QString& folder, const QString& library) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvel-devsim"));
+    QCoreApplication::setApplicationVersion(ProgramVersionText(0));
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(Description));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QList<QCommandLineOption> deviceOptions = {
         {"serial", "Serial number.", "text", "SIM0001"},
         {"name", "Device name.", "text"},

@@ -2,15 +2,21 @@
 
 #include "graph/ui/graph_tool_bar.h"
 #include "graph/ui/legend_panel.h"
+#include "presentation/csv_export.h"
+#include "presentation/sample_texts.h"
 #include "store/log_reference.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
@@ -164,6 +170,7 @@ QAction* TGraphForm::ShowChartMenu(const QPoint& at) {
     menu.addSeparator();
     QAction* copy = menu.addAction(tr("Copy"));
     QAction* save = menu.addAction(tr("Save As..."));
+    QAction* exportVisible = menu.addAction(tr("Export visible range..."));
     QAction* chosen = menu.exec(FPlot->mapToGlobal(at));
     if (chosen == add || chosen == edit)
         OpenNoteDialog(index, channel, mark);
@@ -173,7 +180,26 @@ QAction* TGraphForm::ShowChartMenu(const QPoint& at) {
         Copy();
     else if (chosen == save)
         AskSaveAs();
+    else if (chosen == exportVisible)
+        AskExportVisible();
     return chosen;
+}
+
+void TGraphForm::AskExportVisible() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export visible range..."), QDir::current().filePath(Chart().DefaultCsvName()),
+        tr("CSV File (*.csv)"));
+    if (!path.isEmpty())
+        ExportVisible(path);
+}
+
+bool TGraphForm::ExportVisible(const QString& path) {
+    QString error;
+    if (WriteCsvFile(path, Chart().VisibleCsvText(UserDecimalSeparator()), &error))
+        return true;
+    QMessageBox::warning(this, QCoreApplication::applicationName(),
+                         QStringLiteral("%1: %2").arg(path, error));
+    return false;
 }
 
 QCheckBox* TGraphForm::ChannelBox(int channel) const {

@@ -56,6 +56,10 @@ public:
     // The picture into a file of the given type; false with the reason shown.
     bool SavePicture(const QString& path, int type) { return FPictures.Save(path, type); }
     void AskPrint() { FPictures.AskPrint(PrintBanner); }
+    // "Export visible range...": the CSV of the visible points and the shown channels into a
+    // file the user names; ExportVisible says why when the file cannot be written.
+    void AskExportVisible();
+    bool ExportVisible(const QString& path);
     // The graph on one landscape page with the banner at its left edge.
     void PrintGraph(QPagedPaintDevice& device, const QImage& banner) {
         FPictures.Print(device, banner);
@@ -75,7 +79,7 @@ public:
     // After the note types changed.
     void RedrawNotes() { FPlot->Notes().Redraw(); }
     // The chart's menu at a position: "Add note...", "Edit note...", "Delete note", "Copy",
-    // "Save As...". Returns the menu's choice.
+    // "Save As...", "Export visible range...". Returns the menu's choice.
     QAction* ShowChartMenu(const QPoint& at);
     void OpenNoteDialog(int index, int channel, int mark) {
         FPlot->Notes().OpenDialog(index, channel, mark);

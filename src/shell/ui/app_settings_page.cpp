@@ -230,9 +230,15 @@ QWidget* TAppSettingsPage::CreateCurrentMeasurementsTab() {
     for (int method = 0; method < int(std::size(AverageMethodNames)); ++method)
         FAverageMethod->addItem(QString(), method);
 
+    // Kept in the user's registry, not in the data folder, like the data folder's own place.
+    FAlarmCommand = new QLineEdit(tab);
+    FAlarmCommand->setObjectName(QStringLiteral("edAlarmCommand"));
+    FAlarmCommand->setPlaceholderText(QStringLiteral("/usr/local/bin/page-me --urgent"));
+
     QFormLayout* form = CreateForm(tab);
     AddRow(form, QT_TR_NOOP("Device asking interval"), FAskInterval);
     AddRow(form, QT_TR_NOOP("Method of calculating the average value"), FAverageMethod);
+    AddRow(form, QT_TR_NOOP("Alarm command"), FAlarmCommand);
     return tab;
 }
 
@@ -302,6 +308,7 @@ void TAppSettingsPage::TrackChanges() {
     connect(FPort, &QSpinBox::valueChanged, this, changed);
     connect(FAskInterval, &QTimeEdit::timeChanged, this, changed);
     connect(FAverageMethod, &QComboBox::currentIndexChanged, this, changed);
+    connect(FAlarmCommand, &QLineEdit::textChanged, this, changed);
 }
 
 void TAppSettingsPage::changeEvent(QEvent* event) {
@@ -332,6 +339,7 @@ void TAppSettingsPage::Retranslate() {
 
 void TAppSettingsPage::LoadFromSettings() {
     FDataFolder->setText(FSession.Settings().NextDataFolder());
+    FAlarmCommand->setText(FSession.Settings().AlarmCommand());
     LoadFields(FSession.Settings());
     SetModified(false);
 }
@@ -374,6 +382,7 @@ void TAppSettingsPage::Save() {
     TAppSettings& settings = FSession.Settings();
     try {
         settings.ChangeSettings(FieldValues());
+        settings.SetAlarmCommand(FAlarmCommand->text());
     } catch (const EError& e) {
         QMessageBox::warning(this, QCoreApplication::applicationName(), e.Message());
         return;
@@ -390,6 +399,7 @@ void TAppSettingsPage::Save() {
 
 void TAppSettingsPage::LoadDefaults() {
     LoadFields(FSession.Settings().Defaults());
+    FAlarmCommand->clear();
     SetModified(true);
 }
 

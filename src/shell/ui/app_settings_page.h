@@ -42,6 +42,7 @@ public:
     QSpinBox* PortBox() const { return FPort; }
     QTimeEdit* AskIntervalEdit() const { return FAskInterval; }
     QComboBox* AverageMethodBox() const { return FAverageMethod; }
+    QLineEdit* AlarmCommandEdit() const { return FAlarmCommand; }
     QLabel* BannerPicture() const { return FBannerPicture; }
     QLabel* BannerPathLabel() const { return FBannerPathLabel; }
     QPushButton* OpenBannerButton() const { return FOpenBanner; }
@@ -92,6 +93,7 @@ private:
     QLabel* FTitle;
     QTabWidget* FTabs;
     QLineEdit* FDataFolder = nullptr;
+    QLineEdit* FAlarmCommand = nullptr;
     QToolButton* FChooseDataFolder = nullptr;
     QComboBox* FLanguage = nullptr;
     QGroupBox* FOmitSamples = nullptr;

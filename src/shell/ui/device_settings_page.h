@@ -37,6 +37,8 @@ public:
     // Focuses the item of the path ("serial", "serial>group", ...) and shows its form.
     void ShowItem(const QString& path);
     TKind Kind() const;
+    // "Add": a new device, focused with its form.
+    void AddDevice();
     // How long "Test" waits for the controller's connection.
 
     QPushButton* AddButton() const { return FAdd; }
@@ -82,7 +84,6 @@ private:
     void Save();
     bool StoreItem(const QTreeWidgetItem* item);
 
-    void AddDevice();
     void DeleteItem();
     void DeleteDevice(const TDevice& device);
     void DeleteLog(const TGroupLog& log);

@@ -15,6 +15,7 @@
 #include "protocol/ui/logs_import_form.h"
 #include "references/reference_library.h"
 #include "session/controller_queries.h"
+#include "session/demo_controller.h"
 #include "session/device_editing.h"
 #include "session/download_plans.h"
 #include "session/live_readings.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/device_settings_page.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/event_log_panel.h"
+#include "shell/ui/first_run_panel.h"
 #include "shell/ui/report_page.h"
 #include "widgets/cancellable_wait.h"
 #include "widgets/translated_texts.h"
@@ -221,6 +223,11 @@ void TMainForm::ConnectSession() {
                 FReportPage->LogsDeviceTree().StartProgress(serial);
             });
     connect(&FSession, &TSession::DownloadFinished, this, &TMainForm::DownloadEnded);
+    connect(&FSession, &TSession::AlarmRaised, this, [this](const QString& text) {
+        if (!FNotifier)
+            FNotifier.emplace();
+        FNotifier->Notify(QCoreApplication::applicationName(), text);
+    });
 }
 
 TDevices& TMainForm::Devices() const {
@@ -301,6 +308,7 @@ void TMainForm::CreatePages() {
             [this] { ShowPage(QStringLiteral("btnConf_Settings")); });
     connect(FDeviceSettings, &TDeviceSettingsPage::RefreshRequested, this,
             &TMainForm::RefreshDeviceLists);
+    ConnectFirstRunPanel();
     // A click on a download's bar in the logs tree shows or hides its window.
     connect(&FReportPage->LogsDeviceTree(), &TDeviceTree::ProgressClicked, this,
             [this](const QString& serialNo) {
@@ -308,6 +316,26 @@ void TMainForm::CreatePages() {
                     form != FDownloadForms.end() && form->second)
                     form->second->setVisible(!form->second->isVisible());
             });
+}
+
+void TMainForm::ConnectFirstRunPanel() {
+    TFirstRunPanel* panel = FReportPage->FirstRunPanel();
+    connect(panel, &TFirstRunPanel::AddDeviceRequested, this, [this] {
+        ShowPage(QStringLiteral("btnConf_Devices"));
+        FDeviceSettings->AddDevice();
+    });
+    connect(panel, &TFirstRunPanel::ImportRequested, this,
+            [this] { ChooseImportFolder(QString()); });
+    connect(panel, &TFirstRunPanel::DemoRequested, this, [panel, this] {
+        panel->DemoButton()->setEnabled(false);
+        FSession.Demo().Start();
+    });
+    connect(&FSession.Demo(), &TDemoController::Failed, this, [panel, this](const QString& why) {
+        panel->DemoButton()->setEnabled(true);
+        QMessageBox::warning(this, QCoreApplication::applicationName(), why);
+    });
+    connect(&FSession.Demo(), &TDemoController::Registered, this,
+            [panel] { panel->DemoButton()->setEnabled(true); });
 }
 
 QWidget* TMainForm::CreateTranslatedPage(const QString& objectName, const char* title) {

@@ -2,6 +2,7 @@
 
 #include "common/event_log.h"
 #include "common/time_model.h"
+#include "platform/desktop_notifier.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -95,6 +96,7 @@ private:
     QWidget* CreateTranslatedPage(const QString& objectName, const char* title);
     void CreatePages();
     void ConnectSession();
+    void ConnectFirstRunPanel();
     void RebuildDeviceTrees();
     void ShowEventLogEntry(const TEventLogEntry& entry, bool saved);
     QString DeviceName(const QString& serialNo) const;
@@ -125,4 +127,6 @@ private:
     bool FImporting = false;
     QStringList FDrivesToOffer; // added while an import ran
     std::map<QString, QPointer<TDownloadForm>> FDownloadForms;
+    // Limit alarms reach the desktop while the window runs; the bus is joined at the first.
+    std::optional<TDesktopNotifier> FNotifier;
 };

@@ -1,5 +1,7 @@
 #include "shell/ui/report_page.h"
 
+#include "shell/ui/first_run_panel.h"
+
 #include "graph/ui/graph_form.h"
 #include "platform/worker_call.h"
 #include "presentation/log_selection.h"
@@ -48,7 +50,8 @@ QWidget* CreateTitledPage(const QString& objectName, const QString& title, QWidg
 TReportPage::TReportPage(TSession& session, QWidget* parent)
     : QWidget(parent), FSession(session), FTexts(new TTranslatedTexts(this, "TReportPage")),
       FTrees(new QStackedWidget(this)), FLogsTree(new QTreeWidget(FTrees)),
-      FSelection(new QGroupBox(this)), FSelectionText(new QLabel(FSelection)),
+      FFirstRun(new TFirstRunPanel(FTrees)), FSelection(new QGroupBox(this)),
+      FSelectionText(new QLabel(FSelection)),
       FGenerate(FTexts->Captioned(new QPushButton(this), QT_TR_NOOP("Generate"))),
       FAutomatically(FTexts->Captioned(new QCheckBox(this), QT_TR_NOOP("Automatically"))),
       FTabs(new QTabWidget(this)),
@@ -61,6 +64,7 @@ TReportPage::TReportPage(TSession& session, QWidget* parent)
     FReferences->PrepareGraph = [this](TGraphForm& graph) { AttachNoteTypes(graph); };
     FTrees->addWidget(FLogsTree);
     FTrees->addWidget(FReferences);
+    FTrees->addWidget(FFirstRun);
     // The two trees share their place, and so their place in the focus chain.
     setTabOrder(FLogsTree, FReferences->Tree());
 
@@ -168,6 +172,15 @@ QLabel* TReportPage::ReportLabel() const {
 void TReportPage::RebuildLogsTree() {
     FLogsDeviceTree->Fill(FSession.Devices());
     LogsTreeFocused(FLogsTree->currentItem());
+    FollowDeviceCount();
+}
+
+void TReportPage::FollowDeviceCount() {
+    const bool none = FSession.Devices().Count() == 0;
+    if (none && FTrees->currentWidget() == FLogsTree)
+        FTrees->setCurrentWidget(FFirstRun);
+    else if (!none && FTrees->currentWidget() == FFirstRun)
+        FTrees->setCurrentWidget(FLogsTree);
 }
 
 TGroupLog* TReportPage::CurrentLog() const {
@@ -377,12 +390,13 @@ bool TReportPage::CreateReference() {
 
 void TReportPage::ShowLogsTree() {
     FTrees->setCurrentWidget(FLogsTree);
+    FollowDeviceCount();
 }
 void TReportPage::ShowReferencesTree() {
     FTrees->setCurrentWidget(FReferences);
 }
 bool TReportPage::ShowsLogsTree() const {
-    return FTrees->currentWidget() == FLogsTree;
+    return FTrees->currentWidget() == FLogsTree || FTrees->currentWidget() == FFirstRun;
 }
 void TReportPage::ShowTableTab() {
     FTabs->setCurrentIndex(0);

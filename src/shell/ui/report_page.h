@@ -18,6 +18,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDeviceTree;
+class TFirstRunPanel;
 class TGraphForm;
 class TGroupLog;
 class TReferencesPanel;
@@ -47,6 +48,8 @@ public:
     TDeviceTree& LogsDeviceTree() const { return *FLogsDeviceTree; }
 
     QTreeWidget* LogsTree() const { return FLogsTree; }
+    // Shown instead of the logs tree while no device is registered.
+    TFirstRunPanel* FirstRunPanel() const { return FFirstRun; }
     QTreeWidget* RefsTree() const;
     TReferencesPanel* References() const { return FReferences; }
     TReportTableTab* TableTab() const { return FTable; }
@@ -108,6 +111,8 @@ private:
     void AttachNoteTypes(TGraphForm& graph);
     void ShowLastRowMarker(const TSelectionResult& result, const struct TReduction& reduction);
     void DeviceDataUpdated(const QString& serialNo);
+    // The logs tree's place shows the first-run panel while there is no device.
+    void FollowDeviceCount();
     // Whether the generated result is in use: a dialog is open on it (a note, "Create
     // reference", a print's), or a print or a reference creation reads it.
     bool ResultInUse() const;
@@ -126,6 +131,7 @@ private:
 
     QStackedWidget* FTrees;
     QTreeWidget* FLogsTree;
+    TFirstRunPanel* FFirstRun;
     QGroupBox* FSelection;
     QLabel* FSelectionText;
     QPushButton* FGenerate;

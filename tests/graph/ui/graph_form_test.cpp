@@ -6,6 +6,7 @@
 #include "graph/ui/note_box.h"
 #include "main_window_fixture.h"
 #include "modal_answers.h"
+#include "presentation/csv_export.h"
 #include "presentation/ui/report_table_model.h"
 #include "qtest_registry.h"
 #include "shell/ui/device_tree.h"
@@ -19,6 +20,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -70,6 +73,7 @@ private slots:
     void timeLabelsKeepApart();
     void noteBoxesTakeTheirTypesShape_data();
     void noteBoxesTakeTheirTypesShape();
+    void exportVisibleRangeWritesTheShownRowsAndChannels();
 };
 
 void GraphFormTest::generateFillsTheGraphAndItsPictures() {
@@ -369,6 +373,44 @@ void GraphFormTest::noteBoxesTakeTheirTypesShape() {
     QVERIFY(drawn(rect.center()));
     const QPointF base(rect.left() + std::min(14.0 + 2, rect.width() / 3) + 5, rect.bottom());
     QCOMPARE(drawn((base + anchor->position->pixelPosition()) / 2), tail);
+}
+
+// "Export visible range..." writes the rows the zoomed chart shows, with the columns of the
+// shown channels only.
+void GraphFormTest::exportVisibleRangeWritesTheShownRowsAndChannels() {
+    TGraphForm* graph = GenerateOnGraphTab();
+    QVERIFY(graph);
+    graph->Action(QStringLiteral("actZoomIn"))->trigger();
+    QCOMPARE(graph->Chart().Visible(), (TVisibleRange{1, 9}));
+    graph->ChannelBox(0)->click(); // checked -> greyed: still shown
+    graph->ChannelBox(0)->click(); // greyed -> hidden
+    QVERIFY(!graph->Chart().Shown(0));
+
+    const QString path = FDir->filePath(QStringLiteral("visible.csv"));
+    ChooseInNextMenu(QStringLiteral("Export visible range..."));
+    OnNextModal<QFileDialog>([path](QFileDialog& dialog) {
+        QCOMPARE(dialog.selectedFiles().value(0).section(u'/', -1),
+                 QStringLiteral("A100 G1 (20120103_133624-133632).csv"));
+        dialog.selectFile(path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    QCustomPlot* plot = graph->Plot();
+    graph->ShowChartMenu(QPoint(int(plot->xAxis->coordToPixel(5)), plot->height() / 2));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 9); // the title row, then points 1..9
+    QCOMPARE(lines[0], QStringLiteral("No.,Date and time,%1").arg(graph->Chart().Caption(1)));
+    for (int point = 1; point <= 9; ++point) {
+        const QStringList cells = lines[point].split(u',');
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(cells[0], QString::number(graph->Chart().SampleId(point)));
+        QCOMPARE(cells[2], GeneralNumberText(graph->Chart().Value(1, point), u'.'));
+    }
+    QCOMPARE(lines[1].section(u',', 1, 1), QStringLiteral("2012-01-03 13:36:24.0"));
+    QCOMPARE(lines[9].section(u',', 1, 1), QStringLiteral("2012-01-03 13:36:32.0"));
 }
 
 QUORVEL_QTEST(GraphFormTest)

@@ -107,6 +107,7 @@ private slots:
     void refusedValueIsSaidAndNothingIsSaved();
     void bannerThatIsNoPictureIsRefused();
     void pageSpeaksTheSavedLanguage();
+    void alarmCommandIsSavedInTheRegistryOnly();
 
 private:
     std::unique_ptr<TSession> OpenSession(const QStringList& arguments = {});
@@ -118,6 +119,27 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
     TRecordingSink FMessages;
 };
+
+// "Alarm command" goes to the user's registry with "Save", never into the data folder; "Undo"
+// and "Default" treat it like the other fields.
+void AppSettingsPageTest::alarmCommandIsSavedInTheRegistryOnly() {
+    const auto session = OpenSession();
+    TAppSettingsPage page(*session);
+    const QString command = QStringLiteral("/usr/local/bin/page-me --urgent");
+    TypeInto(page.AlarmCommandEdit(), command);
+    QVERIFY(page.SaveButton()->isEnabled());
+    page.SaveButton()->click();
+    QCOMPARE(StoredSettings()->AlarmCommand(), command);
+    QCOMPARE(session->Settings().GetSetting(QStringLiteral("AlarmCommand")), QString());
+
+    TypeInto(page.AlarmCommandEdit(), QStringLiteral("elsewhere"));
+    page.UndoButton()->click();
+    QCOMPARE(page.AlarmCommandEdit()->text(), command);
+    page.DefaultButton()->click();
+    QCOMPARE(page.AlarmCommandEdit()->text(), QString());
+    page.SaveButton()->click();
+    QCOMPARE(StoredSettings()->AlarmCommand(), QString());
+}
 
 void AppSettingsPageTest::init() {
     FDir = std::make_unique<QTemporaryDir>();
