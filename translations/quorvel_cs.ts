@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>Nastavení %1: uloženou hodnotu „%2“ nelze použít; místo ní se používá „%3“.</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>Registr %1 nelze zapsat.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>očekáváno create, info nebo delete</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>zařízení stahující podle plánu: %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>záznam nemá kanál %1</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>neskončil do %1 s a byl ukončen</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>skončil neobvykle</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>skončil s návratovým kódem %1</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>Příkaz alarmu „%1“ selhal: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Obrázky (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Příkaz alarmu</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>Note type</source>
         <translation>Typ poznámky</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>Ukázkový řadič %1 chybí.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>Ukázkový řadič se zastavil: %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>Ukázkový řadič nezačal naslouchat.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Ukázková kotelna</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ v nastavení vybraného zařízení.</translation>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Přidat zařízení…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Importovat měření…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>Vyzkoušet ukázkový řadič</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Zatím není registrováno žádné zařízení.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Nasměrujte Quorvel na řadič v síti, načtěte měření exportovaná řadičem, nebo se rozhlédněte se simulovaným řadičem.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>Settings...</source>
         <translation>Nastavení...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Exportovat viditelný rozsah...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Soubor CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>Einstellung %1: Der gespeicherte Wert „%2“ kann nicht verwendet werden; stattdessen wird „%3“ verwendet.</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>Die Registrierung %1 kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>create, info oder delete erwartet</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>Geräte, die nach Plan herunterladen: %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>das Protokoll hat keinen Kanal %1</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>er endete nicht innerhalb von %1 s und wurde beendet</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>er endete abnormal</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>er endete mit dem Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>Der Alarmbefehl „%1“ ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Bilder (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Alarmbefehl</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>Note type</source>
         <translation>Notiztyp</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>Der Demo-Controller %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>Der Demo-Controller wurde beendet: %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>Der Demo-Controller hat nicht zu lauschen begonnen.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Demo-Kesselraum</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Gerät hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Messungen importieren…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>Demo-Controller ausprobieren</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Noch ist kein Gerät registriert.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Verbinden Sie Quorvel mit einem Controller im Netzwerk, übernehmen Sie die Messungen, die ein Controller exportiert hat, oder sehen Sie sich mit einem simulierten Controller um.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Sichtbaren Bereich exportieren...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
     </message>
 </context>
 <context>

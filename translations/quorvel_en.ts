@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -390,6 +394,14 @@
     </message>
     <message>
         <source>expected create, info or delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1087,6 +1099,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1218,6 +1249,10 @@
     </message>
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1408,6 +1443,25 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Note type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1655,6 +1709,29 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1816,6 +1893,14 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>Ajuste %1: el valor guardado «%2» no se puede usar; se usa «%3» en su lugar.</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>No se puede escribir el registro %1.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>se esperaba create, info o delete</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>dispositivos que descargan según el plan: %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>el registro no tiene el canal %1</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>no terminó en %1 s y se detuvo a la fuerza</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>terminó de forma anómala</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>terminó con el código de salida %1</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>El comando de alarma «%1» falló: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Imágenes (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Comando de alarma</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>Note type</source>
         <translation>Tipo de nota</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>Falta el controlador de demostración %1.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>El controlador de demostración se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>El controlador de demostración no empezó a escuchar.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Sala de calderas de demostración</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ en la configuración del dispositivo seleccionado.</translation>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Añadir un dispositivo…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Importar mediciones…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>Probar el controlador de demostración</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Todavía no hay ningún dispositivo registrado.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Conecte Quorvel a un controlador de la red, traiga las mediciones que exportó un controlador o explore con un controlador simulado.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>Settings...</source>
         <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Exportar el rango visible...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
 </context>
 <context>

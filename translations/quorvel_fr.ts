@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>Paramètre %1 : la valeur enregistrée « %2 » ne peut pas être utilisée ; « %3 » est utilisée à la place.</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>Le registre %1 ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>create, info ou delete attendu</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>appareils téléchargeant selon le plan : %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>le journal n&apos;a pas de canal %1</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>elle ne s&apos;est pas terminée en %1 s et a été tuée</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>elle s&apos;est terminée anormalement</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>elle s&apos;est terminée avec le code de sortie %1</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>La commande d&apos;alarme « %1 » a échoué : %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Images (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Commande d&apos;alarme</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Note type</source>
         <translation>Type de note</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>Le contrôleur de démonstration %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>Le contrôleur de démonstration s&apos;est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>Le contrôleur de démonstration n&apos;a pas commencé à écouter.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Chaufferie de démonstration</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Ajouter un appareil…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Importer des mesures…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>Essayer le contrôleur de démonstration</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Aucun appareil n&apos;est encore enregistré.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Dirigez Quorvel vers un contrôleur du réseau, importez les mesures qu&apos;un contrôleur a exportées, ou explorez avec un contrôleur simulé.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>Settings...</source>
         <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Exporter la plage visible...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>%1 beállítás: a tárolt „%2” érték nem használható; helyette „%3” van használatban.</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>A(z) %1 beállításfájl nem írható.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>create, info vagy delete várható</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>ütemezés szerint letöltő eszközök: %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>a naplónak nincs %1. csatornája</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>nem fejeződött be %1 s alatt, ezért leállítottuk</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>rendellenesen fejeződött be</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>%1 kilépési kóddal fejeződött be</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>A(z) „%1” riasztási parancs sikertelen: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Képek (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Riasztási parancs</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>Note type</source>
         <translation>Megjegyzés típusa</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>A(z) %1 bemutató vezérlő hiányzik.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>A bemutató vezérlő leállt: %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>A bemutató vezérlő nem kezdett figyelni.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Bemutató kazánház</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ a kiválasztott készülék beállításaiban.</translation>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Eszköz hozzáadása…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Mérések importálása…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>A bemutató vezérlő kipróbálása</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Még nincs regisztrált eszköz.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Irányítsa a Quorvelt egy hálózati vezérlőre, hozza be egy vezérlő által exportált méréseket, vagy nézzen körül egy szimulált vezérlővel.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>Settings...</source>
         <translation>Beállítások...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Látható tartomány exportálása...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-fájl (*.csv)</translation>
     </message>
 </context>
 <context>

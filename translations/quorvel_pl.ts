@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>Ustawienie %1: zapisanej wartości „%2” nie można użyć; zamiast niej używana jest „%3”.</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>Nie można zapisać rejestru %1.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>oczekiwano create, info lub delete</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>urządzenia pobierające według planu: %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>dziennik nie ma kanału %1</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>nie zakończyło się w ciągu %1 s i zostało zabite</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>zakończyło się nieprawidłowo</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>zakończyło się z kodem wyjścia %1</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>Polecenie alarmu „%1” nie powiodło się: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Obrazy (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Polecenie alarmu</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>Note type</source>
         <translation>Typ notatki</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>Brak sterownika demonstracyjnego %1.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>Sterownik demonstracyjny zatrzymał się: %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>Sterownik demonstracyjny nie zaczął nasłuchiwać.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Demonstracyjna kotłownia</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ w ustawieniach wybranego urządzenia.</translation>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Dodaj urządzenie…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Importuj pomiary…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>Wypróbuj sterownik demonstracyjny</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Nie zarejestrowano jeszcze żadnego urządzenia.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Wskaż Quorvelowi sterownik w sieci, wczytaj pomiary wyeksportowane przez sterownik albo rozejrzyj się z symulowanym sterownikiem.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>Settings...</source>
         <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Eksportuj widoczny zakres...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Plik CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>Setarea %1: valoarea salvată „%2” nu poate fi folosită; se folosește „%3” în locul ei.</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>Registrul %1 nu poate fi scris.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>se aștepta create, info sau delete</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>dispozitive care descarcă după plan: %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>jurnalul nu are canalul %1</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>nu s-a încheiat în %1 s și a fost oprită forțat</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>s-a încheiat anormal</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>s-a încheiat cu codul de ieșire %1</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>Comanda de alarmă „%1” a eșuat: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Imagini (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Comandă de alarmă</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ in the settings of selected device.</source>
     <message>
         <source>Note type</source>
         <translation>Tip notă</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>Controlerul demonstrativ %1 lipsește.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>Controlerul demonstrativ s-a oprit: %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>Controlerul demonstrativ nu a început să asculte.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Cameră de cazane demonstrativă</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Adaugă un dispozitiv…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Importă măsurători…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>Încearcă controlerul demonstrativ</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Încă nu este înregistrat niciun dispozitiv.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Conectați Quorvel la un controler din rețea, aduceți măsurătorile exportate de un controler sau explorați cu un controler simulat.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ in the settings of selected device.</source>
     <message>
         <source>Settings...</source>
         <translation>Setări...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Exportă intervalul vizibil...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fișier CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
         <translation>Параметр %1: сохранённое значение «%2» нельзя использовать; вместо него используется «%3».</translation>
     </message>
+    <message>
+        <source>The registry %1 cannot be written.</source>
+        <translation>Не удаётся записать реестр %1.</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -392,6 +396,14 @@
     <message>
         <source>expected create, info or delete</source>
         <translation>ожидается create, info или delete</translation>
+    </message>
+    <message>
+        <source>devices downloading by plan: %1</source>
+        <translation>устройств, загружающих по плану: %1</translation>
+    </message>
+    <message>
+        <source>the log has no channel %1</source>
+        <translation>в журнале нет канала %1</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1100,25 @@
     </message>
 </context>
 <context>
+    <name>TAlarmCommand</name>
+    <message>
+        <source>it did not end within %1 s and was killed</source>
+        <translation>не завершилась за %1 с и была принудительно остановлена</translation>
+    </message>
+    <message>
+        <source>it ended abnormally</source>
+        <translation>завершилась аварийно</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1</source>
+        <translation>завершилась с кодом выхода %1</translation>
+    </message>
+    <message>
+        <source>The alarm command &quot;%1&quot; failed: %2</source>
+        <translation>Команда тревоги «%1» не выполнена: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAppSettingsPage</name>
     <message>
         <source>Application</source>
@@ -1220,6 +1251,10 @@
     <message>
         <source>Pictures (*.png *.bmp *.jpg *.jpeg)</source>
         <translation>Изображения (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Alarm command</source>
+        <translation>Команда тревоги</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1447,25 @@ in the settings of selected device.</source>
     <message>
         <source>Note type</source>
         <translation>Тип заметки</translation>
+    </message>
+</context>
+<context>
+    <name>TDemoController</name>
+    <message>
+        <source>The demo controller %1 is missing.</source>
+        <translation>Демонстрационный контроллер %1 отсутствует.</translation>
+    </message>
+    <message>
+        <source>The demo controller stopped: %1</source>
+        <translation>Демонстрационный контроллер остановился: %1</translation>
+    </message>
+    <message>
+        <source>The demo controller did not start listening.</source>
+        <translation>Демонстрационный контроллер не начал прослушивание.</translation>
+    </message>
+    <message>
+        <source>Demo boiler room</source>
+        <translation>Демо-котельная</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1712,29 @@ in the settings of selected device.</source>
     </message>
 </context>
 <context>
+    <name>TFirstRunPanel</name>
+    <message>
+        <source>Add a device…</source>
+        <translation>Добавить устройство…</translation>
+    </message>
+    <message>
+        <source>Import measurements…</source>
+        <translation>Импорт измерений…</translation>
+    </message>
+    <message>
+        <source>Try the demo controller</source>
+        <translation>Попробовать демонстрационный контроллер</translation>
+    </message>
+    <message>
+        <source>No device is registered yet.</source>
+        <translation>Пока не зарегистрировано ни одного устройства.</translation>
+    </message>
+    <message>
+        <source>Point Quorvel at a controller on the network, bring in the measurements a controller exported, or look around with a simulated controller.</source>
+        <translation>Подключите Quorvel к контроллеру в сети, загрузите измерения, экспортированные контроллером, или осмотритесь с имитацией контроллера.</translation>
+    </message>
+</context>
+<context>
     <name>TGraphForm</name>
     <message>
         <source>no data</source>
@@ -1822,6 +1899,14 @@ in the settings of selected device.</source>
     <message>
         <source>Settings...</source>
         <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>Export visible range...</source>
+        <translation>Экспорт видимого диапазона...</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
     </message>
 </context>
 <context>
