@@ -36,6 +36,11 @@ usage: ./quorvel.sh COMMAND [ARGS...]
   package   install missing packages, build the optimised program with its manual pages,
             make build/package/quorvel_VERSION_ARCH.deb and check it (tools/check_package.sh)
   fuzz [S]  build the libFuzzer targets with clang into build/fuzz and run each for S seconds (60)
+  damage [N [SEED [MS]]]
+            build with sanitizers into build/test and run N cases (200) of the damage campaign
+            from SEED (1), each allowed MS milliseconds (60000): copies of a data folder with one
+            database damaged, read by quorvel-cli and the window, must neither crash nor hang
+            and must name a file when they refuse
 USAGE
 }
 
@@ -206,6 +211,11 @@ case "$cmd" in
       build/fuzz/corpus/converter tests/fuzz/seeds
     build/fuzz/bin/fuzz_device_answers -max_total_time="${1:-60}" -max_len=65536 \
       build/fuzz/corpus/answers tests/fuzz/seeds_answers
+    ;;
+  damage)
+    install_missing
+    build_test
+    QT_QPA_PLATFORM=offscreen build/test/bin/quorvel-damage "$@"
     ;;
   format)
     find src tests tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i

@@ -24,7 +24,8 @@ struct TGraphNote {
 };
 
 // The GraphNotes table of a log's log_settings.db or of a reference file; the file (and its
-// folder) is made on first use. One note per sample and channel.
+// folder) is made on first use. One note per sample and channel. Failures are EFileError naming
+// the file.
 class TNotesDBManager {
 public:
     explicit TNotesDBManager(const QString& path);
@@ -41,5 +42,6 @@ public:
     bool MergeNotesFrom(const QString& sourcePath);
 
 private:
+    QString FPath; // named by every failure
     std::unique_ptr<SQLite::Database> FDb;
 };

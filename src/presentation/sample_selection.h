@@ -44,6 +44,7 @@ struct SelectionInfo {
 // Reads the log's whole part list first when only its end parts are known.
 SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime end,
                                    const TReduction& reduction);
+// Throws EFileError naming a file of the log that cannot be read; the log keeps it as its Damage.
 void EnsureAllParts(TGroupLog& log);
 // "<html><u>Selected samples</u>: <b>3</b> (<b>averaged</b> every 3 samples)".
 QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& reduction);

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/time_model.h"
+#include "platform/escape_guard.h"
 #include "platform/system_info.h"
 #include "protocol/http_client.h"
 #include "protocol/request_budget.h"
@@ -126,7 +127,9 @@ public:
     QString TemporaryFolder() const;
 
 protected:
-    void run() override { Execute(); }
+    void run() override {
+        RunGuarded([this] { Execute(); });
+    }
 
 private:
     friend class TFetchEvents;

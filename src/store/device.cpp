@@ -129,10 +129,12 @@ bool TDevices::Load(TStoredSettings stored, TMessageSink* sink) {
     }
     TMainDBManager mainDb(Folder);
     TMainDBManager* storedSettings = stored == TStoredSettings::Skip ? nullptr : &mainDb;
-    SQLite::Statement q(mainDb.Database(), "select * from Devices where Active=1;");
     QStringList seen;
-    while (q.executeStep())
-        LoadDeviceRow(q, storedSettings, sink, seen);
+    OnDatabaseFile(DataPaths::MainDatabase(Folder), [&] {
+        SQLite::Statement q(mainDb.Database(), "select * from Devices where Active=1;");
+        while (q.executeStep())
+            LoadDeviceRow(q, storedSettings, sink, seen);
+    });
     RemoveMissing(seen);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "store/sqlite_util.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 TGroup::TGroup(const QString& deviceFolder, TDevice* parentDevice)
     : Logs(deviceFolder, this), ParentDevice(parentDevice) {}
@@ -44,20 +45,30 @@ qint64 TGroup::GroupDiskSize() const {
 }
 
 int TGroups::Load(TMainDBManager* mainDb, TMessageSink* sink) {
-    std::unique_ptr<SQLite::Database> db;
-    try {
-        db = OpenExisting(DataPaths::DeviceDatabase(Folder));
-    } catch (const SQLite::Exception&) {
+    const QString path = DataPaths::DeviceDatabase(Folder);
+    if (Device)
+        Device->Damage = {};
+    if (!QFileInfo(path).isFile())
         return 1;
-    }
+    std::unique_ptr<SQLite::Database> db;
     QList<int> groupNumbers;
-    {
-        // The distinct numbers in order: a foreign database with a wild range of numbers must
-        // not make the load walk every number in between.
-        SQLite::Statement q(*db, "select distinct group_num from logs where group_num is not "
-                                 "null order by group_num;");
-        while (q.executeStep())
-            groupNumbers << q.getColumn(0).getInt();
+    try {
+        OnDatabaseFile(path, [&] {
+            db = OpenExisting(path);
+            // The distinct numbers in order: a foreign database with a wild range of numbers
+            // must not make the load walk every number in between.
+            SQLite::Statement q(*db, "select distinct group_num from logs where group_num is "
+                                     "not null order by group_num;");
+            while (q.executeStep())
+                groupNumbers << q.getColumn(0).getInt();
+        });
+    } catch (const EFileError& e) {
+        if (Device)
+            Device->Damage = TFileDamage::Of(e);
+        if (sink)
+            sink->ShowError(e.Message());
+        Clear();
+        return 1;
     }
     if (groupNumbers.isEmpty())
         return 1;
@@ -120,6 +131,11 @@ void TGroups::LoadLogRow(TGroup& group, const SQLite::Statement& row, TMainDBMan
         }
         if (log->Load(mainDb, sink) != 0) {
             group.Logs.Remove(log);
+            return;
+        }
+        if (log->Damage.IsSet()) {
+            if (mainDb)
+                mainDb->LoadLog(*log);
             return;
         }
         log->SetLogBreakTime(log->LogPeriod());
