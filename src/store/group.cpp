@@ -86,22 +86,26 @@ void TGroups::LoadGroup(int groupNum, SQLite::Database& db, TMainDBManager* main
     TGroup* group = FindOrAddByNum(groupNum);
     try {
         group->SetNum(groupNum);
-        SQLite::Statement q(db, "select * from logs where group_num=:group_num group by log_name;");
-        q.bind(":group_num", groupNum);
         QStringList seenLogs;
-        while (q.executeStep()) {
-            const QString name = ColumnText(q.getColumn("log_name"));
-            if (!IsLogName(name)) {
-                if (sink)
-                    sink->Warning(QCoreApplication::translate(
-                                      "Devices", "Log \"%1\" of device %2 is left out: its name "
-                                                 "is not a log name.")
-                                      .arg(name, Device ? Device->SerialNo() : Folder));
-                continue;
+        // Each log row catches its own failures: what escapes is the device database's.
+        OnDatabaseFile(DataPaths::DeviceDatabase(Folder), [&] {
+            SQLite::Statement q(db,
+                                "select * from logs where group_num=:group_num group by log_name;");
+            q.bind(":group_num", groupNum);
+            while (q.executeStep()) {
+                const QString name = ColumnText(q.getColumn("log_name"));
+                if (!IsLogName(name)) {
+                    if (sink)
+                        sink->Warning(QCoreApplication::translate(
+                                          "Devices", "Log \"%1\" of device %2 is left out: its "
+                                                     "name is not a log name.")
+                                          .arg(name, Device ? Device->SerialNo() : Folder));
+                    continue;
+                }
+                seenLogs << name;
+                LoadLogRow(*group, q, mainDb, sink);
             }
-            seenLogs << name;
-            LoadLogRow(*group, q, mainDb, sink);
-        }
+        });
         group->Logs.RemoveMissing(seenLogs);
         if (const TGroupLog* last = group->Logs.Last())
             if (const TGroupSettings* s = last->GroupSettings.Last()) {
@@ -110,6 +114,12 @@ void TGroups::LoadGroup(int groupNum, SQLite::Database& db, TMainDBManager* main
             }
         if (mainDb)
             mainDb->LoadGroup(*group);
+    } catch (const EFileError& e) {
+        if (Device)
+            Device->Damage = TFileDamage::Of(e);
+        if (sink)
+            sink->ShowError(e.Message());
+        Remove(group);
     } catch (const std::exception&) {
         Remove(group);
     }

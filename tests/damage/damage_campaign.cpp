@@ -13,12 +13,6 @@
 
 namespace DamageCampaign {
 
-QList<QStringList> FixtureLogs() {
-    return {{QStringLiteral("S1"), QStringLiteral("g0_2012_01_03_13_36_23")},
-            {QStringLiteral("S1"), QStringLiteral("g0_2012_01_04_08_00_00")},
-            {QStringLiteral("S2"), QStringLiteral("g1_2012_02_01_00_00_00")}};
-}
-
 void BuildFixture(const QString& dataFolder) {
     Fixture::LogSpec first{QStringLiteral("g0_2012_01_03_13_36_23"),
                            QStringLiteral("2012-01-03 13:38:02.000")};
@@ -39,8 +33,8 @@ void BuildFixture(const QString& dataFolder) {
     TGraphNote note;
     note.sampleId = 5;
     note.text = QStringLiteral("valve open");
-    TNotesDBManager(DataPaths::Join(DataPaths::LogFolder(s1, first.name),
-                                    QStringLiteral("log_settings.db")))
+    TNotesDBManager(
+        DataPaths::Join(DataPaths::LogFolder(s1, first.name), QStringLiteral("log_settings.db")))
         .SaveNote(note);
 }
 

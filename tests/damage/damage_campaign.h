@@ -8,8 +8,6 @@
 // log, in a process of its own so that a crash or a hang is seen and the campaign goes on.
 namespace DamageCampaign {
 
-// The logs of the fixture, "SERIAL LOG".
-QList<QStringList> FixtureLogs();
 // The data folder that every case damages a copy of: two devices, three logs, parts and notes.
 void BuildFixture(const QString& dataFolder);
 

@@ -38,8 +38,8 @@ int Campaign(const QString& program, int cases, quint32 firstSeed, int timeoutMs
         refusing += outcome.refusals.isEmpty() ? 0 : 1;
         static const char* const kinds[] = {"ok", "CRASH", "HANG", "UNNAMED"};
         const QString file = QDir(folder + QStringLiteral("/data")).relativeFilePath(damage.file);
-        std::printf("seed %u  %-8s %-40s %-7s %lld refusals%s%s\n", seed,
-                    qPrintable(damage.kind), qPrintable(file), kinds[outcome.kind],
+        std::printf("seed %u  %-8s %-40s %-7s %lld refusals%s%s\n", seed, qPrintable(damage.kind),
+                    qPrintable(file), kinds[outcome.kind],
                     static_cast<long long>(outcome.refusals.size()),
                     outcome.detail.isEmpty() ? "" : "\n    ", qPrintable(outcome.detail));
         std::fflush(stdout);
@@ -52,8 +52,7 @@ int Campaign(const QString& program, int cases, quint32 firstSeed, int timeoutMs
                 "%d findings\n",
                 cases, clock.elapsed() / 1000.0, refusing, refusals, findings);
     if (findings > 0)
-        std::printf("the folders of the findings are kept under %s\n",
-                    qPrintable(root.path()));
+        std::printf("the folders of the findings are kept under %s\n", qPrintable(root.path()));
     root.setAutoRemove(findings == 0);
     return findings == 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "shell/ui/report_page.h"
 #include "shell/ui/time_filter.h"
 #include "store/data_paths.h"
+#include "store/device.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,11 +38,11 @@ void RunCommand(const QStringList& arguments) {
     Refused(QStringLiteral("exit %1: %2").arg(code).arg(lines.last()));
 }
 
-// The commands a script runs: tree, then select, report and graph of each log.
-void ReadWithCommands(const QString& caseFolder) {
+// The commands a script runs: tree, then select, report and graph of each log ("SERIAL LOG").
+void ReadWithCommands(const QString& caseFolder, const QList<QStringList>& logs) {
     const QStringList data{QStringLiteral("--data"), caseFolder + QStringLiteral("/data")};
     RunCommand(data + QStringList{QStringLiteral("tree")});
-    for (const QStringList& log : FixtureLogs()) {
+    for (const QStringList& log : logs) {
         RunCommand(data + QStringList{QStringLiteral("select")} + log);
         RunCommand(data + QStringList{QStringLiteral("report")} + log +
                    QStringList{QStringLiteral("--pdf"), caseFolder + QStringLiteral("/r.pdf")});
@@ -76,8 +77,8 @@ void CollectLogItems(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& logs) {
         CollectLogItems(item->child(i), logs);
 }
 
-// The window: the trees loaded, each log focused and generated.
-void ReadInTheWindow(const QString& caseFolder) {
+// The window: the trees loaded, each log focused and generated. Returns the logs of the tree.
+QList<QStringList> ReadInTheWindow(const QString& caseFolder) {
     TRecordingSink messages;
     std::unique_ptr<TSession> session;
     try {
@@ -85,7 +86,7 @@ void ReadInTheWindow(const QString& caseFolder) {
             SessionOptionsIn(caseFolder, caseFolder + QStringLiteral("/data")), messages);
     } catch (const std::exception& e) {
         Refused(QString::fromUtf8(e.what()));
-        return;
+        return {};
     }
     const TMessageBoxCatcher catcher;
     TMainForm form(*session);
@@ -93,26 +94,29 @@ void ReadInTheWindow(const QString& caseFolder) {
         form.RefreshDeviceLists();
     } catch (const std::exception& e) {
         Refused(QString::fromUtf8(e.what()));
-        return;
+        return {};
     }
     TReportPage* page = form.ReportPage();
-    QList<QTreeWidgetItem*> logs;
+    QList<QTreeWidgetItem*> items;
     for (int i = 0; i < page->LogsTree()->topLevelItemCount(); ++i)
-        CollectLogItems(page->LogsTree()->topLevelItem(i), logs);
-    for (QTreeWidgetItem* item : logs) {
+        CollectLogItems(page->LogsTree()->topLevelItem(i), items);
+    QList<QStringList> logs;
+    for (QTreeWidgetItem* item : items) {
+        const TGroupLog* log = TDeviceTree::ItemLog(item);
+        logs << QStringList{log->ParentGroup->ParentDevice->SerialNo(), log->LogName()};
         page->LogsTree()->setCurrentItem(item);
         const QString summary = page->TimeFilter()->SummaryLabel()->text();
         if (summary.contains(QLatin1String("color=\"red\"")))
             Refused(summary);
         page->Generate();
     }
+    return logs;
 }
 
 } // namespace
 
 int ReadDamagedFolder(const QString& caseFolder) {
-    ReadWithCommands(caseFolder);
-    ReadInTheWindow(caseFolder);
+    ReadWithCommands(caseFolder, ReadInTheWindow(caseFolder));
     std::printf("DONE\n");
     std::fflush(stdout);
     return 0;

@@ -49,7 +49,8 @@ void GuardedApplicationTest::failureOfAClickIsShownAndTheProgramGoesOn() {
     QTRY_VERIFY(ShownBox());
     QMessageBox* box = ShownBox();
     QCOMPARE(box->windowTitle(), QStringLiteral("Quorvel"));
-    QVERIFY(box->text().contains(QStringLiteral("\"/data/main.db\" cannot be used: disk I/O error")));
+    QVERIFY(
+        box->text().contains(QStringLiteral("\"/data/main.db\" cannot be used: disk I/O error")));
     QVERIFY(FReported.isEmpty());
     box->close();
     QTest::mouseClick(&button, Qt::LeftButton);

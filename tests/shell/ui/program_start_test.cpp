@@ -6,7 +6,10 @@
 #include "store/data_paths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,8 +56,8 @@ void ProgramStartTest::damagedMainDatabaseIsNamedAndLeftAlone() {
     QCOMPARE(RunProgram(*qApp, {QStringLiteral("--data"), QFileInfo(mainDb).path()},
                         FDir->filePath(QStringLiteral("Quorvel.lock"))),
              1);
-    QVERIFY2(message.contains(QStringLiteral("\"%1\" cannot be used: file is not a database")
-                                  .arg(mainDb)),
+    QVERIFY2(message.contains(
+                 QStringLiteral("\"%1\" cannot be used: file is not a database").arg(mainDb)),
              qPrintable(message));
     QFile file(mainDb);
     QVERIFY(file.open(QIODevice::ReadOnly));

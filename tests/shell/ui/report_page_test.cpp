@@ -7,6 +7,7 @@
 #include "store/data_paths.h"
 #include "store/device.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
