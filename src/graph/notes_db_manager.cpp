@@ -57,9 +57,10 @@ std::optional<TGraphNote> TNotesDBManager::FindNote(qint64 sampleId, int chanId)
 
 void TNotesDBManager::SaveNote(const TGraphNote& note) {
     OnDatabaseFile(FPath, [&] {
-        SQLite::Statement q(*FDb, "REPLACE INTO GraphNotes VALUES(\r\n(SELECT ID from GraphNotes where "
-                                  "SampleID=:SampleID AND ChanID=:ChanID),\r\n:SampleID,:ChanID,"
-                                  ":TimeStamp,:NoteType,:NoteApprID,:Value,:TextFocused,:Text);");
+        SQLite::Statement q(*FDb,
+                            "REPLACE INTO GraphNotes VALUES(\r\n(SELECT ID from GraphNotes where "
+                            "SampleID=:SampleID AND ChanID=:ChanID),\r\n:SampleID,:ChanID,"
+                            ":TimeStamp,:NoteType,:NoteApprID,:Value,:TextFocused,:Text);");
         q.bind(":SampleID", static_cast<int64_t>(note.sampleId));
         q.bind(":ChanID", note.chanId);
         q.bind(":TimeStamp", Utf8(TimeText(note.timeStamp)));

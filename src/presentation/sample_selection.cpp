@@ -284,9 +284,9 @@ TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
         range.firstId = q.getColumn("min").getInt64();
     else if (parts.first != parts.last)
         // The start lies after the first part's last sample: the range begins with the next part.
-        range.firstId =
-            OnDatabaseFile(attached.first().first, [&] { return LastIdOf(db, Alias(parts.first)); }) +
-            1;
+        range.firstId = OnDatabaseFile(attached.first().first,
+                                       [&] { return LastIdOf(db, Alias(parts.first)); }) +
+                        1;
     else
         range.firstId = q.getColumn("first").getInt64();
     range.lastId = q.getColumn("max").isNull() ? q.getColumn("last").getInt64()

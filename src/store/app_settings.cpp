@@ -60,7 +60,8 @@ QString EnsureDataFolder(const QString& folder) {
         throw EError(
             Tr(QT_TRANSLATE_NOOP("AppSettings", "Could not create \"%1\" directory!")).arg(folder));
     if (!QFileInfo(folder).isWritable())
-        throw EFileError(folder, Tr(QT_TRANSLATE_NOOP("AppSettings", "the folder cannot be written")));
+        throw EFileError(folder,
+                         Tr(QT_TRANSLATE_NOOP("AppSettings", "the folder cannot be written")));
     return folder;
 }
 
@@ -199,8 +200,8 @@ void TAppSettings::EnsureRefsDatabase() {
     const QString path = DataPaths::Join(RefsFolder, QStringLiteral("main_refs.db"));
     OnDatabaseFile(path, [&] {
         auto db = OpenOrCreate(path);
-        for (const char* statement : {RefsSchema::Refs, RefsSchema::RefsIndex,
-                                      RefsSchema::Settings, RefsSchema::SettingsIndex})
+        for (const char* statement : {RefsSchema::Refs, RefsSchema::RefsIndex, RefsSchema::Settings,
+                                      RefsSchema::SettingsIndex})
             db->exec(statement);
     });
 }
@@ -458,7 +459,6 @@ void TAppSettings::SetSetting(const QString& name, const QString& value) {
         q.exec();
     });
 }
-
 
 QString TAppSettings::SwitchCaptionText() const {
     QString text;

@@ -139,8 +139,7 @@ void TDBManager::LoadAllParts() {
             part->SetRecordID(q.getColumn("id").getInt());
             part->SetPartNumber(q.getColumn("part_number").getInt());
             TPartBounds b;
-            if (ReadPartBounds(part->PartNumber(), b) != 0 ||
-                (b.FirstTime == 0 && b.LastTime == 0))
+            if (ReadPartBounds(part->PartNumber(), b) != 0 || (b.FirstTime == 0 && b.LastTime == 0))
                 continue;
             part->SetFirstSampleID(b.FirstID);
             part->SetLastSampleID(b.LastID);

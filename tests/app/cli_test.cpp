@@ -212,9 +212,9 @@ TEST_F(CliDataTest, ADamagedPartIsMarkedAndNamed) {
         << tree.out.toStdString();
     const QString pdf = Dir.filePath(QStringLiteral("r.pdf"));
     const QString png = Dir.filePath(QStringLiteral("g.png"));
-    for (const QStringList& command :
-         {QStringList{"select", "S1", Log.name}, QStringList{"report", "S1", Log.name, "--pdf", pdf},
-          QStringList{"graph", "S1", Log.name, "--image", png}}) {
+    for (const QStringList& command : {QStringList{"select", "S1", Log.name},
+                                       QStringList{"report", "S1", Log.name, "--pdf", pdf},
+                                       QStringList{"graph", "S1", Log.name, "--image", png}}) {
         const CliRun r = Run(command);
         EXPECT_EQ(r.code, 1) << command[0].toStdString();
         EXPECT_TRUE(r.err.endsWith(QStringLiteral("quorvel-cli %1: %2\n").arg(command[0], named)))

@@ -225,9 +225,10 @@ TEST_F(TreeLoadTest, ErrorsReachTheSink) {
     corrupt.close();
     TDevices devices(Data);
     ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
-    EXPECT_EQ(Sink.errors,
-              QStringList{QStringLiteral("The file \"%1\" cannot be used: file is not a database")
-                              .arg(logDb)});
+    EXPECT_EQ(
+        Sink.errors,
+        QStringList{
+            QStringLiteral("The file \"%1\" cannot be used: file is not a database").arg(logDb)});
     ASSERT_EQ(devices.FindBySerial(QStringLiteral("S2"))->Groups.First()->Logs.Count(), 1);
 
     // A data folder whose parent is a file cannot be created.

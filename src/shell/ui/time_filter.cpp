@@ -212,8 +212,8 @@ void TTimeFilter::UpdateSelectionSummary() {
     } catch (const EError& e) {
         // A damaged file of the log: the summary names it instead of counting samples.
         FSelection = SelectionInfo();
-        FSummary->setText(QStringLiteral("<html><font color=\"red\">%1</font>")
-                              .arg(e.Message().toHtmlEscaped()));
+        FSummary->setText(
+            QStringLiteral("<html><font color=\"red\">%1</font>").arg(e.Message().toHtmlEscaped()));
     }
     emit SelectionChanged();
 }
