@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation>TCPFirstIP musí být adresa IPv4, např. 192.168.1.1.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>do složky nelze zapisovat</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -532,10 +536,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Záznam &quot;%1&quot; zařízení %2 je vynechán: jeho název není platný název záznamu.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Nelze otevřít soubor &quot;%1&quot;!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -618,6 +618,21 @@
     <message>
         <source>The controller&apos;s answer is not text.</source>
         <translation>Odpověď regulátoru není text.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Soubor „%1“ nelze použít: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[poškozeno]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Došlo k neočekávané chybě: %1</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2121,26 @@ Opravdu chcete tuto operaci přerušit a ukončit aplikaci?</translation>
     <message>
         <source>Deletes folder with source data</source>
         <translation>Smaže složku se zdrojovými daty</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Složku dat nelze použít. Nic v ní nebylo změněno.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Zvolit jinou složku dat…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Zvolit jinou složku dat</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation>TCPFirstIP muss eine IPv4-Adresse sein, z. B. 192.168.1.1.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -532,10 +536,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Log &quot;%1&quot; von Gerät %2 wird übersprungen: Sein Name ist kein gültiger Log-Name.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Datei &quot;%1&quot; konnte nicht geöffnet werden!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -618,6 +618,21 @@
     <message>
         <source>The controller&apos;s answer is not text.</source>
         <translation>Die Antwort des Reglers ist kein Text.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Die Datei „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[beschädigt]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten: %1</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2121,26 @@ Möchten Sie diesen Vorgang wirklich abbrechen und die Anwendung schließen?</tr
     <message>
         <source>Deletes folder with source data</source>
         <translation>Löscht den Ordner mit den Quelldaten</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Der Datenordner kann nicht verwendet werden. Darin wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Anderen Datenordner wählen…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Anderen Datenordner wählen</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -531,10 +535,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -616,6 +616,21 @@
     </message>
     <message>
         <source>The controller&apos;s answer is not text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2098,6 +2113,24 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Deletes folder with source data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation>TCPFirstIP doit être une adresse IPv4, par exemple 192.168.1.1.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -532,10 +536,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Le journal &quot;%1&quot; de l&apos;appareil %2 est ignoré : son nom n&apos;est pas un nom de journal.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot; !</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -618,6 +618,21 @@
     <message>
         <source>The controller&apos;s answer is not text.</source>
         <translation>La réponse du régulateur n&apos;est pas du texte.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[endommagé]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Une erreur inattendue s&apos;est produite : %1</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2121,26 @@ Voulez-vous vraiment interrompre cette opération et fermer l&apos;application ?
     <message>
         <source>Deletes folder with source data</source>
         <translation>Supprime le dossier contenant les données source</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Le dossier de données ne peut pas être utilisé. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Choisir un autre dossier de données…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Choisir un autre dossier de données</translation>
     </message>
 </context>
 <context>

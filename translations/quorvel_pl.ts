@@ -35,6 +35,10 @@
         <source>TCPFirstIP must be an IPv4 address such as 192.168.1.1.</source>
         <translation>TCPFirstIP musi być adresem IPv4, np. 192.168.1.1.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>nie można zapisywać w folderze</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -532,10 +536,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Pominięto log &quot;%1&quot; urządzenia %2: jego nazwa nie jest prawidłową nazwą logu.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Nie można otworzyć pliku &quot;%1&quot;!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -618,6 +618,21 @@
     <message>
         <source>The controller&apos;s answer is not text.</source>
         <translation>Odpowiedź regulatora nie jest tekstem.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Nie można użyć pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[uszkodzony]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Wystąpił nieoczekiwany błąd: %1</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2121,26 @@ Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     <message>
         <source>Deletes folder with source data</source>
         <translation>Usuwa folder z danymi źródłowymi</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Nie można użyć folderu danych. Nic w nim nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Wybierz inny folder danych…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Wybierz inny folder danych</translation>
     </message>
 </context>
 <context>

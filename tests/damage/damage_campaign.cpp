@@ -92,6 +92,9 @@ TOutcome RunCase(const QString& program, const QString& caseFolder, int timeoutM
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), caseFolder + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), caseFolder + QStringLiteral("/share"));
     environment.insert(QStringLiteral("TMPDIR"), caseFolder);
+    // A crash or a memory error is a finding; memory still held at the end is not this
+    // campaign's concern.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(program, {QStringLiteral("--case"), caseFolder});
@@ -116,6 +119,8 @@ TOutcome RunCase(const QString& program, const QString& caseFolder, int timeoutM
             continue;
         const QString text = line.mid(8);
         outcome.refusals << text;
+        if (text.startsWith(QLatin1String("escaped: ")))
+            ++outcome.escapes;
         if (!text.contains(named) && outcome.kind == TOutcome::Passed) {
             outcome.kind = TOutcome::Unnamed;
             outcome.detail = text;

@@ -26,6 +26,7 @@ struct TOutcome {
     enum TKind { Passed, Crashed, Hung, Unnamed };
     TKind kind = Passed;
     QStringList refusals; // messages that refused a step, each naming a file
+    int escapes = 0;      // refusals that only the program's last guard would have shown
     QString detail;       // what went wrong, for a finding
 };
 // Runs the reading steps of program's case mode on the case folder (holding "data") and judges
@@ -34,7 +35,8 @@ struct TOutcome {
 TOutcome RunCase(const QString& program, const QString& caseFolder, int timeoutMs);
 
 // The case mode of the campaign program: every reading step on caseFolder/data, in this
-// process; prints each refusal as "REFUSED\t<text>" and ends with "DONE".
+// process; prints each refusal as "REFUSED\t<text>" ("escaped: <text>" for a failure that
+// escaped the step) and ends with "DONE".
 int ReadDamagedFolder(const QString& caseFolder);
 
 } // namespace DamageCampaign

@@ -25,6 +25,7 @@ int Campaign(const QString& program, int cases, quint32 firstSeed, int timeoutMs
     BuildFixture(fixture);
     int refusing = 0;
     int refusals = 0;
+    int escapes = 0;
     int findings = 0;
     QElapsedTimer clock;
     clock.start();
@@ -35,6 +36,7 @@ int Campaign(const QString& program, int cases, quint32 firstSeed, int timeoutMs
         const TDamage damage = DamageOne(folder + QStringLiteral("/data"), seed);
         const TOutcome outcome = RunCase(program, folder, timeoutMs);
         refusals += static_cast<int>(outcome.refusals.size());
+        escapes += outcome.escapes;
         refusing += outcome.refusals.isEmpty() ? 0 : 1;
         static const char* const kinds[] = {"ok", "CRASH", "HANG", "UNNAMED"};
         const QString file = QDir(folder + QStringLiteral("/data")).relativeFilePath(damage.file);
@@ -48,9 +50,9 @@ int Campaign(const QString& program, int cases, quint32 firstSeed, int timeoutMs
         else
             QDir(folder).removeRecursively();
     }
-    std::printf("\n%d cases in %.1f s: %d with refusals (%d refusals, each naming a file), "
-                "%d findings\n",
-                cases, clock.elapsed() / 1000.0, refusing, refusals, findings);
+    std::printf("\n%d cases in %.1f s: %d with refusals (%d refusals naming a file, %d of them "
+                "left to the last guard), %d findings\n",
+                cases, clock.elapsed() / 1000.0, refusing, refusals, escapes, findings);
     if (findings > 0)
         std::printf("the folders of the findings are kept under %s\n", qPrintable(root.path()));
     root.setAutoRemove(findings == 0);

@@ -104,11 +104,16 @@ QList<QStringList> ReadInTheWindow(const QString& caseFolder) {
     for (QTreeWidgetItem* item : items) {
         const TGroupLog* log = TDeviceTree::ItemLog(item);
         logs << QStringList{log->ParentGroup->ParentDevice->SerialNo(), log->LogName()};
-        page->LogsTree()->setCurrentItem(item);
-        const QString summary = page->TimeFilter()->SummaryLabel()->text();
-        if (summary.contains(QLatin1String("color=\"red\"")))
-            Refused(summary);
-        page->Generate();
+        // What escapes a step here would reach the program's last guard, which shows it.
+        try {
+            page->LogsTree()->setCurrentItem(item);
+            const QString summary = page->TimeFilter()->SummaryLabel()->text();
+            if (summary.contains(QLatin1String("color=\"red\"")))
+                Refused(summary);
+            page->Generate();
+        } catch (const std::exception& e) {
+            Refused(QStringLiteral("escaped: ") + QString::fromUtf8(e.what()));
+        }
     }
     return logs;
 }
