@@ -201,8 +201,9 @@ TEST_F(SelectionTest, ADamagedPartIsNamed) {
             EXPECT_EQ(e.Reason(), QStringLiteral("file is not a database"));
         }
         EXPECT_EQ(Log->Damage.file, boundsKnown ? QString() : part);
-        if (!boundsKnown)
+        if (!boundsKnown) {
             EXPECT_THROW(ComputeSelectionInfo(*Log, Noon, Noon, TReduction{}), EFileError);
+        }
     }
 }
 

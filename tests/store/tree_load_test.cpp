@@ -269,8 +269,9 @@ TEST_F(TreeLoadTest, DamagedFilesAreMarkedAndTheRestLoads) {
             c.deviceDamaged ? s2->Damage : s1->Groups.FindByNum(0)->Logs.FindByName(LogB)->Damage;
         EXPECT_EQ(damage.file, c.file);
         EXPECT_FALSE(damage.reason.isEmpty());
-        if (c.keep == 0)
+        if (c.keep == 0) {
             EXPECT_EQ(damage.reason, QStringLiteral("file is not a database"));
+        }
         EXPECT_EQ(Sink.errors, QStringList{damage.Text()});
         EXPECT_EQ(s2->HasData(), !c.deviceDamaged);
         EXPECT_EQ(s2->Groups.Count(), c.deviceDamaged ? 0 : 1);
