@@ -71,7 +71,7 @@ void ProgramStartTest::anotherDataFolderCanBeChosen() {
     AnswerNextMessageBox(QMessageBox::Open, nullptr);
     OnNextModal<QFileDialog>([other](QFileDialog& dialog) {
         dialog.setDirectory(other);
-        dialog.accept();
+        QMetaObject::invokeMethod(&dialog, "accept"); // a protected slot
     });
     CloseMainWindowWhenShown();
     QCOMPARE(RunProgram(*qApp, {QStringLiteral("--data"), QFileInfo(mainDb).path()},
