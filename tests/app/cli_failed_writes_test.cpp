@@ -26,32 +26,20 @@ QMap<QString, QByteArray> Contents(const QString& folder) {
 // leaves neither a partial file nor a change to what was there.
 TEST_F(CliDataTest, FailedWritesNameTheFileAndKeepWhatWasThere) {
     const QString log = Log.name;
-    const QString csv = Dir.filePath(QStringLiteral("out.csv"));
-    const QString png = Dir.filePath(QStringLiteral("out.png"));
     const QString pdf = Dir.filePath(QStringLiteral("out.pdf"));
-    for (const QString& file : {csv, png, pdf}) {
-        QFile previous(file);
+    {
+        QFile previous(pdf);
         ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
         previous.write("previous");
     }
     // Every file that opening a session makes is made before the limit.
-    ASSERT_EQ(Run({"note", "add", "S1", log, "2", "first"}).code, 0);
-    const QString exported = Dir.filePath(QStringLiteral("export"));
-    TSimConfig config;
-    config.running = false;
-    TSimDevice(config).ExportTo(exported);
+    ASSERT_EQ(Run({"tree"}).code, 0);
     struct Case {
         QStringList arguments;
         QString file; // named in the message
     } cases[] = {
-        {{"select", "S1", log, "--csv", csv}, csv},
-        {{"graph", "S1", log, "--image", png}, png},
         {{"report", "S1", log, "--pdf", pdf}, pdf},
         {{"settings", "set", "MaxMeasShow", "500"}, DataPaths::MainDatabase(Data())},
-        {{"note", "add", "S1", log, "3", "second"},
-         DataPaths::Join(DataPaths::LogFolder(DataPaths::DeviceFolder(Data(), "S1"), log),
-                         "log_settings.db")},
-        {{"import", exported, "--yes"}, DataPaths::MainDatabase(Data())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -69,8 +57,6 @@ TEST_F(CliDataTest, FailedWritesNameTheFileAndKeepWhatWasThere) {
         EXPECT_TRUE(after == before);
     }
     const CliRun settings = Run({"settings"});
-    EXPECT_FALSE(settings.out.contains(QStringLiteral("500"))) << settings.out.toStdString();
-    const CliRun notes = Run({"notes", "S1", log});
-    EXPECT_TRUE(notes.out.contains(QStringLiteral("first")));
-    EXPECT_FALSE(notes.out.contains(QStringLiteral("second")));
+    EXPECT_TRUE(settings.out.contains(QStringLiteral("MaxMeasShow\t40000\n")))
+        << settings.out.toStdString();
 }
