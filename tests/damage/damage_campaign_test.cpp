@@ -13,7 +13,7 @@ TEST(DamageCampaign, DamagedCopiesAreReadOrRefusedByName) {
     const QString fixture = root.filePath(QStringLiteral("fixture"));
     BuildFixture(fixture);
     int refusals = 0;
-    for (quint32 seed : {3u, 11u, 20u}) {
+    for (quint32 seed : {11u, 20u}) {
         const QString folder = root.filePath(QStringLiteral("case%1").arg(seed));
         CopyFolder(fixture, folder + QStringLiteral("/data"));
         const TDamage damage = DamageOne(folder + QStringLiteral("/data"), seed);

@@ -24,7 +24,8 @@ void Refused(const QString& text) {
     std::fflush(stdout);
 }
 
-// The last line that quorvel-cli wrote to its error stream: its refusal.
+// A command as a script runs it; its refusal is what quorvel-cli wrote last to its error
+// stream.
 void RunCommand(const QStringList& arguments) {
     QString out;
     QString err;
@@ -34,8 +35,8 @@ void RunCommand(const QStringList& arguments) {
     e.flush();
     if (code == 0)
         return;
-    const QStringList lines = err.trimmed().split(u'\n');
-    Refused(QStringLiteral("exit %1: %2").arg(code).arg(lines.last()));
+    // The refusal is the last message, which may hold line breaks of its own.
+    Refused(QStringLiteral("exit %1: %2").arg(code).arg(err.mid(err.lastIndexOf(u"quorvel-cli "))));
 }
 
 // The commands a script runs: tree, then select, report and graph of each log ("SERIAL LOG").
