@@ -35,12 +35,16 @@ usage: ./quorvel.sh COMMAND [ARGS...]
   format    apply .clang-format to every source file
   package   install missing packages, build the optimised program with its manual pages,
             make build/package/quorvel_VERSION_ARCH.deb and check it (tools/check_package.sh)
-  fuzz [S]  build the libFuzzer targets with clang into build/fuzz and run each for S seconds (60)
   damage [N [SEED [MS]]]
             build with sanitizers into build/test and run N cases (200) of the damage campaign
             from SEED (1), each allowed MS milliseconds (60000): copies of a data folder with one
             database damaged, read by quorvel-cli and the window, must neither crash nor hang
             and must name a file when they refuse
+  fuzz [S] [TARGET...]
+            build the libFuzzer targets with clang into build/fuzz and run each (or the ones
+            named: converter device_answers plans applet_address folder_names settings) for
+            S seconds (60), one after the other; new inputs gather in build/fuzz/corpus/TARGET,
+            failing ones in build/fuzz/crashes/TARGET (keep them in tests/fuzz/seeds/TARGET)
 USAGE
 }
 
@@ -201,16 +205,30 @@ case "$cmd" in
     tools/check_package.sh build/package/quorvel_*.deb
     ;;
   fuzz)
-    install_missing
-    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    install_missing clang
+    seconds=${1:-60}
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    [ ${#targets[@]} -eq 0 ] && targets=(converter device_answers plans applet_address folder_names settings)
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja "${launcher[@]}" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DQUORVEL_SANITIZE=ON -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF \
       -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-    cmake --build build/fuzz --target fuzz_converter fuzz_device_answers --parallel "$(jobs_count)"
-    mkdir -p build/fuzz/corpus/converter build/fuzz/corpus/answers
-    build/fuzz/bin/fuzz_converter -max_total_time="${1:-60}" -max_len=4096 \
-      build/fuzz/corpus/converter tests/fuzz/seeds
-    build/fuzz/bin/fuzz_device_answers -max_total_time="${1:-60}" -max_len=65536 \
-      build/fuzz/corpus/answers tests/fuzz/seeds_answers
+    cmake --build build/fuzz --target "${targets[@]/#/fuzz_}" --parallel "$(jobs_count)"
+    for t in "${targets[@]}"; do
+      echo "== fuzz_$t for $seconds s"
+      mkdir -p "build/fuzz/corpus/$t" "build/fuzz/crashes/$t"
+      # Answers and exports are long; names, plans and settings are short texts.
+      case $t in
+        converter) max_len=4096 ;;
+        device_answers) max_len=65536 ;;
+        *) max_len=1024 ;;
+      esac
+      build/fuzz/bin/"fuzz_$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+        -artifact_prefix="build/fuzz/crashes/$t/" "build/fuzz/corpus/$t" "tests/fuzz/seeds/$t"
+    done
     ;;
   damage)
     install_missing

@@ -36,6 +36,10 @@
         <translation>TCPFirstIP musí být adresa IPv4, např. 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Nastavení %1: uloženou hodnotu „%2“ nelze použít; místo ní se používá „%3“.</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>do složky nelze zapisovat</translation>
     </message>

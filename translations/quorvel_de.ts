@@ -36,6 +36,10 @@
         <translation>TCPFirstIP muss eine IPv4-Adresse sein, z. B. 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Einstellung %1: Der gespeicherte Wert „%2“ kann nicht verwendet werden; stattdessen wird „%3“ verwendet.</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>in den Ordner kann nicht geschrieben werden</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation type="unfinished"></translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>TCPFirstIP debe ser una dirección IPv4, p. ej. 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Ajuste %1: el valor guardado «%2» no se puede usar; se usa «%3» en su lugar.</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>no se puede escribir en la carpeta</translation>
     </message>

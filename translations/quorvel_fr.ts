@@ -36,6 +36,10 @@
         <translation>TCPFirstIP doit être une adresse IPv4, par exemple 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Paramètre %1 : la valeur enregistrée « %2 » ne peut pas être utilisée ; « %3 » est utilisée à la place.</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>le dossier n&apos;est pas accessible en écriture</translation>
     </message>

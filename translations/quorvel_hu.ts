@@ -36,6 +36,10 @@
         <translation>A TCPFirstIP értékének IPv4-címnek kell lennie, pl. 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>%1 beállítás: a tárolt „%2” érték nem használható; helyette „%3” van használatban.</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>a mappa nem írható</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>TCPFirstIP musi być adresem IPv4, np. 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Ustawienie %1: zapisanej wartości „%2” nie można użyć; zamiast niej używana jest „%3”.</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>nie można zapisywać w folderze</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>TCPFirstIP trebuie să fie o adresă IPv4, de exemplu 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Setarea %1: valoarea salvată „%2” nu poate fi folosită; se folosește „%3” în locul ei.</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>în dosar nu se poate scrie</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>Значение TCPFirstIP должно быть адресом IPv4, например 192.168.1.1.</translation>
     </message>
     <message>
+        <source>Setting %1: the stored value &quot;%2&quot; cannot be used; &quot;%3&quot; is used instead.</source>
+        <translation>Параметр %1: сохранённое значение «%2» нельзя использовать; вместо него используется «%3».</translation>
+    </message>
+    <message>
         <source>the folder cannot be written</source>
         <translation>в папку нельзя записывать</translation>
     </message>

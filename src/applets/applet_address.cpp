@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -14,12 +15,6 @@ const QString DeviceBySerial = QStringLiteral("SER");
 bool IsKeptAsIs(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            QByteArrayView("!()*-.\\_~").contains(c);
-}
-
-// The field from its "{" to its "}" (or to the end of the text), upper-cased.
-QString FieldAt(const QString& text, qsizetype open) {
-    const qsizetype close = text.indexOf(u'}', open);
-    return text.mid(open, close < 0 ? -1 : close - open + 1).toUpper();
 }
 
 // The device key of "{DEVkey_NAME}" or "{SERkey_NAME}": from the fifth letter to the first "_".
@@ -80,16 +75,31 @@ QString UrlEncode(const QString& text) {
 
 QString ExpandAppletAddress(const QString& addressTemplate, bool encode, const TDevices& devices,
                             const QString& language) {
-    QString text = addressTemplate;
-    qsizetype position = text.indexOf(u'{');
-    while (position >= 0) {
-        const QString field = FieldAt(text, position);
-        const QString kind = field.mid(1, 3);
-        QString value;
-        if (field.mid(1, 4) == LangField) {
-            value = language;
-        } else if (kind == DeviceByNumber || kind == DeviceBySerial) {
-            const bool byNumber = kind == DeviceByNumber;
+    // One pass from left to right: every character is looked at a bounded number of times, and
+    // a filled-in value is never read again, so any template ends in time linear in its length.
+    const QString& text = addressTemplate;
+    QString expanded;
+    qsizetype done = 0;
+    qsizetype close = -1; // the first "}" at or after the current "{"; the end when none is left
+    for (qsizetype open = text.indexOf(u'{'); open >= 0; open = text.indexOf(u'{', done)) {
+        expanded += QStringView(text).mid(done, open - done);
+        const QString kind = text.mid(open + 1, 4).toUpper();
+        const bool isLanguage = kind == LangField;
+        const bool byNumber = kind.startsWith(DeviceByNumber);
+        if (!isLanguage && !byNumber && !kind.startsWith(DeviceBySerial)) {
+            expanded += u'{';
+            done = open + 1;
+            continue;
+        }
+        if (close < open) {
+            close = text.indexOf(u'}', open);
+            if (close < 0)
+                close = text.size();
+        }
+        const qsizetype end = std::min(close + 1, text.size());
+        QString value = language;
+        if (!isLanguage) {
+            const QString field = text.mid(open, end - open).toUpper();
             const TDevice* device = byNumber ? DeviceByNumberKey(devices, DeviceKey(field))
                                              : DeviceBySerialKey(devices, DeviceKey(field));
             if (!device)
@@ -97,16 +107,12 @@ QString ExpandAppletAddress(const QString& addressTemplate, bool encode, const T
             value = DeviceValue(*device, ValueName(field));
             if (encode)
                 value = UrlEncode(value);
-        } else {
-            position = text.indexOf(u'{', position + 1);
-            continue;
         }
-        text.replace(field, value, Qt::CaseInsensitive);
-        // A value is not expanded again: a name that holds its own field cannot loop.
-        const qsizetype next = value.contains(u'{') ? position + value.size() : position;
-        position = text.indexOf(u'{', next);
+        expanded += value;
+        done = end;
     }
-    return text;
+    expanded += QStringView(text).mid(done);
+    return expanded;
 }
 
 QUrl ResolveAppletAddress(const QString& address, const QString& programFolder) {

@@ -1,5 +1,7 @@
 #include "import/folder_recognition.h"
 
+#include "store/data_paths.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -33,7 +35,7 @@ bool IsDeviceDir(const QString& folder, bool* needsConversion) {
 bool IsLogFolderName(const QString& name) {
     static const QRegularExpression pattern(
         QStringLiteral("^g\\d\\d?_\\d{4}_[0-1]\\d_[0-3]\\d_[0-2]\\d_[0-5]\\d_[0-5]\\d$"));
-    return pattern.match(name).hasMatch();
+    return pattern.match(name).hasMatch() && IsLogName(name);
 }
 
 QStringList FindUnlistedLogFolders(const QString& folder, const QStringList& knownLogs) {

@@ -14,7 +14,7 @@ constexpr int MaxImportPathLength = 210;
 // folder of text exports that need conversion.
 bool IsDeviceDir(const QString& folder, bool* needsConversion = nullptr);
 
-// "g", one or two group digits and the start time as yyyy_mm_dd_hh_nn_ss.
+// "g", one or two group digits and a start time that can be, as yyyy_mm_dd_hh_nn_ss.
 bool IsLogFolderName(const QString& name);
 
 // The log folders of an export that its logs list does not name (compared without regard to

@@ -21,7 +21,7 @@ TSession::TSession(const TSessionOptions& options, TMessageSink& messages)
       FControllerLimits(options.controllerLimits),
       FSettings(options.arguments, options.programFolder, options.dataFolder, options.registryPath),
       FEventLog(options.eventLogPath), FHostGate(std::make_shared<TSyncElements>()) {
-    FSettings.ReadSettings();
+    ReadSettings();
     FSettings.ReadNoteAppearances();
     FUserAgent = THttpClient::UserAgent(FSettings.Language);
     FDevices = std::make_unique<TDevices>(FSettings.DataFolder);
@@ -68,8 +68,13 @@ void TSession::SaveSettings() {
     emit SettingsChanged();
 }
 
+void TSession::ReadSettings() {
+    for (const QString& problem : FSettings.ReadSettings())
+        AddEvent(0, problem, ecError);
+}
+
 void TSession::ReloadSettings() {
-    FSettings.ReadSettings();
+    ReadSettings();
     emit SettingsChanged();
 }
 

@@ -110,6 +110,8 @@ signals:
 
 private:
     TDownloadOptions DownloadOptions() const;
+    // Stored settings that could not be used are told in the event log.
+    void ReadSettings();
 
     TMessageSink& FMessages;
     QString FTempFolder;

@@ -72,7 +72,8 @@ TAppSettings::TAppSettings(const QStringList& arguments, const QString& programF
     : ProgramFolder(programFolder), FArguments(arguments), FRegistry(registryPath),
       FDataFolderOverride(dataFolderOverride) {
     DataFolder = GetDataFolder();
-    TSettingValues::operator=(Defaults());
+    FDefaults = Defaults();
+    TSettingValues::operator=(FDefaults);
     RefsFolder = BesideProgramOrDataLocation(ProgramFolder, QStringLiteral("refs"));
     SwitchE = HasSwitch(arguments, QStringLiteral("e"));
     SwitchHsp = HasSwitch(arguments, QStringLiteral("hsp"));
@@ -163,7 +164,7 @@ TSettingValues TAppSettings::Defaults() {
 
 QString TAppSettings::GetInstallLanguage() {
     const QString language = FRegistry.ReadString(ProgramKey, QStringLiteral("InstLang"));
-    return language.isEmpty() ? QStringLiteral("en") : language;
+    return LanguageCodes().contains(language) ? language : QStringLiteral("en");
 }
 
 bool TAppSettings::IsFirstRunAfterInstall() {
@@ -206,29 +207,6 @@ void TAppSettings::EnsureRefsDatabase() {
     });
 }
 
-void TAppSettings::ReadSettings() {
-    OnMainDatabase([this] {
-        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
-        SQLite::Statement q(*db, "select * from Settings;");
-        while (q.executeStep()) {
-            if (q.getColumn("SettingValue").isNull())
-                continue;
-            const QString name = ColumnText(q.getColumn("SettingName"));
-            for (const TSettingDescriptor& setting : SettingDescriptors())
-                if (setting.name == name && setting.read)
-                    setting.read(*this, ColumnText(q.getColumn("SettingValue")));
-        }
-    });
-    DataFolder = GetDataFolder();
-}
-
-QStringList TAppSettings::SettingNames() {
-    QStringList names;
-    for (const TSettingDescriptor& setting : SettingDescriptors())
-        names << setting.name;
-    return names;
-}
-
 namespace {
 
 const TSettingDescriptor* FindSetting(const QString& name) {
@@ -238,7 +216,61 @@ const TSettingDescriptor* FindSetting(const QString& name) {
     return nullptr;
 }
 
+QString SettingProblem(const QString& name, const QString& stored, const QString& used) {
+    return Tr(QT_TRANSLATE_NOOP("AppSettings",
+                                "Setting %1: the stored value \"%2\" cannot be used; \"%3\" is "
+                                "used instead."))
+        .arg(name, stored, used);
+}
+
 } // namespace
+
+QStringList TAppSettings::ReadSettings() {
+    QList<std::pair<QString, QString>> rows;
+    OnMainDatabase([&] {
+        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
+        SQLite::Statement q(*db, "select * from Settings;");
+        while (q.executeStep())
+            if (!q.getColumn("SettingValue").isNull())
+                rows.emplaceBack(ColumnText(q.getColumn("SettingName")),
+                                 ColumnText(q.getColumn("SettingValue")));
+    });
+    const QStringList problems = ReadSettingRows(rows);
+    DataFolder = GetDataFolder();
+    return problems;
+}
+
+QStringList TAppSettings::ReadSettingRows(const QList<std::pair<QString, QString>>& rows) {
+    QStringList problems;
+    for (const auto& [name, text] : rows) {
+        const TSettingDescriptor* setting = FindSetting(name);
+        if (setting && setting->read && !setting->read(*this, text))
+            problems << SettingProblem(name, text, setting->text(*this));
+    }
+    // Another version or a hand-edited main.db may hold what the rules refuse; left as it is,
+    // the settings page could never save.
+    for (const TSettingDescriptor& setting : SettingDescriptors()) {
+        if (!setting.change)
+            continue;
+        const QString stored = setting.text(*this);
+        try {
+            setting.change(*this, stored);
+        } catch (const EError&) {
+            setting.change(*this, setting.range
+                                      ? QString::number(ClampSetting(setting.name, stored.toInt()))
+                                      : setting.text(FDefaults));
+            problems << SettingProblem(setting.name, stored, setting.text(*this));
+        }
+    }
+    return problems;
+}
+
+QStringList TAppSettings::SettingNames() {
+    QStringList names;
+    for (const TSettingDescriptor& setting : SettingDescriptors())
+        names << setting.name;
+    return names;
+}
 
 QString TAppSettings::SettingText(const QString& name) const {
     const TSettingDescriptor* setting = FindSetting(name);
@@ -291,7 +323,7 @@ TRange Fixed(int low, int high) {
 
 TSettingDescriptor IntSetting(const char* name, TIntField field, TRange range) {
     return {QLatin1String(name),
-            [field](TAppSettings& s, const QString& text) { ReadInt(text, s.*field); },
+            [field](TAppSettings& s, const QString& text) { return ReadInt(text, s.*field); },
             [name, field, range](TAppSettings& s, const QString& text) {
                 const auto [low, high] = range(s);
                 s.*field = CheckedInt(QLatin1String(name), text, low, high);
@@ -301,7 +333,12 @@ TSettingDescriptor IntSetting(const char* name, TIntField field, TRange range) {
 
 TSettingDescriptor TextSetting(const char* name, QString TSettingValues::*field) {
     auto take = [field](TAppSettings& s, const QString& text) { s.*field = text; };
-    return {QLatin1String(name), take, take, [field](const TSettingValues& s) { return s.*field; }};
+    return {QLatin1String(name),
+            [take](TAppSettings& s, const QString& text) {
+                take(s, text);
+                return true;
+            },
+            take, [field](const TSettingValues& s) { return s.*field; }};
 }
 
 // Four numbers from 0 to 255 with dots between them.
@@ -333,12 +370,12 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
         {QStringLiteral("AppPos"),
          [](TAppSettings& s, const QString& text) {
              const QStringList parts = text.split(QLatin1Char(';'));
-             if (parts.size() != 4)
-                 return;
-             ReadInt(parts[0], s.WindowPos.top);
-             ReadInt(parts[1], s.WindowPos.left);
-             ReadInt(parts[2], s.WindowPos.height);
-             ReadInt(parts[3], s.WindowPos.width);
+             TWindowPos p = s.WindowPos;
+             if (parts.size() != 4 || !ReadInt(parts[0], p.top) || !ReadInt(parts[1], p.left) ||
+                 !ReadInt(parts[2], p.height) || !ReadInt(parts[3], p.width))
+                 return false;
+             s.WindowPos = p;
+             return true;
          },
          nullptr,
          [](const TSettingValues& s) {
@@ -349,6 +386,7 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
          [](TAppSettings& s, const QString& text) {
              if (!s.IsFirstRunAfterInstall())
                  s.Language = text;
+             return true;
          },
          [](TAppSettings& s, const QString& text) {
              if (!LanguageCodes().contains(text))
@@ -360,8 +398,10 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
         {QStringLiteral("OmitSamplesMode"),
          [](TAppSettings& s, const QString& text) {
              int flag = 0;
-             if (ReadInt(text, flag))
-                 s.OmitSamplesMode = flag != 0;
+             if (!ReadInt(text, flag))
+                 return false;
+             s.OmitSamplesMode = flag != 0;
+             return true;
          },
          [](TAppSettings& s, const QString& text) {
              s.OmitSamplesMode = CheckedInt(QStringLiteral("OmitSamplesMode"), text, 0, 1) != 0;
@@ -374,7 +414,10 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
                    }),
         TextSetting("TCPDefaultDomain", &TSettingValues::TCPDefaultDomain),
         {QStringLiteral("TCPFirstIP"),
-         [](TAppSettings& s, const QString& text) { s.TCPFirstIP = text; },
+         [](TAppSettings& s, const QString& text) {
+             s.TCPFirstIP = text;
+             return true;
+         },
          [](TAppSettings& s, const QString& text) {
              if (!IsIPv4Address(text))
                  throw EError(Tr(QT_TRANSLATE_NOOP(
@@ -385,8 +428,11 @@ const QList<TSettingDescriptor>& SettingDescriptors() {
         IntSetting("TCPDefaultPort", &TSettingValues::TCPDefaultPort, Fixed(1, 65535)),
         {QStringLiteral("CMAskIntervalMS"),
          [](TAppSettings& s, const QString& text) {
-             if (ReadInt(text, s.CMAskIntervalMS) && IntervalTooShort(s, s.CMAskIntervalMS))
+             if (!ReadInt(text, s.CMAskIntervalMS))
+                 return false;
+             if (IntervalTooShort(s, s.CMAskIntervalMS))
                  s.CMAskIntervalMS = ShortestAskIntervalMs;
+             return true;
          },
          [](TAppSettings& s, const QString& text) {
              const int interval = CheckedInt(QStringLiteral("CMAskIntervalMS"), text, 0, 86400000);

@@ -41,7 +41,13 @@ public:
                  const QString& dataFolderOverride = QString(),
                  const QString& registryPath = TRegistry::DefaultPath());
 
-    void ReadSettings();
+    // Reads the Settings table; returns a warning for each stored value that could not be used,
+    // naming the value taken instead.
+    QStringList ReadSettings();
+    // The reading of ReadSettings on rows of setting name and stored text. A text that does not
+    // read keeps the field; afterwards a value that the settings page could not save again is
+    // brought into its range, or back to its default.
+    QStringList ReadSettingRows(const QList<std::pair<QString, QString>>& rows);
     void WriteSettings();
     void ReadNoteAppearances();
     void WriteNoteAppearances();
@@ -107,17 +113,18 @@ private:
 
     QStringList FArguments;
     TRegistry FRegistry;
+    TSettingValues FDefaults;
     QString FDataFolderOverride;
     QString FNextDataFolder;
 };
 
-// One setting of the Settings table: how its stored text is read (a text that does not read
-// keeps the field), how a user's text is checked and taken (empty when it cannot be changed),
-// the text that is written and shown, and the range a whole number must keep (empty for other
-// kinds).
+// One setting of the Settings table: how its stored text is read (false for a text that does not
+// read, which keeps the field), how a user's text is checked and taken (empty when it cannot be
+// changed), the text that is written and shown, and the range a whole number must keep (empty for
+// other kinds).
 struct TSettingDescriptor {
     QString name;
-    std::function<void(TAppSettings&, const QString&)> read;
+    std::function<bool(TAppSettings&, const QString&)> read;
     std::function<void(TAppSettings&, const QString&)> change;
     std::function<QString(const TSettingValues&)> text;
     std::function<std::pair<int, int>(const TAppSettings&)> range = nullptr;

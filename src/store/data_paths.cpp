@@ -1,6 +1,7 @@
 #include "store/data_paths.h"
 
 #include "common/errors.h"
+#include "store/log_name_converter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -63,7 +64,7 @@ void CheckSerialNumber(const QString& serialNo) {
 bool IsLogName(const QString& name) {
     static const QRegularExpression pattern(
         QStringLiteral("^g[0-9]+_[0-9]{4}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}$"));
-    return pattern.match(name).hasMatch();
+    return pattern.match(name).hasMatch() && TLogNameConverter(name).Reads();
 }
 
 QString PlaceholderSerial(TDateTime created) {

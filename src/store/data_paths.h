@@ -24,7 +24,8 @@ QString MainDatabase(const QString& dataFolder);
 bool IsSafeSerialNumber(const QString& serialNo);
 // Throws EError with a message naming the serial number when it is not safe.
 void CheckSerialNumber(const QString& serialNo);
-// "g", the group number, "_" and the start time as yyyy_mm_dd_hh_nn_ss.
+// "g", the group number, "_" and the start time as yyyy_mm_dd_hh_nn_ss, all of which read: a
+// name whose time cannot be (month 13, 30 February) or whose group number overflows is none.
 bool IsLogName(const QString& name);
 
 // The serial number of a device entered by hand: "Net" and the time as yymmddhhnnsszzz.

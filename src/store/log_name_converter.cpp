@@ -10,12 +10,10 @@ EError InvalidName(const QString& name) {
     return EError(QCoreApplication::translate("Devices", "Invalid log name \"%1\".").arg(name));
 }
 
-int Field(const QString& time, int from, int length, const QString& name) {
+bool Field(const QString& time, int from, int length, int& value) {
     bool ok = false;
-    const int value = time.mid(from, length).toInt(&ok);
-    if (!ok)
-        throw InvalidName(name);
-    return value;
+    value = time.mid(from, length).toInt(&ok);
+    return ok;
 }
 
 } // namespace
@@ -32,29 +30,40 @@ QString TLogNameConverter::GetTimeText() const {
     return FName.right(8).remove(QLatin1Char('_'));
 }
 
-TDateTime TLogNameConverter::GetStartTime() const {
+bool TLogNameConverter::TryStartTime(TDateTime& time) const {
     if (FName.size() < 19)
-        throw InvalidName(FName);
-    const QString time = FName.right(19);
+        return false;
+    const QString text = FName.right(19);
     TDateTimeParts p;
-    p.year = Field(time, 0, 4, FName);
-    p.month = Field(time, 5, 2, FName);
-    p.day = Field(time, 8, 2, FName);
-    p.hour = Field(time, 11, 2, FName);
-    p.minute = Field(time, 14, 2, FName);
-    p.second = Field(time, 17, 2, FName);
-    TDateTime t = 0;
-    if (!TryEncodeDateTime(p, t))
+    return Field(text, 0, 4, p.year) && Field(text, 5, 2, p.month) && Field(text, 8, 2, p.day) &&
+           Field(text, 11, 2, p.hour) && Field(text, 14, 2, p.minute) &&
+           Field(text, 17, 2, p.second) && TryEncodeDateTime(p, time);
+}
+
+bool TLogNameConverter::TryGroupNum(int& num) const {
+    bool ok = false;
+    num = GetGroupNumText().toInt(&ok);
+    return ok;
+}
+
+TDateTime TLogNameConverter::GetStartTime() const {
+    TDateTime time = 0;
+    if (!TryStartTime(time))
         throw InvalidName(FName);
-    return t;
+    return time;
 }
 
 int TLogNameConverter::GetGroupNum() const {
-    bool ok = false;
-    const int num = GetGroupNumText().toInt(&ok);
-    if (!ok)
+    int num = 0;
+    if (!TryGroupNum(num))
         throw InvalidName(FName);
     return num;
+}
+
+bool TLogNameConverter::Reads() const {
+    TDateTime time = 0;
+    int num = 0;
+    return TryStartTime(time) && TryGroupNum(num);
 }
 
 QString TLogNameConverter::GetShortName() const {

@@ -16,8 +16,13 @@ public:
     TDateTime GetStartTime() const;
     // The group number; throws EError when it is not a number.
     int GetGroupNum() const;
+    // Whether the group number and the start time read (not 30 February, not month 13).
+    bool Reads() const;
     QString GetShortName() const; // "1120103/133623"
 
 private:
+    bool TryStartTime(TDateTime& time) const;
+    bool TryGroupNum(int& num) const;
+
     QString FName;
 };

@@ -71,6 +71,12 @@ TEST_F(AppletAddressTest, OtherBracesStayAndUnknownValuesAreEmpty) {
         {"{SERA100_}!", "!"},
         {"x{LANG", "xde"},
         {"{{LANG}}", "{de}"},
+        // Found by fuzzing: upper-casing "ß" gave a field that the old expansion never found
+        // again, and it looked at the same "{" for ever.
+        {"{LANGß}x", "dex"},
+        {"{ßLANG}", "{ßLANG}"},
+        {"{{{{LANG", "{{{de"},
+        {"{DEV1_NAMEß}", ""},
         {"about:blank", "about:blank"},
     };
     for (const TExpansionCase& c : cases)
@@ -98,6 +104,14 @@ TEST_F(AppletAddressTest, EncodedValuesUsePlusAndUtf8Escapes) {
 TEST_F(AppletAddressTest, AValueHoldingAFieldIsNotExpandedAgain) {
     FDevices.Item(0)->SetName(QStringLiteral("{DEV1_NAME}"));
     EXPECT_EQ(Expand(QStringLiteral("{DEV1_NAME}-{LANG}")), QStringLiteral("{DEV1_NAME}-de"));
+}
+
+// Each "{" without a "}" after it is looked at once, not once for every later "{".
+TEST_F(AppletAddressTest, LongTemplatesExpandInOnePass) {
+    const QString braces(200000, u'{');
+    EXPECT_EQ(Expand(braces + QStringLiteral("{LANG")), braces + QStringLiteral("de"));
+    EXPECT_EQ(Expand(QStringLiteral("{DEV1_PORT}").repeated(20000)),
+              QStringLiteral("8080").repeated(20000));
 }
 
 TEST(UrlEncode, KeepsSafeCharactersAndEscapesTheRest) {

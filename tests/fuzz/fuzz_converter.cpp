@@ -1,13 +1,12 @@
 // libFuzzer target: any bytes as any text export must convert or fail cleanly, never crash.
 // Build and run with ./quorvel.sh fuzz [SECONDS].
 #include "converter/converter_api.h"
+#include "fuzz_folder.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -31,14 +30,6 @@ const TTarget Targets[] = {
     {"log.db_group_settings", "part0.db"},
 };
 
-const std::string& Folder() {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/quorvel-fuzz-XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
-    return folder;
-}
-
 void Write(const std::string& path, const uint8_t* data, size_t size) {
     FILE* file = std::fopen(path.c_str(), "wb");
     std::fwrite(data, 1, size, file);
@@ -56,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return h;
     }();
     const TTarget& target = Targets[data[0] % (sizeof Targets / sizeof Targets[0])];
-    const std::string src = Folder() + "/src";
-    const std::string dst = Folder() + "/dst";
+    const std::string src = FuzzFolder() / "src";
+    const std::string dst = FuzzFolder() / "dst";
     std::filesystem::remove_all(src);
     std::filesystem::create_directories(src);
     Write(src + "/" + target.exportName, data + 1, size - 1);

@@ -486,6 +486,38 @@ TEST_F(FolderImportTest, LogNameThatWouldLeaveTheDeviceFolderIsLeftOut) {
               QStringList({"SIM0001"}));
 }
 
+// Found by fuzzing: a log folder named with a time that cannot be (month 13, 30 February) was
+// offered as an unlisted log and, when taken, failed the whole import. Such a folder is no log
+// folder, and a listed log of such a name is left out like any name that is not a log name.
+TEST_F(FolderImportTest, LogFoldersWithImpossibleTimesAreNoLogs) {
+    const TSimDevice device(FinishedLogs());
+    TPlace place;
+    ExportDevice(device, place.Export(), TExportForm::Databases);
+    const QString listed = QStringLiteral("g3_2014_02_29_00_00_00");
+    const QStringList names{QStringLiteral("g2_2014_13_06_07_08_09"),
+                            QStringLiteral("g2_2014_02_30_07_08_09"), listed};
+    for (const QString& name : names)
+        CopyFolder(QDir(place.Export()).filePath(device.Logs().first().name),
+                   QDir(place.Export()).filePath(name));
+    Fixture::Exec(DataPaths::DeviceDatabase(place.Export()),
+                  {QStringLiteral("insert into logs values(9,3,'%1','2014-03-01 00:00:00.000',"
+                                  "'NULL')")
+                       .arg(listed)});
+
+    TRecordingImportSink sink;
+    sink.answer = true;
+    const TImportResult result = Import(place, sink);
+    ASSERT_EQ(result.outcome, TImportOutcome::Imported);
+    EXPECT_TRUE(sink.askedLogs.isEmpty());
+    EXPECT_TRUE(sink.EventTexts().contains(
+        QStringLiteral("[SIM0001] Log \"%1\" is left out: its name is not a log name.")
+            .arg(listed)));
+    for (const QString& name : names)
+        EXPECT_FALSE(QFileInfo::exists(place.LogFolder(name))) << name.toStdString();
+    EXPECT_TRUE(
+        QFileInfo::exists(DataPaths::LogDatabase(place.LogFolder(device.Logs().first().name))));
+}
+
 // A log folder without its log database ends the import before anything is copied.
 TEST_F(FolderImportTest, LogWithoutItsDatabaseCopiesNothing) {
     const TSimDevice device(FinishedLogs());

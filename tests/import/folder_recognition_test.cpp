@@ -85,7 +85,7 @@ TEST(FolderRecognition, UnlistedLogFoldersFollowTheLogNamePattern) {
     for (const char* folder :
          {"g0_2024_03_01_08_00_00", "g1_2024_03_01_09_00_00", "g12_2014_05_06_07_08_09",
           "g123_2014_05_06_07_08_09", "g2_2014_23_06_07_08_09", "g2_2014_05_06_07_08_09_x",
-          "G3_2014_05_06_07_08_09", "notes"})
+          "G3_2014_05_06_07_08_09", "g2_2014_13_06_07_08_09", "g2_2014_02_30_07_08_09", "notes"})
         QDir().mkpath(dir.filePath(QString::fromLatin1(folder)));
     Touch(dir.filePath(QStringLiteral("g4_2014_05_06_07_08_09")));
 

@@ -138,6 +138,51 @@ TEST_F(AppSettingsTest, PollingIntervalRule) {
     }
 }
 
+// Found by fuzzing: a stored value that the rules refuse (another version's, a hand-edited
+// main.db) made every Save of the settings page fail. It is read as the nearest value in range
+// or as the default, with a warning, and the next write stores what is used.
+TEST_F(AppSettingsTest, StoredValuesThatTheRulesRefuseAreReplacedWithAWarning) {
+    const QString defaultIP = Make()->Defaults().TCPFirstIP;
+    struct Case {
+        const char* name;
+        const char* stored;
+        QString used;
+    } cases[] = {
+        {"DataDisplayStyle", "9", "5"},
+        {"MaxMeasShow", "-3", "10"},
+        {"MaxMeasShow", "5000000", "100000"},
+        {"TCPDefaultPort", "70000", "65535"},
+        {"CMAVGCalcMethod", "2", "0"},
+        {"CMAskIntervalMS", "999999999", "15000"},
+        {"Lang", "xx", "en"},
+        {"TCPFirstIP", "300.1.1.1", defaultIP},
+        {"OmitSamplesMode", "yes", "0"},
+        {"AppPos", "1;2;x;4", "0;0;0;0"},
+        {"MaxMeasShow", "99999999999", "40000"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString stored = QString::fromLatin1(c.stored);
+        auto settings = Make();
+        settings->SetSetting(name, stored);
+        EXPECT_EQ(settings->ReadSettings(),
+                  QStringList(QStringLiteral("Setting %1: the stored value \"%2\" cannot be used; "
+                                             "\"%3\" is used instead.")
+                                  .arg(name, stored, c.used)))
+            << c.name << ' ' << c.stored;
+        EXPECT_EQ(settings->SettingText(name), c.used) << c.name;
+        const TSettingValues read = *settings;
+        EXPECT_NO_THROW(settings->ChangeSettings(read)) << c.name;
+        settings->WriteSettings();
+        EXPECT_TRUE(Make()->ReadSettings().isEmpty()) << c.name;
+    }
+
+    TRegistry(Registry())
+        .Write(QStringLiteral("Software/Quorvel"), QStringLiteral("InstLang"),
+               QStringLiteral("klingon"));
+    EXPECT_EQ(Make()->Defaults().Language, QStringLiteral("en"));
+}
+
 TEST_F(AppSettingsTest, Switches) {
     const QStringList args{QStringLiteral("quorvel"), QStringLiteral("/TEST"), QStringLiteral("-m"),
                            QStringLiteral("ndt"), QStringLiteral("--pc")};

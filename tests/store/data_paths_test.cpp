@@ -28,9 +28,14 @@ TEST(LogName, ReadsGroupTimeAndShortName) {
 TEST(LogName, Pattern) {
     EXPECT_TRUE(IsLogName(QStringLiteral("g0_2010_01_19_15_34_32")));
     EXPECT_TRUE(IsLogName(QStringLiteral("g123_2010_01_19_15_34_32")));
+    EXPECT_TRUE(IsLogName(QStringLiteral("g0_2012_02_29_23_59_59")));
     for (const char* bad :
          {"g_2010_01_19_15_34_32", "0_2010_01_19_15_34_32", "g0_2010_01_19_15_34_32/..",
-          "../g0_2010_01_19_15_34_32", "g0_2010-01_19_15_34_32", "g0_2010_01_19_15_34_3", ""})
+          "../g0_2010_01_19_15_34_32", "g0_2010-01_19_15_34_32", "g0_2010_01_19_15_34_3", "",
+          // Times that cannot be and groups beyond any number: no log names (found by fuzzing).
+          "g0_2010_13_19_15_34_32", "g0_2010_02_30_15_34_32", "g0_2011_02_29_15_34_32",
+          "g0_0000_01_19_15_34_32", "g0_2010_01_19_24_00_00", "g0_2010_01_19_15_60_32",
+          "g99999999999_2010_01_19_15_34_32"})
         EXPECT_FALSE(IsLogName(QString::fromLatin1(bad))) << bad;
 }
 
