@@ -35,6 +35,11 @@ usage: ./quorvel.sh COMMAND [ARGS...]
   format    apply .clang-format to every source file
   package   install missing packages, build the optimised program with its manual pages,
             make build/package/quorvel_VERSION_ARCH.deb and check it (tools/check_package.sh)
+  damage [N [SEED [MS]]]
+            build with sanitizers into build/test and run N cases (200) of the damage campaign
+            from SEED (1), each allowed MS milliseconds (60000): copies of a data folder with one
+            database damaged, read by quorvel-cli and the window, must neither crash nor hang
+            and must name a file when they refuse
   fuzz [S] [TARGET...]
             build the libFuzzer targets with clang into build/fuzz and run each (or the ones
             named: converter device_answers plans applet_address folder_names settings) for
@@ -229,6 +234,11 @@ case "$cmd" in
       build/fuzz/bin/"fuzz_$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -artifact_prefix="build/fuzz/crashes/$t/" "build/fuzz/corpus/$t" "tests/fuzz/seeds/$t"
     done
+    ;;
+  damage)
+    install_missing
+    build_test
+    QT_QPA_PLATFORM=offscreen build/test/bin/quorvel-damage "$@"
     ;;
   format)
     find src tests tools bench -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i

@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>Registr %1 nelze zapsat.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>do složky nelze zapisovat</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Záznam &quot;%1&quot; zařízení %2 je vynechán: jeho název není platný název záznamu.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Nelze otevřít soubor &quot;%1&quot;!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>Data zařízení %1 právě stahuje nebo importuje jiný program. Zkuste to prosím později.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Soubor „%1“ nelze použít: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[poškozeno]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Došlo k neočekávané chybě: %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Opravdu chcete tuto operaci přerušit a ukončit aplikaci?</translation>
     <message>
         <source>Deletes folder with source data</source>
         <translation>Smaže složku se zdrojovými daty</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Složku dat nelze použít. Nic v ní nebylo změněno.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Zvolit jinou složku dat…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Zvolit jinou složku dat</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>Die Registrierung %1 kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Log &quot;%1&quot; von Gerät %2 wird übersprungen: Sein Name ist kein gültiger Log-Name.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Datei &quot;%1&quot; konnte nicht geöffnet werden!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>Die Daten des Geräts %1 werden gerade von einem anderen Programm heruntergeladen oder importiert. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Die Datei „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[beschädigt]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten: %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Möchten Sie diesen Vorgang wirklich abbrechen und die Anwendung schließen?</tr
     <message>
         <source>Deletes folder with source data</source>
         <translation>Löscht den Ordner mit den Quelldaten</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Der Datenordner kann nicht verwendet werden. Darin wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Anderen Datenordner wählen…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Anderen Datenordner wählen</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -547,10 +551,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -640,6 +640,21 @@
     </message>
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2237,6 +2252,24 @@ Are you sure you want to abort this operation and close the application?</source
     </message>
     <message>
         <source>Deletes folder with source data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

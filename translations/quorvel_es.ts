@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>No se puede escribir el registro %1.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Se omite el registro &quot;%1&quot; del dispositivo %2: su nombre no es un nombre de registro.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>¡No se pudo abrir el archivo &quot;%1&quot;!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>Otro programa está descargando o importando los datos del dispositivo %1. Vuelva a intentarlo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>No se puede usar el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[dañado]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Se produjo un error inesperado: %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Deletes folder with source data</source>
         <translation>Elimina la carpeta con los datos de origen</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+No se puede usar la carpeta de datos. No se ha cambiado nada en ella.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Elegir otra carpeta de datos…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Elegir otra carpeta de datos</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>Le registre %1 ne peut pas être écrit.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Le journal &quot;%1&quot; de l&apos;appareil %2 est ignoré : son nom n&apos;est pas un nom de journal.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot; !</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>Les données de l&apos;appareil %1 sont en cours de téléchargement ou d&apos;importation par un autre programme. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[endommagé]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Une erreur inattendue s&apos;est produite : %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Voulez-vous vraiment interrompre cette opération et fermer l&apos;application ?
     <message>
         <source>Deletes folder with source data</source>
         <translation>Supprime le dossier contenant les données source</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Le dossier de données ne peut pas être utilisé. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Choisir un autre dossier de données…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Choisir un autre dossier de données</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>A(z) %1 beállításfájl nem írható.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>a mappa nem írható</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>A(z) %2 készülék &quot;%1&quot; naplója kimarad: a neve nem naplónév.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Nem nyitható meg a(z) &quot;%1&quot; fájl!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>A(z) %1 eszköz adatait egy másik program tölti le vagy importálja. Próbálja újra később.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>A(z) „%1” fájl nem használható: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[sérült]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Váratlan hiba történt: %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Biztosan megszakítja a műveletet, és bezárja az alkalmazást?</translation>
     <message>
         <source>Deletes folder with source data</source>
         <translation>Törli a forrásadatokat tartalmazó mappát</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Az adatmappa nem használható. Semmi sem változott benne.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Másik adatmappa választása…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Másik adatmappa választása</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>Nie można zapisać rejestru %1.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>nie można zapisywać w folderze</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Pominięto log &quot;%1&quot; urządzenia %2: jego nazwa nie jest prawidłową nazwą logu.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Nie można otworzyć pliku &quot;%1&quot;!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>Dane urządzenia %1 są pobierane lub importowane przez inny program. Spróbuj ponownie później.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Nie można użyć pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[uszkodzony]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Wystąpił nieoczekiwany błąd: %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Czy na pewno chcesz przerwać tę operację i zamknąć program?</translation>
     <message>
         <source>Deletes folder with source data</source>
         <translation>Usuwa folder z danymi źródłowymi</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Nie można użyć folderu danych. Nic w nim nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Wybierz inny folder danych…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Wybierz inny folder danych</translation>
     </message>
 </context>
 <context>

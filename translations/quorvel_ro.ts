@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>Registrul %1 nu poate fi scris.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>în dosar nu se poate scrie</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Jurnalul &quot;%1&quot; al dispozitivului %2 este omis: numele său nu este un nume de jurnal.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Nu s-a putut deschide fișierul &quot;%1&quot;!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>Datele dispozitivului %1 sunt descărcate sau importate de alt program. Încercați din nou mai târziu.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Fișierul „%1” nu poate fi folosit: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[deteriorat]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>A apărut o eroare neașteptată: %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Sigur doriți să întrerupeți această operație și să închideți aplicați
     <message>
         <source>Deletes folder with source data</source>
         <translation>Șterge folderul cu datele sursă</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Dosarul de date nu poate fi folosit. Nimic din el nu a fost schimbat.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Alegeți alt dosar de date…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Alegeți alt dosar de date</translation>
     </message>
 </context>
 <context>

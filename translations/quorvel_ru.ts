@@ -43,6 +43,10 @@
         <source>The registry %1 cannot be written.</source>
         <translation>Не удаётся записать реестр %1.</translation>
     </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>в папку нельзя записывать</translation>
+    </message>
 </context>
 <context>
     <name>Applets</name>
@@ -548,10 +552,6 @@
         <source>Log &quot;%1&quot; of device %2 is left out: its name is not a log name.</source>
         <translation>Журнал &quot;%1&quot; устройства %2 пропущен: его имя не является именем журнала.</translation>
     </message>
-    <message>
-        <source>Could not open &quot;%1&quot; file!</source>
-        <translation>Не удалось открыть файл &quot;%1&quot;!</translation>
-    </message>
 </context>
 <context>
     <name>Download</name>
@@ -642,6 +642,21 @@
     <message>
         <source>Data of the device %1 are being downloaded or imported by another program. Please try again later.</source>
         <translation>Данные устройства %1 загружаются или импортируются другой программой. Повторите попытку позже.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be used: %2</source>
+        <translation>Файл «%1» нельзя использовать: %2</translation>
+    </message>
+    <message>
+        <source>[damaged]</source>
+        <translation>[повреждён]</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Произошла непредвиденная ошибка: %1</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2260,26 @@ Are you sure you want to abort this operation and close the application?</source
     <message>
         <source>Deletes folder with source data</source>
         <translation>Удаляет папку с исходными данными</translation>
+    </message>
+    <message>
+        <source>%1
+
+The data folder cannot be used. Nothing in it was changed.</source>
+        <translation>%1
+
+Папку данных нельзя использовать. В ней ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Choose another data folder…</source>
+        <translation>Выбрать другую папку данных…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Choose another data folder</source>
+        <translation>Выбрать другую папку данных</translation>
     </message>
 </context>
 <context>

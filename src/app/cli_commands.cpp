@@ -96,8 +96,12 @@ TSelectionResult SelectRange(TCliContext& context, const QStringList& names, con
                              TGroupLog*& log) {
     TSession& session = context.LoadedSession();
     log = session.FindLog(names[0], names[1]);
-    if (!log)
+    if (!log) {
+        // A device whose database cannot be read lists no log: that file is the answer.
+        if (const TDevice* device = session.FindDevice(names[0]); device && device->Damage.IsSet())
+            device->Damage.Throw();
         throw EError(TCli::tr("no log %1 of device %2").arg(names[1], names[0]));
+    }
     return SelectRange(*log, range.from.value_or(0), range.to.value_or(0), range.reduction,
                        range.end);
 }

@@ -7,6 +7,7 @@
 
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace {
 
@@ -37,18 +38,28 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
     model.SetResult(std::make_shared<TSampleBuffer>(std::move(result.buffer)),
                     ReportColumnTitles(*log), channels);
 
-    QPdfWriter writer(*pdf);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(heading.TaskTitle());
     QString bannerError;
     const QImage banner =
         LoadPrintBanner(context.Session().Settings().PrintBannerPath, &bannerError);
     if (!bannerError.isEmpty())
         context.err << "quorvel-cli report: " << bannerError << '\n';
-    const int pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,
-                                  banner, NowDateTime());
+    // Written beside the file and renamed over it when complete: a failed write (a full disk)
+    // leaves no partial file and keeps what was there.
+    QSaveFile file(*pdf);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFileError(*pdf, file.errorString());
+    int pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(heading.TaskTitle());
+        pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,
+                            banner, NowDateTime());
+    }
+    if (!file.commit())
+        throw EFileError(*pdf, file.errorString());
     const QString rows = QString::number(model.TotalRows());
     context.out << (pages == 1 ? TCli::tr("written %1: %2 rows on 1 page").arg(*pdf, rows)
                                : TCli::tr("written %1: %2 rows on %3 pages")

@@ -2,7 +2,18 @@
 
 namespace {
 
+// "  [damaged]  The file ... cannot be used: ..." after an item whose file cannot be read.
+QString DamageText(const TFileDamage& damage) {
+    return damage.IsSet() ? QStringLiteral("  %1  %2").arg(TFileDamage::Mark(), damage.Text())
+                          : QString();
+}
+
 void PrintLog(const TGroupLog& log, QTextStream& out) {
+    if (log.Damage.IsSet()) {
+        out << "    " << TCli::tr("Log %1").arg(log.GetShortName()) << "  " << log.LogName()
+            << DamageText(log.Damage) << '\n';
+        return;
+    }
     out << "    " << TCli::tr("Log %1").arg(log.GetShortName()) << "  " << log.LogName() << "  "
         << TimeText(log.StartLogTimeMeas()) << " .. " << TimeText(log.EndLogTimeMeas()) << "  "
         << TCli::tr("%1 samples").arg(log.MeasCount())
@@ -15,7 +26,7 @@ void PrintLog(const TGroupLog& log, QTextStream& out) {
 // The tree as text: one line per device, group, log and channel, indented by level.
 void PrintTree(const TDevices& devices, QTextStream& out) {
     for (const TDevice* device : devices) {
-        out << device->SerialNo() << "  " << device->Name() << '\n';
+        out << device->SerialNo() << "  " << device->Name() << DamageText(device->Damage) << '\n';
         for (const TGroup* group : device->Groups) {
             out << "  " << TCli::tr("Group %1").arg(group->Num() + 1) << "  " << group->Name()
                 << '\n';

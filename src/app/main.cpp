@@ -2,8 +2,8 @@
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "shell/ui/program_start.h"
+#include "widgets/guarded_application.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> code = AnswerInformationSwitch(argc, argv))
         return *code;
     PrepareWebEngineSandbox();
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -1,9 +1,20 @@
 #include "applets/applet_list.h"
 
+#include "store/data_paths.h"
+#include "store/sqlite_util.h"
+
 #include <algorithm>
 
+template <typename TWork> auto TAppletList::OnMainDatabase(TWork&& work) const {
+    return OnDatabaseFile(DataPaths::MainDatabase(FDataFolder), [&] {
+        TMainDBManager db(FDataFolder);
+        return work(db);
+    });
+}
+
 QList<TAppletItem> TAppletList::Load() {
-    QList<TAppletItem> applets = MainDb().LoadApplets();
+    QList<TAppletItem> applets =
+        OnMainDatabase([](TMainDBManager& db) { return db.LoadApplets(); });
     for (const TAppletItem& applet : applets)
         FHighestId = std::max(FHighestId, applet.ID);
     return applets;
@@ -14,14 +25,14 @@ TAppletItem TAppletList::Add(const QList<TAppletItem>& applets, const QString& n
     for (const TAppletItem& applet : applets)
         FHighestId = std::max(FHighestId, applet.ID);
     const TAppletItem applet{++FHighestId, name, address, false};
-    MainDb().SaveApplet(applet);
+    OnMainDatabase([&](TMainDBManager& db) { db.SaveApplet(applet); });
     return applet;
 }
 
 void TAppletList::Change(const TAppletItem& applet) const {
-    MainDb().SaveApplet(applet);
+    OnMainDatabase([&](TMainDBManager& db) { db.SaveApplet(applet); });
 }
 
 void TAppletList::Delete(int id) const {
-    MainDb().DeleteApplet(id);
+    OnMainDatabase([&](TMainDBManager& db) { db.DeleteApplet(id); });
 }

@@ -5,7 +5,7 @@
 #include <QList>
 
 // The user's applets, kept in main.db of the data folder; the demo applet comes first and is
-// never stored.
+// never stored. Failures are EFileError naming main.db.
 class TAppletList {
 public:
     explicit TAppletList(QString dataFolder) : FDataFolder(std::move(dataFolder)) {}
@@ -22,7 +22,8 @@ public:
     }
 
 private:
-    TMainDBManager MainDb() const { return TMainDBManager(FDataFolder); }
+    // Runs work on main.db; its failures name the file.
+    template <typename TWork> auto OnMainDatabase(TWork&& work) const;
 
     QString FDataFolder;
     int FHighestId = -1;

@@ -43,7 +43,7 @@ qint64 TFileStreamProgress::CopyFrom(QIODevice& source, qint64 count) {
         if (buffer.size() != want)
             throw std::runtime_error("Stream read error");
         if (write(buffer) != want)
-            throw std::runtime_error(errorString().toStdString());
+            throw EFileError(fileName(), errorString());
         FPosition += want;
         FPercent = static_cast<double>(FPosition) / FSize * 100.0;
         FSpeed = static_cast<qint64>(static_cast<double>(FPosition) / (clock.elapsed() + 1) * 1000);
@@ -59,7 +59,7 @@ qint64 TFileStreamProgress::CopyAllOrRemove(QIODevice& source) {
     try {
         const qint64 copied = CopyFrom(source, 0);
         if (!flush())
-            throw EError(errorString());
+            throw EFileError(fileName(), errorString());
         close();
         return copied;
     } catch (...) {

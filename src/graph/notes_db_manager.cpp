@@ -25,56 +25,67 @@ TGraphNote ReadNote(SQLite::Statement& q) {
 
 } // namespace
 
-TNotesDBManager::TNotesDBManager(const QString& path) {
+TNotesDBManager::TNotesDBManager(const QString& path) : FPath(path) {
     // A log deleted meanwhile must not come back as a folder holding only its notes.
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         throw EError(QCoreApplication::translate("Notes", "The folder of \"%1\" no longer exists.")
                          .arg(QDir::toNativeSeparators(path)));
-    FDb = OpenOrCreate(path);
-    FDb->exec(RefsSchema::GraphNotes);
+    OnDatabaseFile(FPath, [&] {
+        FDb = OpenOrCreate(path);
+        FDb->exec(RefsSchema::GraphNotes);
+    });
 }
 
 TNotesDBManager::~TNotesDBManager() = default;
 
 QList<TGraphNote> TNotesDBManager::OpenNotes() {
-    QList<TGraphNote> notes;
-    SQLite::Statement q(*FDb, "SELECT * FROM GraphNotes ORDER BY SampleID,ChanID");
-    while (q.executeStep())
-        notes << ReadNote(q);
-    return notes;
+    return OnDatabaseFile(FPath, [&] {
+        QList<TGraphNote> notes;
+        SQLite::Statement q(*FDb, "SELECT * FROM GraphNotes ORDER BY SampleID,ChanID");
+        while (q.executeStep())
+            notes << ReadNote(q);
+        return notes;
+    });
 }
 
 std::optional<TGraphNote> TNotesDBManager::FindNote(qint64 sampleId, int chanId) {
-    SQLite::Statement q(*FDb, "SELECT * FROM GraphNotes WHERE SampleID=:SampleID AND "
-                              "ChanID=:ChanID ORDER BY ChanID DESC LIMIT 1;");
-    q.bind(":SampleID", static_cast<int64_t>(sampleId));
-    q.bind(":ChanID", chanId);
-    if (!q.executeStep())
-        return std::nullopt;
-    return ReadNote(q);
+    return OnDatabaseFile(FPath, [&]() -> std::optional<TGraphNote> {
+        SQLite::Statement q(*FDb, "SELECT * FROM GraphNotes WHERE SampleID=:SampleID AND "
+                                  "ChanID=:ChanID ORDER BY ChanID DESC LIMIT 1;");
+        q.bind(":SampleID", static_cast<int64_t>(sampleId));
+        q.bind(":ChanID", chanId);
+        if (!q.executeStep())
+            return std::nullopt;
+        return ReadNote(q);
+    });
 }
 
 void TNotesDBManager::SaveNote(const TGraphNote& note) {
-    SQLite::Statement q(*FDb, "REPLACE INTO GraphNotes VALUES(\r\n(SELECT ID from GraphNotes where "
-                              "SampleID=:SampleID AND ChanID=:ChanID),\r\n:SampleID,:ChanID,"
-                              ":TimeStamp,:NoteType,:NoteApprID,:Value,:TextFocused,:Text);");
-    q.bind(":SampleID", static_cast<int64_t>(note.sampleId));
-    q.bind(":ChanID", note.chanId);
-    q.bind(":TimeStamp", Utf8(TimeText(note.timeStamp)));
-    q.bind(":NoteType", note.noteType);
-    q.bind(":NoteApprID", note.apprId);
-    q.bind(":Value", note.value);
-    q.bind(":TextFocused", Utf8(note.textFocused));
-    q.bind(":Text", Utf8(note.text));
-    q.exec();
+    OnDatabaseFile(FPath, [&] {
+        SQLite::Statement q(*FDb,
+                            "REPLACE INTO GraphNotes VALUES(\r\n(SELECT ID from GraphNotes where "
+                            "SampleID=:SampleID AND ChanID=:ChanID),\r\n:SampleID,:ChanID,"
+                            ":TimeStamp,:NoteType,:NoteApprID,:Value,:TextFocused,:Text);");
+        q.bind(":SampleID", static_cast<int64_t>(note.sampleId));
+        q.bind(":ChanID", note.chanId);
+        q.bind(":TimeStamp", Utf8(TimeText(note.timeStamp)));
+        q.bind(":NoteType", note.noteType);
+        q.bind(":NoteApprID", note.apprId);
+        q.bind(":Value", note.value);
+        q.bind(":TextFocused", Utf8(note.textFocused));
+        q.bind(":Text", Utf8(note.text));
+        q.exec();
+    });
 }
 
 void TNotesDBManager::DeleteNote(qint64 sampleId, int chanId) {
-    SQLite::Statement q(*FDb,
-                        "DELETE FROM GraphNotes WHERE SampleID=:SampleID AND ChanID=:ChanID;");
-    q.bind(":SampleID", static_cast<int64_t>(sampleId));
-    q.bind(":ChanID", chanId);
-    q.exec();
+    OnDatabaseFile(FPath, [&] {
+        SQLite::Statement q(*FDb,
+                            "DELETE FROM GraphNotes WHERE SampleID=:SampleID AND ChanID=:ChanID;");
+        q.bind(":SampleID", static_cast<int64_t>(sampleId));
+        q.bind(":ChanID", chanId);
+        q.exec();
+    });
 }
 
 bool TNotesDBManager::MergeNotesFrom(const QString& sourcePath) {

@@ -24,7 +24,7 @@ struct TGraphNote {
 };
 
 // The GraphNotes table of a log's log_settings.db or of a reference file; the file is made on
-// first use. One note per sample and channel.
+// first use. One note per sample and channel. Failures are EFileError naming the file.
 class TNotesDBManager {
 public:
     // Throws EError when the file's folder does not exist (its log was deleted).
@@ -42,5 +42,6 @@ public:
     bool MergeNotesFrom(const QString& sourcePath);
 
 private:
+    QString FPath; // named by every failure
     std::unique_ptr<SQLite::Database> FDb;
 };

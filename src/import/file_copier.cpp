@@ -180,7 +180,13 @@ void TFileCopier::CopyOne(const TCopyFileInfo& copy) {
                          .arg(QDir::toNativeSeparators(temporary), target.errorString()));
     target.SetOnProgress(
         [this, &copy](const TFileStreamProgress& stream) { CopyProgress(copy, stream); });
-    const qint64 copied = target.CopyAllOrRemove(source);
+    qint64 copied = 0;
+    try {
+        copied = target.CopyAllOrRemove(source);
+    } catch (const EFileError& e) {
+        // The destination is the file the user knows, not its temporary.
+        throw EFileError(copy.DestinationPath, e.Reason());
+    }
     ReplaceFile(temporary, copy.DestinationPath);
     FCopiedBytes += copied;
     ++FCopiedFiles;

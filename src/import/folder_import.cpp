@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +77,20 @@ qint64 ReadableHighestSampleID(const TDBManager& manager, const QString& file) {
     } catch (const std::exception&) {
         return -1;
     }
+}
+
+// The numbers of the parts whose files the export's log folder holds, in order: the walk over
+// parts goes by the files, never by a number that a damaged parts list claims.
+QList<int> ExportedPartNumbers(const QString& logFolder, bool textExports) {
+    static const QRegularExpression database(QStringLiteral("^part([0-9]{1,9})\\.db$"));
+    static const QRegularExpression samples(QStringLiteral("^part([0-9]{1,9})\\.db_samples$"));
+    const QRegularExpression& name = textExports ? samples : database;
+    QList<int> numbers;
+    for (const QString& file : QDir(logFolder).entryList(QDir::Files))
+        if (const QRegularExpressionMatch match = name.match(file); match.hasMatch())
+            numbers << match.captured(1).toInt();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 QString UnlistedLogsQuestion(const QStringList& names) {
@@ -317,9 +333,12 @@ void TFolderImport::AddLogDatabase(const QString& sourceLog, const QString& work
 
 void TFolderImport::AddMissingOlderParts(const QString& sourceLog, const QString& workLog,
                                          const QString& destinationLog, int destinationLast) {
-    for (int part = 0; part < destinationLast; ++part)
-        if (!QFileInfo::exists(DataPaths::PartDatabase(destinationLog, part)))
+    for (int part : ExportedPartNumbers(sourceLog, FNeedsConversion)) {
+        ThrowIfAborted();
+        if (part < destinationLast &&
+            !QFileInfo::exists(DataPaths::PartDatabase(destinationLog, part)))
             AddPart(sourceLog, workLog, destinationLog, part);
+    }
 }
 
 void TFolderImport::AddNewParts(const QString& sourceLog, const QString& workLog,
@@ -329,7 +348,10 @@ void TFolderImport::AddNewParts(const QString& sourceLog, const QString& workLog
     FManager->GetPartRange(workLog, sourceFirst, sourceLast);
     if (FNeedsConversion)
         sourceLast = static_cast<int>(TDBConverter::LastLogFilesPart(sourceLog));
-    for (int part = destinationLast; part <= sourceLast; ++part) {
+    for (int part : ExportedPartNumbers(sourceLog, FNeedsConversion)) {
+        ThrowIfAborted();
+        if (part < destinationLast || part > sourceLast)
+            continue;
         if (destinationLast == sourceLast &&
             !LastPartGrew(sourceLog, workLog, destinationLog, part))
             return;

@@ -1,5 +1,6 @@
 #include "live/poller.h"
 
+#include "platform/escape_guard.h"
 #include "protocol/http_client.h"
 #include "protocol/request_budget.h"
 #include "protocol/sync_elements.h"
@@ -147,7 +148,7 @@ bool TCMAskDeviceThr::ReadSettings(TCurrMeasDevice& device, const QString& text)
 }
 
 void TCMAskDeviceThr::run() {
-    Ask();
+    RunGuarded([this] { Ask(); });
     if (OnFinished)
         OnFinished();
 }
@@ -227,7 +228,7 @@ int TCMAskDevicesThr::RunningRequests() const {
 
 void TCMAskDevicesThr::run() {
     while (!FTerminated) {
-        StartCycle();
+        RunGuarded([this] { StartCycle(); });
         std::unique_lock<std::mutex> lock(FLock);
         const int interval = FInterval;
         auto woken = [this] { return FWoken || FTerminated.load(); };

@@ -37,6 +37,29 @@ void Attach(SQLite::Database& db, const QString& file, const std::string& alias)
     q.exec();
 }
 
+// Attaches a part and reads its schema, so that a file that is no database is named here.
+void AttachReadable(SQLite::Database& db, const QString& file, const std::string& alias) {
+    OnDatabaseFile(file, [&] {
+        Attach(db, file, alias);
+        db.exec("select count(*) from \"" + alias + "\".sqlite_master;");
+    });
+}
+
+// The first attached part that fails its quick check: the one to name when a query over two
+// parts failed; the first part when both pass.
+QString DamagedPartOf(SQLite::Database& db, const QList<std::pair<QString, std::string>>& parts) {
+    for (const auto& [file, alias] : parts) {
+        try {
+            SQLite::Statement q(db, "PRAGMA \"" + alias + "\".quick_check(1);");
+            if (q.executeStep() && ColumnText(q.getColumn(0)) == QLatin1String("ok"))
+                continue;
+        } catch (const SQLite::Exception&) {
+        }
+        return file;
+    }
+    return parts.first().first;
+}
+
 void SampleTimeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     for (int i = 0; i < 5; ++i)
         if (sqlite3_value_type(args[i]) == SQLITE_NULL)
@@ -103,12 +126,15 @@ struct TPartWalk {
             const QString file = DataPaths::PartDatabase(log.DevLogConfDir(), part);
             if (!QFileInfo::exists(file))
                 continue;
-            Attach(db, file, "part");
-            db.exec("drop table if exists temp.segs;");
-            db.exec(TQueryBuilder::SegmentsTable());
-            const bool goOn = visit(part == range.firstPart || part == range.lastPart);
-            PeriodsOfPart(db, range.firstId, range.lastId, periods.min, periods.max);
-            db.exec("DETACH DATABASE part;");
+            const bool goOn = OnDatabaseFile(file, [&] {
+                Attach(db, file, "part");
+                db.exec("drop table if exists temp.segs;");
+                db.exec(TQueryBuilder::SegmentsTable());
+                const bool more = visit(part == range.firstPart || part == range.lastPart);
+                PeriodsOfPart(db, range.firstId, range.lastId, periods.min, periods.max);
+                db.exec("DETACH DATABASE part;");
+                return more;
+            });
             if (!goOn)
                 return false;
         }
@@ -234,13 +260,22 @@ TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
         return range;
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
     const QString folder = log.DevLogConfDir();
-    Attach(db, DataPaths::PartDatabase(folder, parts.first), Alias(parts.first));
+    QList<std::pair<QString, std::string>> attached{
+        {DataPaths::PartDatabase(folder, parts.first), Alias(parts.first)}};
     if (parts.last != parts.first)
-        Attach(db, DataPaths::PartDatabase(folder, parts.last), Alias(parts.last));
+        attached.append({DataPaths::PartDatabase(folder, parts.last), Alias(parts.last)});
+    for (const auto& [file, alias] : attached)
+        AttachReadable(db, file, alias);
     SQLite::Statement q(
         db, TQueryBuilder::BuildIdRangeQuery(Alias(parts.first) + ".", Alias(parts.last) + ".",
                                              Utf8(TimeText(start)), Utf8(TimeText(end))));
-    if (!q.executeStep())
+    bool found = false;
+    try {
+        found = q.executeStep();
+    } catch (const SQLite::Exception& e) {
+        throw EFileError(DamagedPartOf(db, attached), QString::fromUtf8(e.what()));
+    }
+    if (!found)
         return range;
     range.found = true;
     range.firstPart = parts.first;
@@ -249,7 +284,9 @@ TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
         range.firstId = q.getColumn("min").getInt64();
     else if (parts.first != parts.last)
         // The start lies after the first part's last sample: the range begins with the next part.
-        range.firstId = LastIdOf(db, Alias(parts.first)) + 1;
+        range.firstId = OnDatabaseFile(attached.first().first,
+                                       [&] { return LastIdOf(db, Alias(parts.first)); }) +
+                        1;
     else
         range.firstId = q.getColumn("first").getInt64();
     range.lastId = q.getColumn("max").isNull() ? q.getColumn("last").getInt64()
@@ -258,8 +295,16 @@ TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
 }
 
 void EnsureAllParts(TGroupLog& log) {
-    if (!log.Parts.AllPartsLoaded)
+    if (log.Damage.IsSet())
+        log.Damage.Throw();
+    if (log.Parts.AllPartsLoaded)
+        return;
+    try {
         TDBManager(QString(), &log).LoadAllParts();
+    } catch (const EFileError& e) {
+        log.Damage = TFileDamage::Of(e);
+        throw;
+    }
 }
 
 SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime end,

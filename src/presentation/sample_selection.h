@@ -47,6 +47,7 @@ SelectionInfo ComputeSelectionInfo(TGroupLog& log, TDateTime start, TDateTime en
 // The selection of the samples from start to end, both included, as they are.
 SelectionInfo SelectionBetween(TGroupLog& log, TDateTime start, TDateTime end,
                                const TReduction& reduction);
+// Throws EFileError naming a file of the log that cannot be read; the log keeps it as its Damage.
 void EnsureAllParts(TGroupLog& log);
 // "<html><u>Selected samples</u>: <b>3</b> (<b>averaged</b> every 3 samples)".
 QString SelectionSummaryText(const SelectionInfo& selection, const TReduction& reduction);

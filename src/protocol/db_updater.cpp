@@ -40,11 +40,19 @@ QString TDBUpdater::CopyBeside() const {
         copy.SetOnProgress([this](const TFileStreamProgress& s) {
             OnProgress(*this, Target, s.Size(), s.Position());
         });
-    copy.CopyAllOrRemove(source);
+    try {
+        copy.CopyAllOrRemove(source);
+    } catch (const EFileError& e) {
+        throw EFileError(Target, e.Reason());
+    }
     return temporary;
 }
 
 void TDBUpdater::Run() {
+    OnDatabaseFile(Target, [this] { Update(); });
+}
+
+void TDBUpdater::Update() {
     const QFileInfo source(Source);
     SourceSize = source.exists() ? source.size() : -1;
     // The job made this source: without it the update did not happen and must not pass as done.

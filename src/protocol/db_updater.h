@@ -21,7 +21,8 @@ public:
     std::function<void(const TDBUpdater&, const QString& fileName, qint64 total, qint64 done)>
         OnProgress;
 
-    // Throws on failure, a missing or empty source included; the target then keeps what it had.
+    // Throws on failure (a missing or empty source, or EFileError naming the target for a file
+    // that cannot be read or written); the target then keeps what it had.
     void Run();
 
     static void ClearLogs(const QString& database);
@@ -33,5 +34,6 @@ public:
     static void RemovePartRow(const QString& logDatabase, int partNumber);
 
 private:
+    void Update();
     QString CopyBeside() const;
 };

@@ -2,7 +2,9 @@
 
 #include "common/errors.h"
 #include "common/time_model.h"
+#include "platform/escape_guard.h"
 #include "platform/private_folder.h"
+#include "platform/system_info.h"
 #include "protocol/http_client.h"
 #include "protocol/request_budget.h"
 #include "protocol/sync_elements.h"
@@ -131,7 +133,9 @@ public:
     QString TemporaryFolder() const;
 
 protected:
-    void run() override { Execute(); }
+    void run() override {
+        RunGuarded([this] { Execute(); });
+    }
 
 private:
     friend class TFetchEvents;

@@ -170,17 +170,26 @@ void TRefDBManager::WriteReference(const TLogReference& reference, const TSample
     const QString partial = path + QStringLiteral(".part");
     QFile::remove(partial);
     try {
-        CreateReferenceFile(partial, static_cast<int>(valueIndexes.size()));
-        {
-            auto db = OpenExisting(partial, false);
-            SQLite::Transaction transaction(*db);
-            WriteSettings(*db, reference);
-            WriteChannels(*db, reference.settings.channels);
-            WriteSamples(*db, samples, first, last, valueIndexes);
-            transaction.commit();
+        // Failures name the reference file, not its partial copy.
+        try {
+            OnDatabaseFile(path, [&] {
+                CreateReferenceFile(partial, static_cast<int>(valueIndexes.size()));
+                {
+                    auto db = OpenExisting(partial, false);
+                    SQLite::Transaction transaction(*db);
+                    WriteSettings(*db, reference);
+                    WriteChannels(*db, reference.settings.channels);
+                    WriteSamples(*db, samples, first, last, valueIndexes);
+                    transaction.commit();
+                }
+                if (!notesSource.isEmpty())
+                    TNotesDBManager(partial).MergeNotesFrom(notesSource);
+            });
+        } catch (const EFileError& e) {
+            if (e.Path() != partial)
+                throw;
+            throw EFileError(path, e.Reason());
         }
-        if (!notesSource.isEmpty())
-            TNotesDBManager(partial).MergeNotesFrom(notesSource);
         if (!QFile::rename(partial, path))
             throw EError(QCoreApplication::translate("References",
                                                      "%1: the reference file cannot be written")

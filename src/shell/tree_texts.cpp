@@ -28,12 +28,28 @@ QString Hint(const QStringList& rows) {
     return QStringLiteral("<html>") + rows.join(QStringLiteral("<br>"));
 }
 
+// The mark after the caption of an item whose file cannot be read; empty for a sound one.
+QString DamageMark(const TFileDamage& damage) {
+    if (!damage.IsSet())
+        return QString();
+    return QStringLiteral(" <font color=\"red\">%1</font>").arg(Html(TFileDamage::Mark()));
+}
+
+// The hint's rows with the damaged file and the reason at the end.
+QStringList WithDamage(QStringList rows, const TFileDamage& damage) {
+    if (damage.IsSet())
+        rows << QStringLiteral("<font color=\"red\">%1</font>").arg(Html(damage.Text()));
+    return rows;
+}
+
 } // namespace
 
 QString DeviceCaption(const TDevice& device) {
     if (device.HasData())
-        return QStringLiteral("<html><b>%1</b>").arg(Html(device.Name()));
-    return QStringLiteral("<html><b><font color=\"gray\">%1</font></b>").arg(Html(device.Name()));
+        return QStringLiteral("<html><b>%1</b>").arg(Html(device.Name())) +
+               DamageMark(device.Damage);
+    return QStringLiteral("<html><b><font color=\"gray\">%1</font></b>").arg(Html(device.Name())) +
+           DamageMark(device.Damage);
 }
 
 QString DeviceHint(const TDevice& device) {
@@ -47,7 +63,7 @@ QString DeviceHint(const TDevice& device) {
     if (!device.HasData())
         rows << QStringLiteral("<font color=\"gray\"><i>%1</i></font>")
                     .arg(Tr(QT_TRANSLATE_NOOP("TreeTexts", "No measurements")));
-    return Hint(rows);
+    return Hint(WithDamage(rows, device.Damage));
 }
 
 QString GroupCaption(const TGroup& group) {
@@ -65,7 +81,8 @@ QString GroupHint(const TGroup& group) {
 QString LogCaption(const TGroupLog& log) {
     QString text =
         QStringLiteral("<html><font size=\"-1\"><b>%1</b></font>")
-            .arg(Tr(QT_TRANSLATE_NOOP("TreeTexts", "Log %1")).arg(Html(log.GetShortName())));
+            .arg(Tr(QT_TRANSLATE_NOOP("TreeTexts", "Log %1")).arg(Html(log.GetShortName()))) +
+        DamageMark(log.Damage);
     if (!log.LogDesc().isEmpty())
         text += QStringLiteral("<br>&nbsp;<font size=\"-1\" color=\"gray\"><i>%1</i></font>")
                     .arg(Html(log.LogDesc()));
@@ -79,11 +96,12 @@ QString LogCaption(const TGroupLog& log) {
 }
 
 QString LogHint(const TGroupLog& log) {
-    return Hint(
+    return Hint(WithDamage(
         {HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Description"), log.LogDesc()),
          HintRow(QT_TRANSLATE_NOOP("TreeTexts", "Log folder"), log.LogName()),
          HintRow(QT_TRANSLATE_NOOP("TreeTexts", "From"), TimeOrEmpty(log.StartLogTimeMeas())),
-         HintRow(QT_TRANSLATE_NOOP("TreeTexts", "To"), TimeOrEmpty(log.EndLogTimeMeas()))});
+         HintRow(QT_TRANSLATE_NOOP("TreeTexts", "To"), TimeOrEmpty(log.EndLogTimeMeas()))},
+        log.Damage));
 }
 
 QString ChannelCaption(const TChannel& channel) {

@@ -59,6 +59,9 @@ QString EnsureDataFolder(const QString& folder) {
     if (!QDir().mkpath(folder))
         throw EError(
             Tr(QT_TRANSLATE_NOOP("AppSettings", "Could not create \"%1\" directory!")).arg(folder));
+    if (!QFileInfo(folder).isWritable())
+        throw EFileError(folder,
+                         Tr(QT_TRANSLATE_NOOP("AppSettings", "the folder cannot be written")));
     return folder;
 }
 
@@ -192,18 +195,27 @@ void TAppSettings::ClearFirstRunAfterInstall() {
     FRegistry.Write(ProgramKey, QStringLiteral("FirstRunAftInst"), 0);
 }
 
+template <typename TWork> auto TAppSettings::OnMainDatabase(TWork&& work) {
+    return OnDatabaseFile(DataPaths::MainDatabase(DataFolder), std::forward<TWork>(work));
+}
+
 void TAppSettings::EnsureMainTables() {
     QDir().mkpath(DataFolder);
-    auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
-    TMainDBManager::EnsureTables(*db, {"Settings", "NoteAppearances"});
+    OnMainDatabase([this] {
+        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
+        TMainDBManager::EnsureTables(*db, {"Settings", "NoteAppearances"});
+    });
 }
 
 void TAppSettings::EnsureRefsDatabase() {
     QDir().mkpath(RefsFolder);
-    auto db = OpenOrCreate(DataPaths::Join(RefsFolder, QStringLiteral("main_refs.db")));
-    for (const char* statement :
-         {RefsSchema::Refs, RefsSchema::RefsIndex, RefsSchema::Settings, RefsSchema::SettingsIndex})
-        db->exec(statement);
+    const QString path = DataPaths::Join(RefsFolder, QStringLiteral("main_refs.db"));
+    OnDatabaseFile(path, [&] {
+        auto db = OpenOrCreate(path);
+        for (const char* statement : {RefsSchema::Refs, RefsSchema::RefsIndex, RefsSchema::Settings,
+                                      RefsSchema::SettingsIndex})
+            db->exec(statement);
+    });
 }
 
 namespace {
@@ -226,14 +238,14 @@ QString SettingProblem(const QString& name, const QString& stored, const QString
 
 QStringList TAppSettings::ReadSettings() {
     QList<std::pair<QString, QString>> rows;
-    {
+    OnMainDatabase([&] {
         auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
         SQLite::Statement q(*db, "select * from Settings;");
         while (q.executeStep())
             if (!q.getColumn("SettingValue").isNull())
                 rows.emplaceBack(ColumnText(q.getColumn("SettingName")),
                                  ColumnText(q.getColumn("SettingValue")));
-    }
+    });
     const QStringList problems = ReadSettingRows(rows);
     DataFolder = GetDataFolder();
     return problems;
@@ -456,42 +468,53 @@ int TAppSettings::EnteredAskInterval(int intervalMs) const {
 void TAppSettings::WriteSettings() {
     SetDataFolder(NextDataFolder());
     EnsureMainTables();
-    auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
-    SQLite::Transaction transaction(*db);
-    SQLite::Statement q(*db, "replace into Settings values(:SettingName,:SettingValue);");
-    for (const QString& name : SettingNames()) {
-        q.reset();
-        q.bind(":SettingName", Utf8(name));
-        q.bind(":SettingValue", Utf8(SettingText(name)));
-        q.exec();
-    }
-    transaction.commit();
+    OnMainDatabase([this] {
+        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
+        SQLite::Transaction transaction(*db);
+        SQLite::Statement q(*db, "replace into Settings values(:SettingName,:SettingValue);");
+        for (const QString& name : SettingNames()) {
+            q.reset();
+            q.bind(":SettingName", Utf8(name));
+            q.bind(":SettingValue", Utf8(SettingText(name)));
+            q.exec();
+        }
+        transaction.commit();
+    });
 }
 
 void TAppSettings::ReadNoteAppearances() {
-    auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
-    NoteAppearances.Read(*db);
+    OnMainDatabase([this] {
+        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
+        NoteAppearances.Read(*db);
+    });
 }
 
 void TAppSettings::WriteNoteAppearances() {
     EnsureMainTables();
-    auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
-    NoteAppearances.Write(*db);
+    OnMainDatabase([this] {
+        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
+        NoteAppearances.Write(*db);
+    });
 }
 
 QString TAppSettings::GetSetting(const QString& name) {
-    auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
-    SQLite::Statement q(*db, "select SettingValue from Settings where SettingName=:SettingName;");
-    q.bind(":SettingName", Utf8(name));
-    return q.executeStep() ? ColumnText(q.getColumn(0)) : QString();
+    return OnMainDatabase([&] {
+        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
+        SQLite::Statement q(*db,
+                            "select SettingValue from Settings where SettingName=:SettingName;");
+        q.bind(":SettingName", Utf8(name));
+        return q.executeStep() ? ColumnText(q.getColumn(0)) : QString();
+    });
 }
 
 void TAppSettings::SetSetting(const QString& name, const QString& value) {
-    auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
-    SQLite::Statement q(*db, "replace into Settings values(:SettingName,:SettingValue);");
-    q.bind(":SettingName", Utf8(name));
-    q.bind(":SettingValue", Utf8(value));
-    q.exec();
+    OnMainDatabase([&] {
+        auto db = OpenOrCreate(DataPaths::MainDatabase(DataFolder));
+        SQLite::Statement q(*db, "replace into Settings values(:SettingName,:SettingValue);");
+        q.bind(":SettingName", Utf8(name));
+        q.bind(":SettingValue", Utf8(value));
+        q.exec();
+    });
 }
 
 QString TAppSettings::SwitchCaptionText() const {

@@ -113,6 +113,8 @@ public:
 private:
     void EnsureMainTables();
     void EnsureRefsDatabase();
+    // Runs work on main.db; its failures name the file.
+    template <typename TWork> auto OnMainDatabase(TWork&& work);
 
     QStringList FArguments;
     TRegistry FRegistry;

@@ -75,23 +75,29 @@ int TDBManager::ReadPartBounds(int partNumber, TPartBounds& bounds) const {
     const QString path = DataPaths::PartDatabase(FLog->DevLogConfDir(), partNumber);
     if (!QFileInfo(path).isFile())
         return -1;
-    auto db = OpenExisting(path);
-    SQLite::Statement q(*db, "select * from (select id as first_id,sample_time as first_time "
-                             "from samples_view where first_time is not null order by id asc "
-                             "limit 1), (select id as last_id,sample_time as last_time from "
-                             "samples_view where last_time is not null order by id desc limit 1);");
-    if (!q.executeStep())
-        return -1;
-    bounds.FirstID = q.getColumn("first_id").getInt64();
-    bounds.FirstTime = ColumnTime(q.getColumn("first_time"));
-    bounds.LastID = q.getColumn("last_id").getInt64();
-    bounds.LastTime = ColumnTime(q.getColumn("last_time"));
-    return 0;
+    return OnDatabaseFile(path, [&] {
+        auto db = OpenExisting(path);
+        SQLite::Statement q(*db, "select * from (select id as first_id,sample_time as first_time "
+                                 "from samples_view where first_time is not null order by id asc "
+                                 "limit 1), (select id as last_id,sample_time as last_time from "
+                                 "samples_view where last_time is not null order by id desc "
+                                 "limit 1);");
+        if (!q.executeStep())
+            return -1;
+        bounds.FirstID = q.getColumn("first_id").getInt64();
+        bounds.FirstTime = ColumnTime(q.getColumn("first_time"));
+        bounds.LastID = q.getColumn("last_id").getInt64();
+        bounds.LastTime = ColumnTime(q.getColumn("last_time"));
+        return 0;
+    });
 }
 
 void TDBManager::LoadEndParts(bool readBounds) {
-    auto db = OpenExisting(DataPaths::LogDatabase(FLog->DevLogConfDir()));
-    LoadEndParts(readBounds, *db);
+    const QString path = DataPaths::LogDatabase(FLog->DevLogConfDir());
+    OnDatabaseFile(path, [&] {
+        auto db = OpenExisting(path);
+        LoadEndParts(readBounds, *db);
+    });
 }
 
 void TDBManager::LoadEndParts(bool readBounds, SQLite::Database& logDatabase) {
@@ -130,22 +136,25 @@ void TDBManager::LoadEndParts(bool readBounds, SQLite::Database& logDatabase) {
 
 void TDBManager::LoadAllParts() {
     TParts& parts = FLog->Parts;
-    auto db = OpenExisting(DataPaths::LogDatabase(FLog->DevLogConfDir()));
-    SQLite::Statement q(*db, "select * from log_files order by part_number asc;");
-    parts.Clear();
-    while (q.executeStep()) {
-        auto part = std::make_unique<TPartInfo>();
-        part->SetRecordID(q.getColumn("id").getInt());
-        part->SetPartNumber(q.getColumn("part_number").getInt());
-        TPartBounds b;
-        if (ReadPartBounds(part->PartNumber(), b) != 0 || (b.FirstTime == 0 && b.LastTime == 0))
-            continue;
-        part->SetFirstSampleID(b.FirstID);
-        part->SetLastSampleID(b.LastID);
-        part->SetStartTime(b.FirstTime);
-        part->SetEndTime(b.LastTime);
-        parts.Add(std::move(part));
-    }
+    const QString path = DataPaths::LogDatabase(FLog->DevLogConfDir());
+    OnDatabaseFile(path, [&] {
+        auto db = OpenExisting(path);
+        SQLite::Statement q(*db, "select * from log_files order by part_number asc;");
+        parts.Clear();
+        while (q.executeStep()) {
+            auto part = std::make_unique<TPartInfo>();
+            part->SetRecordID(q.getColumn("id").getInt());
+            part->SetPartNumber(q.getColumn("part_number").getInt());
+            TPartBounds b;
+            if (ReadPartBounds(part->PartNumber(), b) != 0 || (b.FirstTime == 0 && b.LastTime == 0))
+                continue;
+            part->SetFirstSampleID(b.FirstID);
+            part->SetLastSampleID(b.LastID);
+            part->SetStartTime(b.FirstTime);
+            part->SetEndTime(b.LastTime);
+            parts.Add(std::move(part));
+        }
+    });
     parts.AllPartsLoaded = true;
 }
 
@@ -376,14 +385,18 @@ void TDBManager::DerivePeriodFromSamples() {
     const QString path = DataPaths::PartDatabase(FLog->DevLogConfDir(), 0);
     if (!settings || !QFileInfo(path).isFile())
         return;
-    auto db = OpenExisting(path);
-    SQLite::Statement q(*db, "select (select sample_time from samples_view order by id asc limit "
-                             "1) as t0,(select sample_time from samples_view order by id asc "
-                             "limit 1 offset 1) as t1;");
-    if (!q.executeStep())
-        return;
-    const TDateTime t0 = ColumnTime(q.getColumn("t0"));
-    const TDateTime t1 = ColumnTime(q.getColumn("t1"));
+    TDateTime t0 = 0;
+    TDateTime t1 = 0;
+    OnDatabaseFile(path, [&] {
+        auto db = OpenExisting(path);
+        SQLite::Statement q(*db, "select (select sample_time from samples_view order by id asc "
+                                 "limit 1) as t0,(select sample_time from samples_view order by "
+                                 "id asc limit 1 offset 1) as t1;");
+        if (q.executeStep()) {
+            t0 = ColumnTime(q.getColumn("t0"));
+            t1 = ColumnTime(q.getColumn("t1"));
+        }
+    });
     if (t0 == 0 || t1 == 0)
         return;
     // Sample times are whole milliseconds: round on those so that 0.35 s is a true half.

@@ -136,10 +136,12 @@ bool TDevices::Load(TStoredSettings stored, TMessageSink* sink) {
     TMainDBManager* storedSettings = stored == TStoredSettings::Skip ? nullptr : &mainDb;
     if (!FSummaries || FSummaries->DataFolder() != Folder)
         FSummaries = std::make_unique<TLogSummaries>(Folder);
-    SQLite::Statement q(mainDb.Database(), "select * from Devices where Active=1;");
     QStringList seen;
-    while (q.executeStep())
-        LoadDeviceRow(q, storedSettings, sink, seen);
+    OnDatabaseFile(DataPaths::MainDatabase(Folder), [&] {
+        SQLite::Statement q(mainDb.Database(), "select * from Devices where Active=1;");
+        while (q.executeStep())
+            LoadDeviceRow(q, storedSettings, sink, seen);
+    });
     RemoveMissing(seen);
     FSummaries->Save();
     return true;

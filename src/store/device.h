@@ -68,6 +68,8 @@ public:
 
     TDevices* Devices;
     TGroups Groups;
+    // Set when the device database cannot be read: the device stays, marked, without data.
+    TFileDamage Damage;
 
     QString StructPath() const { return SerialNo(); }
     const QString& Folder() const { return Groups.Folder; }

@@ -7,6 +7,7 @@
 #include "store/sqlite_util.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 TGroup::TGroup(const QString& deviceFolder, TDevice* parentDevice)
     : Logs(deviceFolder, this), ParentDevice(parentDevice) {}
@@ -44,20 +45,30 @@ qint64 TGroup::GroupDiskSize() const {
 }
 
 int TGroups::Load(TMainDBManager* mainDb, TMessageSink* sink) {
-    std::unique_ptr<SQLite::Database> db;
-    try {
-        db = OpenExisting(DataPaths::DeviceDatabase(Folder));
-    } catch (const SQLite::Exception&) {
+    const QString path = DataPaths::DeviceDatabase(Folder);
+    if (Device)
+        Device->Damage = {};
+    if (!QFileInfo(path).isFile())
         return 1;
-    }
+    std::unique_ptr<SQLite::Database> db;
     QList<int> groupNumbers;
-    {
-        // The distinct numbers in order: a foreign database with a wild range of numbers must
-        // not make the load walk every number in between.
-        SQLite::Statement q(*db, "select distinct group_num from logs where group_num is not "
-                                 "null order by group_num;");
-        while (q.executeStep())
-            groupNumbers << q.getColumn(0).getInt();
+    try {
+        OnDatabaseFile(path, [&] {
+            db = OpenExisting(path);
+            // The distinct numbers in order: a foreign database with a wild range of numbers
+            // must not make the load walk every number in between.
+            SQLite::Statement q(*db, "select distinct group_num from logs where group_num is "
+                                     "not null order by group_num;");
+            while (q.executeStep())
+                groupNumbers << q.getColumn(0).getInt();
+        });
+    } catch (const EFileError& e) {
+        if (Device)
+            Device->Damage = TFileDamage::Of(e);
+        if (sink)
+            sink->ShowError(e.Message());
+        Clear();
+        return 1;
     }
     if (groupNumbers.isEmpty())
         return 1;
@@ -75,22 +86,26 @@ void TGroups::LoadGroup(int groupNum, SQLite::Database& db, TMainDBManager* main
     TGroup* group = FindOrAddByNum(groupNum);
     try {
         group->SetNum(groupNum);
-        SQLite::Statement q(db, "select * from logs where group_num=:group_num group by log_name;");
-        q.bind(":group_num", groupNum);
         QStringList seenLogs;
-        while (q.executeStep()) {
-            const QString name = ColumnText(q.getColumn("log_name"));
-            if (!IsLogName(name)) {
-                if (sink)
-                    sink->Warning(QCoreApplication::translate(
-                                      "Devices", "Log \"%1\" of device %2 is left out: its name "
-                                                 "is not a log name.")
-                                      .arg(name, Device ? Device->SerialNo() : Folder));
-                continue;
+        // Each log row catches its own failures: what escapes is the device database's.
+        OnDatabaseFile(DataPaths::DeviceDatabase(Folder), [&] {
+            SQLite::Statement q(db,
+                                "select * from logs where group_num=:group_num group by log_name;");
+            q.bind(":group_num", groupNum);
+            while (q.executeStep()) {
+                const QString name = ColumnText(q.getColumn("log_name"));
+                if (!IsLogName(name)) {
+                    if (sink)
+                        sink->Warning(QCoreApplication::translate(
+                                          "Devices", "Log \"%1\" of device %2 is left out: its "
+                                                     "name is not a log name.")
+                                          .arg(name, Device ? Device->SerialNo() : Folder));
+                    continue;
+                }
+                seenLogs << name;
+                LoadLogRow(*group, q, mainDb, sink);
             }
-            seenLogs << name;
-            LoadLogRow(*group, q, mainDb, sink);
-        }
+        });
         group->Logs.RemoveMissing(seenLogs);
         if (const TGroupLog* last = group->Logs.Last())
             if (const TGroupSettings* s = last->GroupSettings.Last()) {
@@ -99,6 +114,12 @@ void TGroups::LoadGroup(int groupNum, SQLite::Database& db, TMainDBManager* main
             }
         if (mainDb)
             mainDb->LoadGroup(*group);
+    } catch (const EFileError& e) {
+        if (Device)
+            Device->Damage = TFileDamage::Of(e);
+        if (sink)
+            sink->ShowError(e.Message());
+        Remove(group);
     } catch (const std::exception&) {
         Remove(group);
     }
@@ -120,6 +141,11 @@ void TGroups::LoadLogRow(TGroup& group, const SQLite::Statement& row, TMainDBMan
         }
         if (log->Load(mainDb, sink) != 0) {
             group.Logs.Remove(log);
+            return;
+        }
+        if (log->Damage.IsSet()) {
+            if (mainDb)
+                mainDb->LoadLog(*log);
             return;
         }
         log->SetLogBreakTime(log->LogPeriod());

@@ -50,7 +50,8 @@ public:
     TDevice* Device;
 
     // Reads the device database: 0 when it was read, 1 when it is missing, unreadable or has no
-    // log. Stored settings come from mainDb when it is given.
+    // log; an unreadable one is named in the device's Damage (and told to the sink), and its
+    // groups are dropped. Stored settings come from mainDb when it is given.
     int Load(TMainDBManager* mainDb, TMessageSink* sink);
 
     TGroup* FindByNum(int num) const;

@@ -145,27 +145,28 @@ int TGroupLog::Load(TMainDBManager* mainDb, TMessageSink* sink) {
     const QString path = DataPaths::LogDatabase(FDevLogConfDir);
     if (!QFileInfo(path).isFile())
         return 2;
-    std::unique_ptr<SQLite::Database> db;
+    Damage = {};
     try {
-        db = OpenExisting(path);
-    } catch (const SQLite::Exception&) {
+        TDBManager manager(QString(), this);
+        OnDatabaseFile(path, [&] {
+            std::unique_ptr<SQLite::Database> db = OpenExisting(path);
+            TLogSummaries* summaries = Summaries();
+            if (!summaries || !summaries->Restore(*this)) {
+                manager.LoadEndParts(true, *db);
+                if (summaries)
+                    summaries->Remember(*this);
+            }
+            LoadChannels(*db, mainDb);
+            LoadGroupSettings(*db);
+        });
+        const TGroupSettings* last = GroupSettings.Last();
+        if (last && last->LogPeriod() == 0)
+            manager.DerivePeriodFromSamples();
+    } catch (const EFileError& e) {
+        Damage = TFileDamage::Of(e);
         if (sink)
-            sink->ShowError(QCoreApplication::translate("Devices", "Could not open \"%1\" file!")
-                                .arg(QStringLiteral("log.db")));
-        return 1;
+            sink->ShowError(e.Message());
     }
-    TDBManager manager(QString(), this);
-    TLogSummaries* summaries = Summaries();
-    if (!summaries || !summaries->Restore(*this)) {
-        manager.LoadEndParts(true, *db);
-        if (summaries)
-            summaries->Remember(*this);
-    }
-    LoadChannels(*db, mainDb);
-    LoadGroupSettings(*db);
-    const TGroupSettings* last = GroupSettings.Last();
-    if (last && last->LogPeriod() == 0)
-        manager.DerivePeriodFromSamples();
     return 0;
 }
 

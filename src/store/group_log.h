@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/errors.h"
 #include "common/time_model.h"
 #include "store/channel.h"
 #include "store/common_item.h"
@@ -70,6 +71,9 @@ public:
     TChannels Channels;
     TGroupSettingsLst GroupSettings;
     TGroup* ParentGroup;
+    // Set when log.db or a part database cannot be read: the log stays, marked, and what reads
+    // its samples names the file.
+    TFileDamage Damage;
 
     QString StructPath() const;
     const QString& DevLogConfDir() const { return FDevLogConfDir; }
@@ -99,8 +103,8 @@ public:
     // "1120103/133623" for g1_2012_01_03_13_36_23.
     QString GetShortName() const;
 
-    // Reads log.db and the end parts: 0 loaded, 1 log.db cannot be opened, 2 log.db missing.
-    // Channels get their stored settings from mainDb when it is given.
+    // Reads log.db and the end parts: 0 loaded (also when a file is damaged, which Damage then
+    // names), 2 log.db missing. Channels get their stored settings from mainDb when it is given.
     int Load(TMainDBManager* mainDb, TMessageSink* sink);
 
     QV_PROPERTY(int, Num) = 0;

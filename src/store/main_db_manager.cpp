@@ -125,8 +125,11 @@ void TMainDBManager::EnsureTables(SQLite::Database& db, std::initializer_list<co
 
 TMainDBManager::TMainDBManager(const QString& dataFolder) {
     QDir().mkpath(dataFolder);
-    FDb = OpenOrCreate(DataPaths::MainDatabase(dataFolder));
-    UpgradeSchema();
+    const QString path = DataPaths::MainDatabase(dataFolder);
+    OnDatabaseFile(path, [&] {
+        FDb = OpenOrCreate(path);
+        UpgradeSchema();
+    });
 }
 
 TMainDBManager::~TMainDBManager() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/errors.h"
 #include "common/time_model.h"
 
 #include <QString>
@@ -19,6 +20,19 @@ bool HasColumn(const SQLite::Statement& query, const char* name);
 std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly = true);
 // Opens a database, creating the file when it is missing.
 std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path);
+
+// Runs work on the database file at path: a failure of SQLite (or anything else that is not
+// already an EError) becomes an EFileError naming the file; an EError passes unchanged, so the
+// innermost file is the one named.
+template <typename TWork> auto OnDatabaseFile(const QString& path, TWork&& work) {
+    try {
+        return work();
+    } catch (const EError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EFileError(path, QString::fromUtf8(e.what()));
+    }
+}
 
 // Another database file attached under "src" for as long as this lives, also on failure.
 class TAttachedSource {

@@ -180,6 +180,50 @@ TEST_F(CliDataTest, BadInputIsNamed) {
                   .arg(plainFile.fileName()));
 }
 
+// A file that cannot be used is named, whichever command meets it.
+TEST_F(CliDataTest, ADamagedMainDatabaseIsNamed) {
+    const QString mainDb = DataPaths::MainDatabase(Data());
+    QFile file(mainDb);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    for (const char* command : {"tree", "settings"}) {
+        const CliRun r = Run({command});
+        EXPECT_EQ(r.code, 1) << command;
+        EXPECT_EQ(r.err, QStringLiteral("quorvel-cli %1: The file \"%2\" cannot be used: file is "
+                                        "not a database\n")
+                             .arg(QLatin1String(command), mainDb));
+    }
+}
+
+// A damaged part keeps its log in the tree, marked; what reads the log's samples names the file.
+TEST_F(CliDataTest, ADamagedPartIsMarkedAndNamed) {
+    const QString part = DataPaths::PartDatabase(
+        DataPaths::LogFolder(DataPaths::DeviceFolder(Data(), QStringLiteral("S1")), Log.name), 0);
+    QFile file(part);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(static_cast<int>(file.size()), 'x'));
+    file.close();
+    const QString named =
+        QStringLiteral("The file \"%1\" cannot be used: file is not a database").arg(part);
+    const CliRun tree = Run({"tree"});
+    EXPECT_EQ(tree.code, 0);
+    EXPECT_TRUE(tree.out.contains(QStringLiteral("%1  [damaged]  %2\n").arg(Log.name, named)))
+        << tree.out.toStdString();
+    const QString pdf = Dir.filePath(QStringLiteral("r.pdf"));
+    const QString png = Dir.filePath(QStringLiteral("g.png"));
+    for (const QStringList& command : {QStringList{"select", "S1", Log.name},
+                                       QStringList{"report", "S1", Log.name, "--pdf", pdf},
+                                       QStringList{"graph", "S1", Log.name, "--image", png}}) {
+        const CliRun r = Run(command);
+        EXPECT_EQ(r.code, 1) << command[0].toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("quorvel-cli %1: %2\n").arg(command[0], named)))
+            << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(png));
+}
+
 // The console speaks the language the settings give, in its results and its mistakes alike.
 TEST_F(CliDataTest, SpeaksTheSettingsLanguage) {
     ASSERT_EQ(Run({"settings", "set", "Lang", "de"}).code, 0);

@@ -465,6 +465,23 @@ TEST_F(FolderImportTest, ScratchFolderIsTheImportsOwn) {
                                          "can write to it.")
                               .arg(place.Temp())));
     EXPECT_EQ(place.Scratch(), QStringList({"~quorvel_data"}));
+// A parts list that claims the highest part number there is: the import goes by the part files
+// that the export holds, not by that number.
+TEST_F(FolderImportTest, AClaimOfCountlessPartsIsBoundedByTheFiles) {
+    const TSimDevice device(FinishedLogs());
+    const QString logName = device.Logs().first().name;
+    TPlace place;
+    ExportDevice(device, place.Export(), TExportForm::Databases);
+    Fixture::Exec(DataPaths::LogDatabase(DataPaths::LogFolder(place.Export(), logName)),
+                  {QStringLiteral("insert into log_files(part_number,start_date,end_date) "
+                                  "values(2147483647,'2012-01-01 00:00:00.000','NULL')")});
+    TRecordingImportSink sink;
+    const TImportResult result = Import(place, sink);
+    ASSERT_EQ(result.outcome, TImportOutcome::Imported);
+    qsizetype files = 1;
+    for (const TSimLog& log : device.Logs())
+        files += 1 + device.PartCount(log);
+    EXPECT_EQ(DatabaseFiles(place.DeviceFolder()).size(), files);
 }
 
 TEST_F(FolderImportTest, SerialNumberThatWouldLeaveTheDataFolderIsRefused) {

@@ -174,6 +174,39 @@ TEST_F(SelectionTest, PartsAndRangesOutsideTheLog) {
     EXPECT_EQ(buffer.Rows()[10].id, 21);
 }
 
+// A part that is no database is named by the selection that meets it, whether its bounds are
+// read first or its samples; the log keeps the damage, so the next selection names it at once.
+TEST_F(SelectionTest, ADamagedPartIsNamed) {
+    for (const bool boundsKnown : {false, true}) {
+        SCOPED_TRACE(boundsKnown);
+        Log = std::make_unique<TGroupLog>(Dir.filePath(boundsKnown ? "known" : "unknown"), nullptr);
+        Log->SetLogName(QStringLiteral("g0_2012_01_03_12_00_00"));
+        Files.clear();
+        Part(0, 1, Range(10), 1.0, Noon);
+        Part(1, 11, Range(10), 1.0, Noon + 60 / SecondsPerDay);
+        Part(2, 21, Range(10), 1.0, Noon + 120 / SecondsPerDay);
+        if (boundsKnown)
+            EnsureAllParts(*Log);
+        const QString part = DataPaths::PartDatabase(Log->DevLogConfDir(), 1);
+        QFile file(part);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(static_cast<int>(file.size()), 'x'));
+        file.close();
+        TSampleBuffer buffer;
+        try {
+            buffer.Load(*Log, 0, 0, TReduction{});
+            ADD_FAILURE() << "the damaged part was not named";
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.Path(), part);
+            EXPECT_EQ(e.Reason(), QStringLiteral("file is not a database"));
+        }
+        EXPECT_EQ(Log->Damage.file, boundsKnown ? QString() : part);
+        if (!boundsKnown) {
+            EXPECT_THROW(ComputeSelectionInfo(*Log, Noon, Noon, TReduction{}), EFileError);
+        }
+    }
+}
+
 TEST_F(SelectionTest, PeriodsFromData) {
     Part(0, 1, Range(5), 2.0, Noon);
     Fixture::Exec(DataPaths::PartDatabase(Log->DevLogConfDir(), 0),

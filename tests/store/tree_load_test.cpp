@@ -219,19 +219,71 @@ TEST_F(TreeLoadTest, UnsafeNamesAreRefusedAndNothingIsWritten) {
 }
 
 TEST_F(TreeLoadTest, ErrorsReachTheSink) {
-    QFile corrupt(DataPaths::LogDatabase(LogFolder(QStringLiteral("S2"), LogA)));
+    const QString logDb = DataPaths::LogDatabase(LogFolder(QStringLiteral("S2"), LogA));
+    QFile corrupt(logDb);
     ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
     corrupt.write(QByteArray(4096, 'x'));
     corrupt.close();
     TDevices devices(Data);
     ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
-    EXPECT_EQ(Sink.errors, QStringList{QStringLiteral("Could not open \"log.db\" file!")});
-    EXPECT_EQ(devices.FindBySerial(QStringLiteral("S2"))->Groups.First()->Logs.Count(), 0);
+    EXPECT_EQ(
+        Sink.errors,
+        QStringList{
+            QStringLiteral("The file \"%1\" cannot be used: file is not a database").arg(logDb)});
+    ASSERT_EQ(devices.FindBySerial(QStringLiteral("S2"))->Groups.First()->Logs.Count(), 1);
 
     // A data folder whose parent is a file cannot be created.
     TDevices nowhere(DataPaths::Join(DataPaths::MainDatabase(Data), QStringLiteral("sub")));
     EXPECT_FALSE(nowhere.Load(TStoredSettings::Apply, &Sink));
     EXPECT_TRUE(Sink.errors.last().startsWith(QStringLiteral("Could not create")));
+}
+
+// A file that cannot be read leaves its item in the tree, marked with the file and the reason;
+// everything else loads as before.
+TEST_F(TreeLoadTest, DamagedFilesAreMarkedAndTheRestLoads) {
+    const QString b = LogFolder(QStringLiteral("S1"), LogB);
+    struct Case {
+        QString file;
+        qint64 keep; // bytes left at the start; the rest is overwritten
+        bool deviceDamaged;
+    } cases[] = {
+        {DataPaths::DeviceDatabase(Device(QStringLiteral("S2"))), 0, true},
+        {DataPaths::LogDatabase(b), 0, false},
+        {DataPaths::PartDatabase(b, 2), 0, false},
+        {DataPaths::PartDatabase(b, 0), 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QFile file(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray sound = file.readAll();
+        ASSERT_TRUE(file.seek(c.keep));
+        file.write(QByteArray(sound.size() - c.keep, 'x'));
+        file.close();
+        Sink.errors.clear();
+        TDevices devices(Data);
+        ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
+        ASSERT_EQ(devices.Count(), 2);
+        const TDevice* s1 = devices.FindBySerial(QStringLiteral("S1"));
+        const TDevice* s2 = devices.FindBySerial(QStringLiteral("S2"));
+        const TFileDamage& damage =
+            c.deviceDamaged ? s2->Damage : s1->Groups.FindByNum(0)->Logs.FindByName(LogB)->Damage;
+        EXPECT_EQ(damage.file, c.file);
+        EXPECT_FALSE(damage.reason.isEmpty());
+        if (c.keep == 0) {
+            EXPECT_EQ(damage.reason, QStringLiteral("file is not a database"));
+        }
+        EXPECT_EQ(Sink.errors, QStringList{damage.Text()});
+        EXPECT_EQ(s2->HasData(), !c.deviceDamaged);
+        EXPECT_EQ(s2->Groups.Count(), c.deviceDamaged ? 0 : 1);
+        EXPECT_EQ(s1->Groups.Count(), 2);
+        EXPECT_EQ(s1->Groups.FindByNum(0)->Logs.Count(), 2);
+        EXPECT_EQ(s1->Groups.FindByNum(0)->Logs.FindByName(LogA)->MeasCount(), 10);
+        EXPECT_FALSE(s1->Damage.IsSet());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sound);
+        file.close();
+    }
 }
 
 TEST_F(TreeLoadTest, ReloadDeviceAfterNewParts) {

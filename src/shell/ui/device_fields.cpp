@@ -2,6 +2,7 @@
 
 #include "common/byte_size.h"
 #include "plans/ui/plan_field.h"
+#include "platform/escape_guard.h"
 #include "session/controller_queries.h"
 #include "session/session.h"
 #include "store/data_paths.h"
@@ -163,7 +164,8 @@ void TDeviceFields::StartTest() {
 QThread* TDeviceFields::AskIdentity(const QString& host, int port, TIdentityAnswer done) {
     auto info = std::make_shared<TWebDeviceInfo>(FSession.Queries().IdentityRequest(host, port));
     auto answered = std::make_shared<bool>(false);
-    QThread* thread = QThread::create([info, answered] { *answered = info->Read(); });
+    QThread* thread =
+        QThread::create([info, answered] { RunGuarded([&] { *answered = info->Read(); }); });
     thread->setParent(this);
     connect(thread, &QThread::finished, this, [thread, info, answered, done = std::move(done)] {
         thread->deleteLater();

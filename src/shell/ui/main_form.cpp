@@ -418,7 +418,14 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::RefreshDeviceLists() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FSession.LoadDevices();
+    try {
+        FSession.LoadDevices();
+    } catch (const EError& e) {
+        // main.db cannot be read past its settings: the trees keep what they showed.
+        QApplication::restoreOverrideCursor();
+        QMessageBox::warning(this, QCoreApplication::applicationName(), e.Message());
+        return;
+    }
     QApplication::restoreOverrideCursor();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/program_start.h"
 
 #include "common/errors.h"
+#include "platform/escape_guard.h"
 #include "platform/single_instance.h"
 #include "platform/system_info.h"
 #include "platform/translations.h"
@@ -8,7 +9,9 @@
 #include "shell/ui/main_form.h"
 #include "widgets/gui_sinks.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSplashScreen>
@@ -69,7 +72,71 @@ TWindowPos WindowPosition(const QWidget& window) {
     return {frame.top(), frame.left(), frame.height(), frame.width()};
 }
 
+void ShowError(const QString& text) {
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), text);
+}
+
+// Writes the settings; a failure (a removed drive, main.db locked by another program) is told
+// and the program ends as asked.
+void WriteSettingsTold(TAppSettings& settings) {
+    try {
+        settings.WriteSettings();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+// Failures that escape background work become entries of the session's event log.
+class TEscapeReportToEventLog {
+public:
+    explicit TEscapeReportToEventLog(TSession& session) {
+        SetBackgroundEscapeReport([&session](const QString& text) {
+            QMetaObject::invokeMethod(
+                &session, [&session, text] { session.AddEvent(0, text, ecCriticalError); },
+                Qt::QueuedConnection);
+        });
+    }
+    ~TEscapeReportToEventLog() { SetBackgroundEscapeReport(nullptr); }
+    TEscapeReportToEventLog(const TEscapeReportToEventLog&) = delete;
+    TEscapeReportToEventLog& operator=(const TEscapeReportToEventLog&) = delete;
+};
+
 } // namespace
+
+QString AskForAnotherDataFolder(const QString& failure) {
+    for (;;) {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                        QCoreApplication::translate("TMainForm",
+                                                    "%1\n\nThe data folder cannot be used. "
+                                                    "Nothing in it was changed.")
+                            .arg(failure),
+                        QMessageBox::Open | QMessageBox::Close);
+        box.button(QMessageBox::Open)
+            ->setText(QCoreApplication::translate("TMainForm", "Choose another data folder…"));
+        box.button(QMessageBox::Close)->setText(QCoreApplication::translate("TMainForm", "Quit"));
+        box.setDefaultButton(QMessageBox::Close);
+        if (box.exec() != QMessageBox::Open)
+            return QString();
+        const QString folder = QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("TMainForm", "Choose another data folder"));
+        if (!folder.isEmpty())
+            return folder;
+    }
+}
+
+std::unique_ptr<TSession> OpenSessionOrAsk(TSessionOptions options, TMessageSink& messages) {
+    for (;;) {
+        QString failure;
+        try {
+            return std::make_unique<TSession>(options, messages);
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        options.dataFolder = AskForAnotherDataFolder(failure);
+        if (options.dataFolder.isEmpty())
+            return nullptr;
+    }
+}
 
 QString SecondInstanceText() {
     return QCoreApplication::translate("TMainForm",
@@ -93,18 +160,15 @@ int RunProgram(QApplication& app, const QStringList& arguments, const QString& l
         else
             qWarning("%s", qPrintable(text));
     });
-    std::unique_ptr<TSession> session;
-    try {
-        session = std::make_unique<TSession>(options, messages);
-    } catch (const EError& e) {
-        messages.ShowError(e.Message());
+    const std::unique_ptr<TSession> session = OpenSessionOrAsk(options, messages);
+    if (!session)
         return 1;
-    }
     eventLog = session.get();
+    const TEscapeReportToEventLog escapeReport(*session);
     TAppSettings& settings = session->Settings();
     if (settings.IsFirstRunAfterInstall()) {
         settings.ClearFirstRunAfterInstall();
-        settings.WriteSettings();
+        WriteSettingsTold(settings);
     }
     InstallTranslation(app, settings.Language);
     QApplication::setWindowIcon(ProgramIcon());
@@ -122,6 +186,6 @@ int RunProgram(QApplication& app, const QStringList& arguments, const QString& l
     form.show();
     const int code = app.exec();
     settings.WindowPos = WindowPosition(form);
-    settings.WriteSettings();
+    WriteSettingsTold(settings);
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/translated_texts.h"
 
+#include "common/errors.h"
 #include "session/session.h"
 #include "shell/ui/time_line.h"
 
@@ -209,7 +210,14 @@ void TTimeFilter::UpdateSelectionSummary() {
     if (!log)
         return;
     const TReduction reduction = FSession.DefaultReduction();
-    FSelection = ComputeSelectionInfo(*log, FRange.start, FRange.end, reduction);
-    FSummary->setText(SelectionSummaryText(FSelection, reduction));
+    try {
+        FSelection = ComputeSelectionInfo(*log, FRange.start, FRange.end, reduction);
+        FSummary->setText(SelectionSummaryText(FSelection, reduction));
+    } catch (const EError& e) {
+        // A damaged file of the log: the summary names it instead of counting samples.
+        FSelection = SelectionInfo();
+        FSummary->setText(
+            QStringLiteral("<html><font color=\"red\">%1</font>").arg(e.Message().toHtmlEscaped()));
+    }
     emit SelectionChanged();
 }

@@ -1,9 +1,13 @@
 #include "main_window_fixture.h"
+#include "modal_answers.h"
 #include "qtest_registry.h"
 #include "shell/ui/device_tree.h"
 #include "shell/ui/report_page.h"
+#include "shell/ui/time_filter.h"
+#include "store/data_paths.h"
 #include "store/device.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +19,7 @@ class ReportPageTest : public MainWindowFixture {
 
 private slots:
     void focusingALogEnablesGenerate();
+    void aDamagedPartIsMarkedAndNamed();
 };
 
 void ReportPageTest::focusingALogEnablesGenerate() {
@@ -39,6 +44,33 @@ void ReportPageTest::focusingALogEnablesGenerate() {
     FForm->RefreshDeviceLists();
     QCOMPARE(FForm->ReportPage()->CurrentLog()->LogName(),
              QStringLiteral("g0_2012_01_03_13_36_23"));
+}
+
+// The log stays in the tree, marked, with the file in its hint; focusing it and "Generate" name
+// the file, and the other log of the group generates as before.
+void ReportPageTest::aDamagedPartIsMarkedAndNamed() {
+    const QString part = DataPaths::PartDatabase(
+        DataPaths::LogFolder(FDir->filePath(QStringLiteral("data/")) + Serial,
+                             QStringLiteral("g0_2012_01_03_13_36_23")),
+        0);
+    QFile file(part);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(static_cast<int>(file.size()), 'x'));
+    file.close();
+    FForm->RefreshDeviceLists();
+    TReportPage* page = FForm->ReportPage();
+    QTreeWidgetItem* damaged = DeviceItem(Serial)->child(0)->child(0);
+    QVERIFY(damaged->text(0).contains(QStringLiteral("[damaged]")));
+    QVERIFY(damaged->toolTip(0).contains(part));
+    page->LogsTree()->setCurrentItem(damaged);
+    QVERIFY(page->TimeFilter()->SummaryLabel()->text().contains(part));
+    QString message;
+    AnswerNextMessageBox(QMessageBox::Ok, &message);
+    QVERIFY(!page->Generate());
+    QCOMPARE(message,
+             QStringLiteral("The file \"%1\" cannot be used: file is not a database").arg(part));
+    page->LogsTree()->setCurrentItem(DeviceItem(Serial)->child(0)->child(1));
+    QVERIFY(page->Generate());
 }
 
 QUORVEL_QTEST(ReportPageTest)

@@ -1,0 +1,27 @@
+#include "core_application.h"
+#include "damage_campaign.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A few cases of the campaign that ./quorvel.sh damage runs with many: each damaged copy is
+// read without a crash or a hang, and whatever refuses names a file.
+TEST(DamageCampaign, DamagedCopiesAreReadOrRefusedByName) {
+    using namespace DamageCampaign;
+    EnsureCoreApplication();
+    QTemporaryDir root;
+    const QString fixture = root.filePath(QStringLiteral("fixture"));
+    BuildFixture(fixture);
+    int refusals = 0;
+    for (quint32 seed : {11u, 20u}) {
+        const QString folder = root.filePath(QStringLiteral("case%1").arg(seed));
+        CopyFolder(fixture, folder + QStringLiteral("/data"));
+        const TDamage damage = DamageOne(folder + QStringLiteral("/data"), seed);
+        const TOutcome outcome = RunCase(QStringLiteral(QUORVEL_DAMAGE_PROGRAM), folder, 60000);
+        EXPECT_EQ(outcome.kind, TOutcome::Passed)
+            << "seed " << seed << ": " << damage.kind.toStdString() << " "
+            << damage.file.toStdString() << ": " << outcome.detail.toStdString();
+        refusals += static_cast<int>(outcome.refusals.size());
+    }
+    EXPECT_GT(refusals, 0); // the seeds are chosen so that some damage is noticed
+}
