@@ -465,6 +465,8 @@ TEST_F(FolderImportTest, ScratchFolderIsTheImportsOwn) {
                                          "can write to it.")
                               .arg(place.Temp())));
     EXPECT_EQ(place.Scratch(), QStringList({"~quorvel_data"}));
+}
+
 // A parts list that claims the highest part number there is: the import goes by the part files
 // that the export holds, not by that number.
 TEST_F(FolderImportTest, AClaimOfCountlessPartsIsBoundedByTheFiles) {
