@@ -44,9 +44,7 @@ int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
     plot.SetLog(*log, std::make_shared<TSampleBuffer>(std::move(result.buffer)),
                 reduction.omitSamples ? result.selection.groupSize : 1);
     plot.Rebuild();
-    QString error;
-    if (!SaveBitmapAs(TGraphPictures(plot, nullptr).Bitmap(size), type, *image, &error))
-        throw EError(QStringLiteral("%1: %2").arg(*image, error));
+    SaveBitmapAs(TGraphPictures(plot, nullptr).Bitmap(size), type, *image);
     const TChartMan& chart = plot.Chart();
     context.out << TCli::tr("written %1: %2 points of %3 channels, %4 gaps, %5x%6")
                        .arg(*image, QString::number(chart.Points()),

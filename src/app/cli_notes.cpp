@@ -44,6 +44,8 @@ int AddNote(TCliContext& context, TCliArguments& arguments) {
     TLogNotes notes(NamedLog(context, names));
     try {
         notes.Add(sample, channel, type, names[3], types);
+    } catch (const EFileError&) {
+        throw;
     } catch (const EError& e) {
         throw ECliUsage(e.Message());
     }
@@ -58,6 +60,8 @@ int DeleteNote(TCliContext& context, TCliArguments& arguments) {
     TLogNotes notes(NamedLog(context, names));
     try {
         notes.Delete(sample, channel);
+    } catch (const EFileError&) {
+        throw;
     } catch (const EError& e) {
         throw ECliUsage(e.Message());
     }

@@ -1,13 +1,14 @@
 #include "app/cli_commands.h"
 
+#include "common/save_file.h"
 #include "presentation/csv_export.h"
 #include "presentation/ui/print_banner.h"
 #include "presentation/ui/report_print.h"
 #include "presentation/ui/report_table_model.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,14 +44,13 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
         LoadPrintBanner(context.Session().Settings().PrintBannerPath, &bannerError);
     if (!bannerError.isEmpty())
         context.err << "quorvel-cli report: " << bannerError << '\n';
-    // Written beside the file and renamed over it when complete: a failed write (a full disk)
-    // leaves no partial file and keeps what was there.
-    QSaveFile file(*pdf);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFileError(*pdf, file.errorString());
+    // Made in memory first: the PDF writer does not tell a failed write.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     int pages = 0;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(600);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -58,8 +58,7 @@ int RunReportCommand(TCliContext& context, TCliArguments& arguments) {
         pages = PrintReport(writer, model, DefaultColumnWidths(model.columnCount()), heading,
                             banner, NowDateTime());
     }
-    if (!file.commit())
-        throw EFileError(*pdf, file.errorString());
+    SaveWholeFile(*pdf, bytes);
     const QString rows = QString::number(model.TotalRows());
     context.out << (pages == 1 ? TCli::tr("written %1: %2 rows on 1 page").arg(*pdf, rows)
                                : TCli::tr("written %1: %2 rows on %3 pages")

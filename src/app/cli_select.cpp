@@ -48,12 +48,9 @@ QStringList PickColumns(const QStringList& texts, const QList<int>& places) {
 
 void WriteCsv(const QString& path, const TSelectionResult& result, const TGroupLog& log,
               const QList<int>& places) {
-    QString error;
     const TCsvPart part{0, int(result.buffer.Rows().size()) - 1, places};
-    if (!WriteCsvFile(path,
-                      CsvText(result.buffer, ReportColumnTitles(log), UserDecimalSeparator(), part),
-                      &error))
-        throw EError(QStringLiteral("%1: %2").arg(path, error));
+    WriteCsvFile(path,
+                 CsvText(result.buffer, ReportColumnTitles(log), UserDecimalSeparator(), part));
 }
 
 } // namespace

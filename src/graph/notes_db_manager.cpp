@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -30,10 +31,19 @@ TNotesDBManager::TNotesDBManager(const QString& path) : FPath(path) {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         throw EError(QCoreApplication::translate("Notes", "The folder of \"%1\" no longer exists.")
                          .arg(QDir::toNativeSeparators(path)));
-    OnDatabaseFile(FPath, [&] {
-        FDb = OpenOrCreate(path);
-        FDb->exec(RefsSchema::GraphNotes);
-    });
+    const bool existed = QFileInfo::exists(path);
+    try {
+        OnDatabaseFile(FPath, [&] {
+            FDb = OpenOrCreate(path);
+            FDb->exec(RefsSchema::GraphNotes);
+        });
+    } catch (const EFileError&) {
+        // No empty notes file stays behind from a write that failed (a full disk).
+        FDb.reset();
+        if (!existed)
+            QFile::remove(path);
+        throw;
+    }
 }
 
 TNotesDBManager::~TNotesDBManager() = default;

@@ -188,7 +188,11 @@ std::optional<TImportOutcome> TFolderImport::Prepare() {
         // The serial number, and with it the device folder, is known before anything is written
         // to the data folder.
         deviceSource = FScratch;
-        FConverter->Convert(FFolder, deviceSource, false, QStringLiteral("main_log.db"));
+        const QString database = QStringLiteral("main_log.db");
+        if (FConverter->Convert(FFolder, deviceSource, false, database) != 0) {
+            ThrowIfAborted();
+            throw EFileError(DataPaths::Join(deviceSource, database), FConverter->GetErrorText());
+        }
         ThrowIfAborted();
     }
     if (!QFileInfo::exists(DataPaths::DeviceDatabase(deviceSource)))

@@ -1,6 +1,7 @@
 #include "presentation/csv_export.h"
 
 #include "common/locale_text.h"
+#include "common/save_file.h"
 #include "common/time_range_text.h"
 #include "presentation/sample_selection.h"
 #include "presentation/sample_texts.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -94,14 +94,8 @@ QString WithCsvExtension(const QString& path) {
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csv") : path;
 }
 
-bool WriteCsvFile(const QString& path, const QString& text, QString* error) {
-    QSaveFile file(path);
-    const QByteArray bytes = EncodeLocale8Bit(text);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+void WriteCsvFile(const QString& path, const QString& text) {
+    SaveWholeFile(path, EncodeLocale8Bit(text));
 }
 
 QString DefaultCsvFileName(const QString& serialNo, int groupNum, TDateTime start, TDateTime end) {

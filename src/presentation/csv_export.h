@@ -29,8 +29,8 @@ struct TCsvPart {
 // The same for a part; titles are those of every channel.
 QString CsvText(const TSampleBuffer& buffer, const QStringList& titles, QChar decimalSeparator,
                 const TCsvPart& part);
-// Writes the text in the locale's 8-bit encoding; false with the reason on failure.
-bool WriteCsvFile(const QString& path, const QString& text, QString* error = nullptr);
+// Writes the text in the locale's 8-bit encoding as the whole new file; throws EFileError.
+void WriteCsvFile(const QString& path, const QString& text);
 // "SERIAL G1 (20120103_133623-140000).csv" and the ".png" form; a picture of a reference (no
 // group: groupNum < 0) is named "REFFILE (range).png".
 QString DefaultCsvFileName(const QString& serialNo, int groupNum, TDateTime start, TDateTime end);

@@ -2,6 +2,7 @@
 
 #include "binding/db_converter.h"
 #include "common/event_log.h"
+#include "common/save_file.h"
 #include "platform/file_lock.h"
 #include "platform/private_folder.h"
 #include "protocol/db_updater.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -539,9 +539,11 @@ void TDownloadThr::Fetch(const QString& url, const QString& relativeFile, bool f
     if (!IsText(body))
         throw EHttpError(THttpErrorKind::Other,
                          Tr(QT_TRANSLATE_NOOP("Download", "The controller's answer is not text.")));
-    QSaveFile file(local);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
-        throw EInOutError(Tr(QT_TRANSLATE_NOOP("Download", "Could not write \"%1\"")).arg(local));
+    try {
+        SaveWholeFile(local, body);
+    } catch (const EFileError& e) {
+        throw EInOutError(e.Message());
+    }
 }
 
 void TDownloadThr::Convert(const QString& relativeFolder, const QString& dbName, bool overwrite) {

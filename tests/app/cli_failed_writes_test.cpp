@@ -5,19 +5,38 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
-// Every file below folder with its bytes.
+// Every file below folder with its bytes, but for the private scratch folder (a download keeps
+// what it fetched there to resume) and the devices' lock files (they stay, empty, by intent).
 QMap<QString, QByteArray> Contents(const QString& folder) {
     QMap<QString, QByteArray> contents;
+    const QRegularExpression kept(
+        QStringLiteral("^%1/(quorvel|data/\\.locks)/").arg(QRegularExpression::escape(folder)));
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        QFile file(it.next());
+        if (kept.match(it.next()).hasMatch())
+            continue;
+        QFile file(it.filePath());
         if (file.open(QIODevice::ReadOnly))
             contents[it.filePath()] = file.readAll();
     }
     return contents;
+}
+
+QStringList ChangedFiles(const QMap<QString, QByteArray>& before,
+                         const QMap<QString, QByteArray>& after) {
+    QStringList changed;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (before.value(it.key(), "\n(none)") != it.value())
+            changed << it.key();
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key()))
+            changed << it.key() + QStringLiteral(" (removed)");
+    return changed;
 }
 
 } // namespace
@@ -27,19 +46,38 @@ QMap<QString, QByteArray> Contents(const QString& folder) {
 TEST_F(CliDataTest, FailedWritesNameTheFileAndKeepWhatWasThere) {
     const QString log = Log.name;
     const QString pdf = Dir.filePath(QStringLiteral("out.pdf"));
-    {
-        QFile previous(pdf);
+    const QString csv = Dir.filePath(QStringLiteral("out.csv"));
+    const QString png = Dir.filePath(QStringLiteral("out.png"));
+    for (const QString& path : {pdf, csv, png}) {
+        QFile previous(path);
         ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
         previous.write("previous");
     }
+    TSimConfig config;
+    config.running = false;
+    config.samplesPerLog = 250;
+    config.partSamples = 100;
+    Serve({}, config);
+    const QString exported = Dir.filePath(QStringLiteral("export"));
+    Device->ExportTo(exported);
+    RegisterServedStandIn();
     // Every file that opening a session makes is made before the limit.
     ASSERT_EQ(Run({"tree"}).code, 0);
+    const QString anyFile; // some file, quoted
     struct Case {
         QStringList arguments;
         QString file; // named in the message
     } cases[] = {
         {{"report", "S1", log, "--pdf", pdf}, pdf},
         {{"settings", "set", "MaxMeasShow", "500"}, DataPaths::MainDatabase(Data())},
+        {{"select", "S1", log, "--csv", csv}, csv},
+        {{"graph", "S1", log, "--image", png}, png},
+        {{"note", "add", "S1", log, "3", "valve open"}, anyFile},
+        {{"reference", "create", "S1", log, "--from", "2012-01-03 13:36:23", "--to",
+          "2012-01-03 13:36:32", "--name", "R"},
+         anyFile},
+        {{"import", exported}, anyFile},
+        {{"download", "SIM0001"}, anyFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -49,14 +87,24 @@ TEST_F(CliDataTest, FailedWritesNameTheFileAndKeepWhatWasThere) {
             const TFileSizeLimit limit(16);
             r = Run(c.arguments);
         }
-        EXPECT_EQ(r.code, 1);
-        EXPECT_TRUE((r.out + r.err).contains(QStringLiteral("\"%1\"").arg(c.file)))
-            << r.out.toStdString() << r.err.toStdString();
-        const QMap<QString, QByteArray> after = Contents(Dir.path());
-        EXPECT_EQ(after.keys(), before.keys());
-        EXPECT_TRUE(after == before);
+        const QString said = r.out + r.err;
+        EXPECT_EQ(r.code, 1) << said.toStdString();
+        const QString pattern =
+            c.file.isEmpty() ? QStringLiteral("/[^\"]+") : QRegularExpression::escape(c.file);
+        const QRegularExpressionMatch named =
+            QRegularExpression(QStringLiteral("\"(%1)\"").arg(pattern)).match(said);
+        EXPECT_TRUE(named.hasMatch()) << said.toStdString();
+        // Not even an empty file stays where there was none (the references live elsewhere).
+        if (named.hasMatch() && !before.contains(named.captured(1))) {
+            EXPECT_FALSE(QFileInfo::exists(named.captured(1))) << said.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(named.captured(1) + QStringLiteral(".part")));
+        }
+        EXPECT_EQ(ChangedFiles(before, Contents(Dir.path())), QStringList());
     }
     const CliRun settings = Run({"settings"});
     EXPECT_TRUE(settings.out.contains(QStringLiteral("MaxMeasShow\t40000\n")))
         << settings.out.toStdString();
+    // Without the limit the same commands work on what was kept.
+    EXPECT_EQ(Run({"import", exported}).code, 0);
+    EXPECT_EQ(Run({"select", "S1", log, "--csv", csv}).code, 0);
 }

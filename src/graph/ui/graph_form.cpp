@@ -1,5 +1,6 @@
 #include "graph/ui/graph_form.h"
 
+#include "common/errors.h"
 #include "graph/ui/graph_tool_bar.h"
 #include "graph/ui/legend_panel.h"
 #include "presentation/csv_export.h"
@@ -194,12 +195,13 @@ void TGraphForm::AskExportVisible() {
 }
 
 bool TGraphForm::ExportVisible(const QString& path) {
-    QString error;
-    if (WriteCsvFile(path, Chart().VisibleCsvText(UserDecimalSeparator()), &error))
+    try {
+        WriteCsvFile(path, Chart().VisibleCsvText(UserDecimalSeparator()));
         return true;
-    QMessageBox::warning(this, QCoreApplication::applicationName(),
-                         QStringLiteral("%1: %2").arg(path, error));
-    return false;
+    } catch (const EFileError& e) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(), e.Message());
+        return false;
+    }
 }
 
 QCheckBox* TGraphForm::ChannelBox(int channel) const {

@@ -1,9 +1,12 @@
 #include "graph/ui/graph_pictures.h"
 
+#include "common/errors.h"
+#include "common/save_file.h"
 #include "graph/ui/chart_plot.h"
 #include "widgets/saved_file_question.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -14,7 +17,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -32,30 +34,18 @@ private:
 
 } // namespace
 
-bool SaveBitmapAs(const QImage& image, int type, const QString& path, QString* error) {
+void SaveBitmapAs(const QImage& image, int type, const QString& path) {
     const char* formats[] = {"BMP", "JPG", "PNG"};
-    if (type < 0 || type > 2) {
-        *error = QCoreApplication::translate("TGraphForm", "Unknown file format!");
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!image.save(&file, formats[type], type == 1 ? 100 : -1)) {
-        *error = file.error() != QFileDevice::NoError
-                     ? file.errorString()
-                     : QCoreApplication::translate("TGraphForm", "The picture could not be "
-                                                                 "written.");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (type < 0 || type > 2)
+        throw EError(QCoreApplication::translate("TGraphForm", "Unknown file format!"));
+    // Encoded in memory first: an image writer does not tell a failed write.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, formats[type], type == 1 ? 100 : -1))
+        throw EFileError(path, QCoreApplication::translate("TGraphForm", "The picture could not "
+                                                                         "be written."));
+    SaveWholeFile(path, bytes);
 }
 
 int PictureTypeOfPath(const QString& path) {
@@ -84,12 +74,13 @@ void TGraphPictures::Copy() const {
 }
 
 bool TGraphPictures::Save(const QString& path, int type) const {
-    QString error;
-    if (SaveBitmapAs(Bitmap(), type, path, &error))
+    try {
+        SaveBitmapAs(Bitmap(), type, path);
         return true;
-    QMessageBox::warning(FDialogParent, QCoreApplication::applicationName(),
-                         QStringLiteral("%1: %2").arg(path, error));
-    return false;
+    } catch (const EError& e) {
+        QMessageBox::warning(FDialogParent, QCoreApplication::applicationName(), e.Message());
+        return false;
+    }
 }
 
 void TGraphPictures::AskSaveAs() const {

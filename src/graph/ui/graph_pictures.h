@@ -10,9 +10,9 @@ class TChartPlot;
 
 // Picture types of SaveBitmapAs.
 enum class TPictureType { Bmp = 0, Jpeg = 1, Png = 2 };
-// Writes a picture through a temporary file renamed when complete, so a failure leaves no
-// partial file; false with the reason in error ("Unknown file format!" for another type).
-bool SaveBitmapAs(const QImage& image, int type, const QString& path, QString* error);
+// Writes a picture as the whole new file (a failure leaves what was there); throws EFileError,
+// or EError for another type ("Unknown file format!").
+void SaveBitmapAs(const QImage& image, int type, const QString& path);
 // The type a file name's extension asks for (.png, .bmp, .jpg/.jpeg), -1 for another.
 int PictureTypeOfPath(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "presentation/ui/report_table_tab.h"
 
+#include "common/errors.h"
 #include "presentation/csv_export.h"
 #include "presentation/sample_texts.h"
 #include "presentation/ui/print_banner.h"
@@ -191,11 +192,11 @@ bool TReportTableTab::ExportCsv(const QString& path) {
     const TSampleBuffer* buffer = FModel->Buffer();
     if (!buffer)
         return false;
-    QString error;
-    if (!WriteCsvFile(path, CsvText(*buffer, FModel->Titles(), UserDecimalSeparator()), &error)) {
-        QMessageBox::warning(this, QCoreApplication::applicationName(),
-                             QStringLiteral("%1: %2").arg(path, error));
+    try {
+        WriteCsvFile(path, CsvText(*buffer, FModel->Titles(), UserDecimalSeparator()));
+        return true;
+    } catch (const EFileError& e) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(), e.Message());
         return false;
     }
-    return true;
 }

@@ -150,11 +150,14 @@ void GraphFormTest::generateFillsTheGraphAndItsPictures() {
     AnswerNextMessageBox(QMessageBox::Ok, &warning);
     const QString nowhere = FDir->filePath(QStringLiteral("missing/g.png"));
     QVERIFY(!graph->SavePicture(nowhere, int(TPictureType::Png)));
-    QVERIFY(warning.startsWith(nowhere));
+    QVERIFY2(warning.contains(QStringLiteral("\"%1\"").arg(nowhere)), qPrintable(warning));
     QVERIFY(!QFileInfo::exists(nowhere));
-    QString error;
-    QVERIFY(!SaveBitmapAs(QImage(4, 4, QImage::Format_RGB32), 7, FDir->filePath("x.gif"), &error));
-    QCOMPARE(error, QStringLiteral("Unknown file format!"));
+    try {
+        SaveBitmapAs(QImage(4, 4, QImage::Format_RGB32), 7, FDir->filePath("x.gif"));
+        QFAIL("a picture of an unknown type was written");
+    } catch (const EError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Unknown file format!"));
+    }
 
     // Floating out as a window of its own; closing it docks it back into the Graph tab.
     graph->Action(QStringLiteral("actFloat"))->trigger();
