@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <sys/mount.h>
 
 namespace {
 
@@ -107,4 +108,89 @@ TEST_F(CliDataTest, FailedWritesNameTheFileAndKeepWhatWasThere) {
     // Without the limit the same commands work on what was kept.
     EXPECT_EQ(Run({"import", exported}).code, 0);
     EXPECT_EQ(Run({"select", "S1", log, "--csv", csv}).code, 0);
+}
+
+namespace {
+
+// A small file system of its own at folder for as long as this lives (root only).
+class TSmallDisk {
+public:
+    TSmallDisk(const QString& folder, const char* size) : FFolder(folder.toLocal8Bit()) {
+        QDir().mkpath(folder);
+        const QByteArray options = QByteArray("size=") + size;
+        FMounted = mount("tmpfs", FFolder.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~TSmallDisk() {
+        if (FMounted)
+            umount2(FFolder.constData(), MNT_DETACH);
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+    bool Mounted() const { return FMounted; }
+    // Fills the disk to its last bytes with one file.
+    void Fill(const QString& filler) const {
+        QFile file(filler);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (file.write(block) == block.size()) {
+        }
+    }
+
+private:
+    QByteArray FFolder;
+    bool FMounted = false;
+};
+
+} // namespace
+
+// A download into a data folder whose disk fills up fails naming a file of it; every sample
+// downloaded before still reads the same, and once there is room the next download completes.
+TEST_F(CliDataTest, ADownloadIntoAFullDiskKeepsWhatWasThere) {
+    const QString data = Dir.filePath(QStringLiteral("small"));
+    const TSmallDisk disk(data, "4m");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    TSimConfig config;
+    config.logsPerGroup = 1;
+    config.channels = 6;
+    config.samplesPerLog = 2000;
+    config.partSamples = 500;
+    config.speed = 1e-6;
+    Serve({}, config);
+    const auto run = [&](QStringList arguments) {
+        return RunCliCaptured(QStringList{QStringLiteral("--data"), data} + arguments);
+    };
+    const CliRun added = run({"add-device", "127.0.0.1", QString::number(Port)});
+    ASSERT_EQ(added.code, 0) << added.err.toStdString();
+    const CliRun first = run({"download", added.out.section(u'\t', 0, 0)});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    const QString log = Device->Logs().first().name;
+    const QStringList select{"select", "SIM0001", log, "--raw"};
+    const QString before = run(select).out;
+    ASSERT_TRUE(before.contains(QStringLiteral("\n2000\t"))) << before.toStdString();
+
+    Device->Advance(3000); // 3,000 more samples
+    const QString filler = data + QStringLiteral("/filler");
+    disk.Fill(filler);
+    const CliRun full = run({"download", "SIM0001"});
+    EXPECT_EQ(full.code, 1);
+    EXPECT_TRUE((full.out + full.err)
+                    .contains(QRegularExpression(
+                        QStringLiteral("\"%1/[^\"]+\"").arg(QRegularExpression::escape(data)))))
+        << full.out.toStdString() << full.err.toStdString();
+    EXPECT_EQ(run(select).out, before);
+    QDirIterator files(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        EXPECT_FALSE(file.endsWith(u'~') || file.endsWith(QStringLiteral(".part")))
+            << file.toStdString();
+    }
+
+    ASSERT_TRUE(QFile::remove(filler));
+    const CliRun roomy = run({"download", "SIM0001"});
+    EXPECT_EQ(roomy.code, 0) << roomy.err.toStdString();
+    const QString after = run(select).out;
+    EXPECT_TRUE(after.contains(QStringLiteral("\n5000\t"))) << after.right(300).toStdString();
+    // The rows before stay as they were (the summary line counts the new ones).
+    EXPECT_TRUE(after.contains(before.mid(before.indexOf(u'\n')))) << "rows changed";
 }
