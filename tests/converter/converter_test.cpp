@@ -196,10 +196,7 @@ TEST_F(ConverterTest, BadNumberEndsTheRunWithMinusOne) {
     Write(Src("part0.db_raster"), "00000001\t1.0\n");
     Write(Src("part0.db_timestamp"), "00000001\t2012-01-03 13:36:59.900\n");
     ExportFiles::WriteSamples(Src("part0.db_samples"), 1, 1200, 2);
-    QFile samples(Src("part0.db_samples"));
-    ASSERT_TRUE(samples.open(QIODevice::Append));
-    samples.write("000004B1\t1-2\t3\n");
-    samples.close();
+    ExportFiles::Append(Src("part0.db_samples"), "000004B1\t1-2\t3\n");
     EXPECT_EQ(Convert("part0.db"), -1);
     const auto [code, text] = LastError();
     EXPECT_EQ(code, -1);
@@ -223,10 +220,8 @@ TEST_F(ConverterTest, DatabasesAreTheBytesOfTheOneThreadConversion) {
     Write(Src("part0.db_raster"), "00000001\t0.25\n00000A00\t0,5\n");
     Write(Src("part0.db_timestamp"), "00000001\t2012-01-03 13:36:59.900\n");
     ExportFiles::WriteSamples(Src("part0.db_samples"), 1, 3700, 6);
-    QFile samples(Src("part0.db_samples"));
-    ASSERT_TRUE(samples.open(QIODevice::Append));
-    samples.write("not a sample line\n00000E75\tinf\t-2,5\n00000002\t9\n");
-    samples.close();
+    ExportFiles::Append(Src("part0.db_samples"),
+                        "not a sample line\n00000E75\tinf\t-2,5\n00000002\t9\n");
     Write(Src("log.db_chan_conf"), "1\tT1\t1\tC\t0\tOn\tOff\t100.0\t-10.5\t3\n");
     Write(Src("log.db_group_settings"),
           "0\tBoiler\t2012-01-03 13:36:23.000\tNULL\tdesc\t1.0\t0.5\t1\t3\tx.xml\t-1\t\n");

@@ -14,6 +14,13 @@ void Write(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
+void Append(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        qFatal("cannot append to %s", qPrintable(path));
+    file.write(content);
+}
+
 void WriteSamples(const QString& path, qint64 firstId, qint64 count, int channels) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
