@@ -68,6 +68,19 @@ TDownloadThr* TDownloaderList::Job(const QString& serialNo) const {
     return nullptr;
 }
 
+void TDownloaderList::Abort(const QString& serialNo) {
+    TDownloadThr* job = Job(serialNo);
+    if (!job)
+        return;
+    job->SetAbort(true);
+    if (const auto waiting = std::find(FWaiting.begin(), FWaiting.end(), job);
+        waiting != FWaiting.end()) {
+        FWaiting.erase(waiting);
+        ++FRunning;
+        job->start(QThread::LowPriority);
+    }
+}
+
 void TDownloaderList::JobEnded(TDownloadThr* job) {
     const QString serial = job->SerialNo();
     const bool succeeded = job->Succeeded();

@@ -30,6 +30,9 @@ public:
     int Count() const;
     bool IsDownloading(const QString& serialNo) const;
     TDownloadThr* Job(const QString& serialNo) const;
+    // Aborts the device's job; a waiting one is started at once, beyond runningJobs, and ends at
+    // its first step without a request to the controller.
+    void Abort(const QString& serialNo);
 
     // Called on the main thread after a job has ended and its device was reloaded.
     std::function<void(const QString& serialNo, bool succeeded)> OnJobEnded;

@@ -49,8 +49,7 @@ void TTransfers::PauseDownload(const QString& serialNo, bool paused) {
 }
 
 void TTransfers::AbortDownload(const QString& serialNo) {
-    if (TDownloadThr* job = FSession.Downloaders().Job(serialNo))
-        job->SetAbort(true);
+    FSession.Downloaders().Abort(serialNo);
     PauseDownload(serialNo, false);
 }
 

@@ -569,9 +569,12 @@ TEST_F(DownloadTest, DownloaderListRunsOneJobPerDeviceAndReloadsIt) {
 // starts when the first has ended; the second controller is the same stand-in, whose serial
 // number the second device does not bear, so that job fails, but it runs and ends.
 TEST_F(DownloadTest, DownloaderListRunsAtMostItsJobsAndStartsTheWaitingOnes) {
-    Serve({}, Config(300, 1000));
+    TSimFaults slow;
+    slow.pause << Rule("file=samples=400");
+    Serve(slow, Config(300, 1000));
     Register(Device->Config().serial);
     Register(QStringLiteral("OTHER01"));
+    Register(QStringLiteral("THIRD01"));
     TDevices devices(Data);
     ASSERT_TRUE(devices.Load(TStoredSettings::Apply, nullptr));
     TDownloadOptions options;
@@ -592,9 +595,15 @@ TEST_F(DownloadTest, DownloaderListRunsAtMostItsJobsAndStartsTheWaitingOnes) {
     EXPECT_FALSE(list.Job("OTHER01")->isRunning());
     EXPECT_TRUE(list.IsDownloading("OTHER01"));
     EXPECT_TRUE(second->Downloading());
-    while (ended.size() < 2)
+    // A waiting job that is aborted ends at once, before the running one.
+    TDevice* third = devices.FindBySerial("THIRD01");
+    EXPECT_EQ(list.StartDownload(*third, TLogChoice::PlannedLogs()), 2);
+    list.Abort(QStringLiteral("THIRD01"));
+    while (ended.size() < 3)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_EQ(ended, (QStringList{QStringLiteral("SIM0001"), QStringLiteral("OTHER01")}));
+    EXPECT_EQ(ended, (QStringList{QStringLiteral("THIRD01"), QStringLiteral("SIM0001"),
+                                  QStringLiteral("OTHER01")}));
+    EXPECT_FALSE(third->HasData());
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(second->Downloading());
     EXPECT_TRUE(first->HasData());
