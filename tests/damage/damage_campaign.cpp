@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <stdexcept>
 
 namespace DamageCampaign {
 
@@ -98,6 +99,10 @@ TOutcome RunCase(const QString& program, const QString& caseFolder, int timeoutM
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(program, {QStringLiteral("--case"), caseFolder});
+    if (!child.waitForStarted(timeoutMs))
+        throw std::runtime_error(QStringLiteral("%1 does not start: %2")
+                                     .arg(program, child.errorString())
+                                     .toStdString());
     TOutcome outcome;
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();

@@ -31,7 +31,7 @@ struct TOutcome {
 };
 // Runs the reading steps of program's case mode on the case folder (holding "data") and judges
 // them: a crash, no end within timeoutMs, or a refusal that names no file of the folder are
-// findings.
+// findings. Throws std::runtime_error when program does not start (it is not a finding).
 TOutcome RunCase(const QString& program, const QString& caseFolder, int timeoutMs);
 
 // The case mode of the campaign program: every reading step on caseFolder/data, in this

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -75,5 +76,10 @@ int main(int argc, char* argv[]) {
     const int cases = argc > 1 ? std::atoi(argv[1]) : 200;
     const quint32 firstSeed = argc > 2 ? static_cast<quint32>(std::atol(argv[2])) : 1;
     const int timeoutMs = argc > 3 ? std::atoi(argv[3]) : 60000;
-    return Campaign(QCoreApplication::applicationFilePath(), cases, firstSeed, timeoutMs);
+    try {
+        return Campaign(QCoreApplication::applicationFilePath(), cases, firstSeed, timeoutMs);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvel-damage: %s\n", e.what());
+        return 2;
+    }
 }
