@@ -624,10 +624,6 @@
         <translation>Aktualizace záznamu &quot;%1&quot; byla vynechána.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>Nelze zapsat &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Chyba převodu</translation>
     </message>
@@ -1922,6 +1918,10 @@ v nastavení vybraného zařízení.</translation>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Soubor CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>Poznámky nelze zobrazit.</translation>
     </message>
 </context>
 <context>

@@ -624,10 +624,6 @@
         <translation>Die Aktualisierung von Log &quot;%1&quot; wurde ausgelassen.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Konvertierungsfehler</translation>
     </message>
@@ -1922,6 +1918,10 @@ in den Einstellungen des ausgewählten Geräts.</translation>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>Die Notizen können nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>

@@ -623,10 +623,6 @@
         <translation>Update of log &quot;%1&quot; has been omitted.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1916,6 +1912,10 @@ in the settings of selected device.</source>
     </message>
     <message>
         <source>CSV File (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

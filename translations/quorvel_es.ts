@@ -624,10 +624,6 @@
         <translation>Se ha omitido la actualización del registro &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>No se pudo escribir &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Error de conversión</translation>
     </message>
@@ -1922,6 +1918,10 @@ en la configuración del dispositivo seleccionado.</translation>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>No se pueden mostrar las notas.</translation>
     </message>
 </context>
 <context>

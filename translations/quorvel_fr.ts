@@ -624,10 +624,6 @@
         <translation>La mise à jour du journal &quot;%1&quot; a été omise.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>Impossible d&apos;écrire &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Erreur de conversion</translation>
     </message>
@@ -1922,6 +1918,10 @@ dans les paramètres de l&apos;appareil sélectionné.</translation>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>Les notes ne peuvent pas être affichées.</translation>
     </message>
 </context>
 <context>

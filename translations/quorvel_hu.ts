@@ -624,10 +624,6 @@
         <translation>A(z) &quot;%1&quot; napló frissítése kimaradt.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>Nem írható: &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Konvertálási hiba</translation>
     </message>
@@ -1922,6 +1918,10 @@ a kiválasztott készülék beállításaiban.</translation>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>CSV-fájl (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>A megjegyzések nem jeleníthetők meg.</translation>
     </message>
 </context>
 <context>

@@ -624,10 +624,6 @@
         <translation>Pominięto aktualizację logu &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>Nie można zapisać &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Błąd konwersji</translation>
     </message>
@@ -1922,6 +1918,10 @@ w ustawieniach wybranego urządzenia.</translation>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Plik CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>Nie można wyświetlić notatek.</translation>
     </message>
 </context>
 <context>

@@ -624,10 +624,6 @@
         <translation>Actualizarea jurnalului &quot;%1&quot; a fost omisă.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>Nu s-a putut scrie &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Eroare de conversie</translation>
     </message>
@@ -1922,6 +1918,10 @@ in the settings of selected device.</source>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Fișier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>Notele nu pot fi afișate.</translation>
     </message>
 </context>
 <context>

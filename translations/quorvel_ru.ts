@@ -624,10 +624,6 @@
         <translation>Обновление журнала &quot;%1&quot; пропущено.</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;</source>
-        <translation>Не удалось записать &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Conversion error</source>
         <translation>Ошибка преобразования</translation>
     </message>
@@ -1922,6 +1918,10 @@ in the settings of selected device.</source>
     <message>
         <source>CSV File (*.csv)</source>
         <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be shown.</source>
+        <translation>Невозможно показать заметки.</translation>
     </message>
 </context>
 <context>

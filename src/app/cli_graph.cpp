@@ -44,6 +44,10 @@ int RunGraphCommand(TCliContext& context, TCliArguments& arguments) {
     plot.SetLog(*log, std::make_shared<TSampleBuffer>(std::move(result.buffer)),
                 reduction.omitSamples ? result.selection.groupSize : 1);
     plot.Rebuild();
+    if (const QString& problem = plot.Notes().Problem(); !problem.isEmpty())
+        context.err << "quorvel-cli graph: "
+                    << QCoreApplication::translate("TGraphForm", "The notes cannot be shown.")
+                    << ' ' << problem << '\n';
     SaveBitmapAs(TGraphPictures(plot, nullptr).Bitmap(size), type, *image);
     const TChartMan& chart = plot.Chart();
     context.out << TCli::tr("written %1: %2 points of %3 channels, %4 gaps, %5x%6")

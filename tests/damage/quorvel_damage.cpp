@@ -45,6 +45,9 @@ int Campaign(const QString& program, int cases, quint32 firstSeed, int timeoutMs
                     qPrintable(file), kinds[outcome.kind],
                     static_cast<long long>(outcome.refusals.size()),
                     outcome.detail.isEmpty() ? "" : "\n    ", qPrintable(outcome.detail));
+        for (const QString& refusal : outcome.refusals)
+            if (refusal.startsWith(QLatin1String("escaped: ")))
+                std::printf("    %s\n", qPrintable(refusal));
         std::fflush(stdout);
         if (outcome.kind != TOutcome::Passed)
             ++findings;

@@ -1,5 +1,6 @@
 #include "graph/ui/chart_notes.h"
 
+#include "common/errors.h"
 #include "graph/ui/chart_plot.h"
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/note_box.h"
@@ -22,9 +23,15 @@ const TNoteAppearances& TChartNotes::Types() const {
 }
 
 void TChartNotes::Load() {
-    FPlot.Chart().SetNotes(!FPath.isEmpty() && QFileInfo::exists(FPath)
-                               ? TNotesDBManager(FPath).OpenNotes()
-                               : QList<TGraphNote>());
+    FProblem.clear();
+    QList<TGraphNote> notes;
+    try {
+        if (!FPath.isEmpty() && QFileInfo::exists(FPath))
+            notes = TNotesDBManager(FPath).OpenNotes();
+    } catch (const EError& e) {
+        FProblem = e.Message();
+    }
+    FPlot.Chart().SetNotes(notes);
 }
 
 void TChartNotes::Draw() {

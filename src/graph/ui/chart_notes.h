@@ -31,8 +31,11 @@ public:
     // from the note dialog ("Edit..." is offered when set); without them the default type.
     void SetTypes(const TNoteAppearances* types, std::function<void(const TNoteAppearances&)> save);
 
-    // The notes of the file into the chart's model; viewing makes no notes file.
+    // The notes of the file into the chart's model; viewing makes no notes file. A notes file
+    // that cannot be read leaves the chart without notes and its error in Problem().
     void Load();
+    // Why the last Load found no notes in a file that is there; empty when it read.
+    const QString& Problem() const { return FProblem; }
     // Every note of a shown channel (or of all channels) as a box on the chart.
     void Draw();
     // Before the graphs they hang on go.
@@ -68,6 +71,7 @@ private:
 
     TChartPlot& FPlot;
     QString FPath;
+    QString FProblem;
     const TNoteAppearances* FTypes = nullptr;
     std::function<void(const TNoteAppearances&)> FSaveTypes;
     TNoteAppearances FDefaultTypes;

@@ -26,10 +26,13 @@ TGraphForm::TGraphForm(bool showBreaksWindow, QWidget* parent)
     : QWidget(parent), FShowBreaksWindow(showBreaksWindow), FPlot(new TChartPlot(this)),
       FToolBar(new TGraphToolBar(showBreaksWindow, this)),
       FLegend(new TLegendPanel(FPlot->Chart(), this)), FCursorLabel(new QLabel(this)),
-      FPictures(*FPlot, this) {
+      FNotesProblem(new QLabel(this)), FPictures(*FPlot, this) {
     setObjectName(QStringLiteral("GraphForm"));
     setWindowTitle(tr("Graph"));
     FCursorLabel->setObjectName(QStringLiteral("lblCursorTime"));
+    FNotesProblem->setObjectName(QStringLiteral("lblNotesProblem"));
+    FNotesProblem->setWordWrap(true);
+    FNotesProblem->hide();
     auto* chartRow = new QHBoxLayout;
     chartRow->addWidget(FPlot, 1);
     chartRow->addWidget(FLegend);
@@ -38,6 +41,7 @@ TGraphForm::TGraphForm(bool showBreaksWindow, QWidget* parent)
     layout->addWidget(FToolBar);
     layout->addLayout(chartRow, 1);
     layout->addWidget(FCursorLabel);
+    layout->addWidget(FNotesProblem);
     ConnectToolBar();
     ConnectLegend();
     ConnectPlot();
@@ -123,12 +127,21 @@ void TGraphForm::RebuildGraph() {
         FToolBar->SetAutoRightAxisEnabled(!Chart().CommonScale());
     }
     FLegend->ShowState();
+    ShowNotesProblem(FPlot->Notes().Problem());
+}
+
+void TGraphForm::ShowNotesProblem(const QString& problem) {
+    FNotesProblem->setText(
+        QStringLiteral("<html><font color=\"red\">%1</font> %2")
+            .arg(tr("The notes cannot be shown.").toHtmlEscaped(), problem.toHtmlEscaped()));
+    FNotesProblem->setVisible(!problem.isEmpty());
 }
 
 void TGraphForm::ClearGraph() {
     FPlot->Clear();
     FLegend->hide();
     FCursorLabel->hide();
+    FNotesProblem->hide();
     FToolBar->setEnabled(false);
 }
 

@@ -102,6 +102,8 @@ public:
     QCheckBox* CommonBox(int channel) const;
     QToolButton* YButton() const;
     QLabel* CursorLabel() const { return FCursorLabel; }
+    // Shown under the chart while its notes file cannot be read.
+    QLabel* NotesProblemLabel() const { return FNotesProblem; }
     QCPGraph* ChannelGraph(int channel) const { return FPlot->ChannelGraph(channel); }
     QCPAxis* ChannelAxis(int channel) const { return FPlot->ChannelAxis(channel); }
     QAction* Action(const QString& objectName) const;
@@ -134,11 +136,13 @@ private:
     // The legend's rows and the chart, both from the model.
     void RefreshChart();
     void ChannelEntered(int channel);
+    void ShowNotesProblem(const QString& problem);
 
     bool FShowBreaksWindow;
     TChartPlot* FPlot;
     TGraphToolBar* FToolBar;
     TLegendPanel* FLegend;
     QLabel* FCursorLabel;
+    QLabel* FNotesProblem;
     TGraphPictures FPictures;
 };

@@ -256,6 +256,21 @@ void GraphFormTest::aNoteAddedHeadlessIsDrawnAfterGenerate() {
     QCOMPARE(plot->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(plot, QPoint(int(plot->xAxis->coordToPixel(8)), plot->height() - 5));
     QCOMPARE(plot->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(graph->NotesProblemLabel()->isHidden());
+
+    // A notes file that cannot be read: the graph is drawn without notes and says which file.
+    const QString notesFile = DataPaths::NotesDatabase(
+        TDeviceTree::ItemLog(DeviceItem(Serial)->child(0)->child(0))->DevLogConfDir());
+    QFile damaged(notesFile);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, '#'));
+    damaged.close();
+    FForm->ReportPage()->GenerateButton()->click();
+    QTRY_VERIFY(!graph->NotesProblemLabel()->isHidden());
+    QVERIFY2(graph->NotesProblemLabel()->text().contains(notesFile),
+             qPrintable(graph->NotesProblemLabel()->text()));
+    QCOMPARE(graph->NoteItemCount(), 0);
+    QVERIFY(graph->Chart().Points() > 0);
 }
 
 // "Settings..." of a channel's menu in the legend opens that channel's page on the Devices page.
