@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>Došlo k neočekávané chybě: %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>vzorky nejsou ve správném pořadí</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten: %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>die Messwerte sind nicht in der richtigen Reihenfolge</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

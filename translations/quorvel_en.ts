@@ -653,6 +653,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

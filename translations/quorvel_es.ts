@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>Se produjo un error inesperado: %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>las muestras están desordenadas</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>Une erreur inattendue s&apos;est produite : %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>les échantillons ne sont pas dans l&apos;ordre</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>Váratlan hiba történt: %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>a minták sorrendje hibás</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>Wystąpił nieoczekiwany błąd: %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>próbki są w złej kolejności</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>A apărut o eroare neașteptată: %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>eșantioanele nu sunt în ordine</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -654,6 +654,10 @@
         <source>An unexpected error occurred: %1</source>
         <translation>Произошла непредвиденная ошибка: %1</translation>
     </message>
+    <message>
+        <source>the samples are out of order</source>
+        <translation>отсчёты идут не по порядку</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

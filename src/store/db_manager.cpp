@@ -71,6 +71,22 @@ TBoundStatement LogListMergeStatement(const std::optional<QStringList>& names) {
 TDBManager::TDBManager(const QString& dataFolder, TGroupLog* log)
     : FDataFolder(dataFolder), FLog(log) {}
 
+namespace {
+
+// SQLite's first complaint about a database that reads but gives rows that cannot be.
+QString DamageReason(SQLite::Database& db) {
+    SQLite::Statement check(db, "PRAGMA quick_check(1)");
+    QStringList lines =
+        check.executeStep() ? ColumnText(check.getColumn(0)).split(u'\n') : QStringList();
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("***")); });
+    const QString found = lines.join(QLatin1Char(' '));
+    return found.isEmpty() || found == QLatin1String("ok")
+               ? QCoreApplication::translate("Errors", "the samples are out of order")
+               : found;
+}
+
+} // namespace
+
 int TDBManager::ReadPartBounds(int partNumber, TPartBounds& bounds) const {
     const QString path = DataPaths::PartDatabase(FLog->DevLogConfDir(), partNumber);
     if (!QFileInfo(path).isFile())
@@ -88,6 +104,10 @@ int TDBManager::ReadPartBounds(int partNumber, TPartBounds& bounds) const {
         bounds.FirstTime = ColumnTime(q.getColumn("first_time"));
         bounds.LastID = q.getColumn("last_id").getInt64();
         bounds.LastTime = ColumnTime(q.getColumn("last_time"));
+        // Only a damaged table gives its highest number before its lowest (a controller's
+        // clock may go back, so times prove nothing).
+        if (bounds.LastID < bounds.FirstID)
+            throw EFileError(path, DamageReason(*db));
         return 0;
     });
 }
