@@ -22,8 +22,15 @@ TChartPlot::TChartPlot(QWidget* parent) : QCustomPlot(parent), FNotes(*this) {
     plotLayout()->insertRow(0);
     FTitle = new QCPTextElement(this, QString(), QFont(font().family(), 10, QFont::Bold));
     plotLayout()->addElement(0, 0, FTitle);
-    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TPointTimeTicker(FChart, *xAxis)));
+    auto* timeTicker = new TPointTimeTicker(FChart, *xAxis);
+    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(timeTicker));
     xAxis->ticker()->setTickCount(6);
+    // The ticks are placed before the layout gives the axis its length: when that length
+    // changed (a resize, a tab shown), they are placed again for it.
+    connect(this, &QCustomPlot::afterLayout, this, [this, timeTicker] {
+        if (axisRect()->width() != timeTicker->LengthUsed())
+            replot(rpQueuedReplot);
+    });
     FCommonAxis = yAxis;
     legend->setVisible(false);
     legend->setBrush(QColor(255, 255, 255, 230));

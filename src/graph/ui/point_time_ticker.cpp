@@ -39,8 +39,9 @@ double NiceStepAtLeast(double wanted) {
 // points only, since only they have a time.
 double TPointTimeTicker::getTickStep(const QCPRange& range) {
     double least = 1;
-    if (const int length = FAxis.axisRect() ? FAxis.axisRect()->width() : 0; length > 0)
-        least = std::max(least, range.size() * LabelRoom() / length);
+    FLengthUsed = FAxis.axisRect() ? FAxis.axisRect()->width() : 0;
+    if (FLengthUsed > 0)
+        least = std::max(least, range.size() * LabelRoom() / FLengthUsed);
     const double step = QCPAxisTicker::getTickStep(range);
     if (step >= least && std::fmod(step, 1.0) == 0)
         return step;

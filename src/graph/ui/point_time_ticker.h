@@ -12,6 +12,8 @@ public:
 
     // The width a label takes, with the room kept between two labels.
     int LabelRoom() const;
+    // The axis length the last ticks were spaced for.
+    int LengthUsed() const { return FLengthUsed; }
 
 protected:
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
@@ -22,4 +24,5 @@ protected:
 private:
     const TChartMan& FChart;
     const QCPAxis& FAxis;
+    int FLengthUsed = 0;
 };

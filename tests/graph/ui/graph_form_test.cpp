@@ -325,11 +325,14 @@ void GraphFormTest::timeLabelsKeepApart() {
     TGraphForm* graph = GenerateOnGraphTab();
     QVERIFY(graph);
     graph->Action(QStringLiteral("actFloat"))->trigger();
-    for (const int width : {1200, 800}) {
+    // From too narrow for two labels to wide: the ticks follow the axis' new length by themselves.
+    for (const int width : {150, 1200, 800}) {
         graph->resize(width, 500);
         QCustomPlot* plot = graph->Plot();
-        plot->replot();
-        plot->replot(); // the ticks follow the axis' new length
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        if (width < 400)
+            continue;
         const QFontMetrics metrics(plot->xAxis->tickLabelFont());
         double previous = -1e9;
         int labels = 0;
