@@ -234,6 +234,8 @@ QWidget* TAppSettingsPage::CreateCurrentMeasurementsTab() {
     FAlarmCommand = new QLineEdit(tab);
     FAlarmCommand->setObjectName(QStringLiteral("edAlarmCommand"));
     FAlarmCommand->setPlaceholderText(QStringLiteral("/usr/local/bin/page-me --urgent"));
+    // A command line with its arguments: room for it, where the other fields keep their size.
+    FAlarmCommand->setMinimumWidth(FAlarmCommand->fontMetrics().averageCharWidth() * 60);
 
     QFormLayout* form = CreateForm(tab);
     AddRow(form, QT_TR_NOOP("Device asking interval"), FAskInterval);
