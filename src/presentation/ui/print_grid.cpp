@@ -198,9 +198,11 @@ void TPrintGrid::DrawCell(const QRect& rect, const QFont& font, QString text,
     while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
         text.chop(1);
     const int width = metrics.horizontalAdvance(text);
-    int x = rect.left() + 2;
+    // Half a character from the lines, so that no text touches them.
+    const int padding = metrics.averageCharWidth() / 2;
+    int x = rect.left() + padding;
     if (alignment & Qt::AlignRight)
-        x = rect.right() - width - 1;
+        x = rect.right() - width - padding;
     else if (alignment & Qt::AlignHCenter)
         x = rect.left() + rect.width() / 2 - width / 2;
     const int y = rect.top() + rect.height() / 2 - metrics.height() / 2 + metrics.ascent();
