@@ -1,5 +1,7 @@
 // Downloads a log of 1,000,000 samples in 4 parts from the stand-in controller and, in the same
-// run, fetches the same files with curl and converts them alone: the job's own cost on top.
+// run, fetches the same files with curl and converts them alone: the job's own cost on top. The
+// processor time of each (this process with the stand-in, and curl) is printed as well: on a
+// machine shared with other work it holds better than the elapsed time.
 #include "binding/db_converter.h"
 #include "protocol/download_job.h"
 #include "protocol/url_builder.h"
@@ -14,8 +16,21 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
+
+// Processor seconds (user and system) of this process and of its ended children so far.
+double ProcessorSeconds() {
+    double seconds = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        seconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+                   usage.ru_stime.tv_usec / 1e6;
+    }
+    return seconds;
+}
 
 class QuietSink : public TDownloadSink {
 public:
@@ -92,15 +107,20 @@ int main(int argc, char* argv[]) {
     TSimServer server(device);
     const int port = server.Start(0);
     QTemporaryDir dir;
+    const double cpuBefore = ProcessorSeconds();
     const double job = JobSeconds(device, port, dir.filePath("data"), dir.filePath("tmp"));
+    const double cpuJob = ProcessorSeconds() - cpuBefore;
     const double alone = CurlAndConvertSeconds(device, port, dir.filePath("curl"));
+    const double cpuAlone = ProcessorSeconds() - cpuBefore - cpuJob;
     if (job < 0 || alone < 0) {
         std::printf("download failed (job %.2f, curl+convert %.2f)\n", job, alone);
         return 1;
     }
     std::printf(
         "1,000,000 samples in 4 parts: download job %.2f s | curl + conversions alone %.2f s | "
-        "ratio %.2f\n",
-        job, alone, job / alone);
+        "ratio %.2f\n"
+        "processor time (with the stand-in's): download job %.2f s | curl + conversions alone "
+        "%.2f s | ratio %.2f\n",
+        job, alone, job / alone, cpuJob, cpuAlone, cpuJob / cpuAlone);
     return 0;
 }

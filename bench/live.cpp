@@ -1,7 +1,9 @@
 // The current-measurement page under load: ten stand-in controllers (or DEVICES, the second
 // argument) polled every three seconds by the program's window, one of them on screen. Prints the
 // cost of one refresh of the 60-row table (every value changed) and the main thread's busiest
-// stretch over the run, measured as the longest gap between the ticks of a 1 ms timer.
+// stretch over the run: the most processor time the main thread spent between two ticks of a
+// 1 ms timer (the longest gap between ticks is printed as well: it also counts the loop's
+// sleeping and the thread waiting for a processor, which is no work of its own).
 #include "common/message_sink.h"
 #include "live/curr_meas_device.h"
 #include "live/ui/current_page.h"
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -71,6 +74,12 @@ void NewReadings(TCurrMeasDevice& device, double base) {
     }
 }
 
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 double MedianMs(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -103,13 +112,27 @@ int main(int argc, char** argv) {
 
     QElapsedTimer run;
     run.start();
+    // The window's start (the devices loaded, their tabs built) is counted apart from polling.
+    constexpr qint64 StartMs = 5000;
+    double busiest = 0;
+    double startBusiest = 0;
+    qint64 longestGap = 0;
     QElapsedTimer sinceTick;
     sinceTick.start();
-    qint64 busiest = 0;
+    double lastCpuMs = ThreadCpuMs();
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout,
-                     [&] { busiest = std::max(busiest, sinceTick.restart()); });
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const double cpuMs = ThreadCpuMs();
+        const qint64 gap = sinceTick.restart();
+        if (run.elapsed() < StartMs) {
+            startBusiest = std::max(startBusiest, cpuMs - lastCpuMs);
+        } else {
+            busiest = std::max(busiest, cpuMs - lastCpuMs);
+            longestGap = std::max(longestGap, gap);
+        }
+        lastCpuMs = cpuMs;
+    });
     ticks.start(1);
     int refreshes = 0;
     QObject::connect(&session, &TSession::CurrentReadingsUpdated, [&] { ++refreshes; });
@@ -135,7 +158,10 @@ int main(int argc, char** argv) {
     }
     std::printf("devices polled: %d every 3 s for %lld s; refreshes of the shown device: %d\n",
                 int(standIns.devices.size()), run.elapsed() / 1000, refreshes);
-    std::printf("main thread's busiest stretch: %lld ms\n", busiest);
+    std::printf("main thread's busiest stretch while polling: %.1f ms of its processor time "
+                "between two ticks (longest gap between ticks %lld ms); in the first %lld s, the "
+                "window's start: %.1f ms\n",
+                busiest, longestGap, StartMs / 1000, startBusiest);
     std::printf("one refresh of the 60-row table, every value changed: median %.3f ms, "
                 "slowest %.3f ms\n",
                 MedianMs(refreshMs), *std::max_element(refreshMs.begin(), refreshMs.end()));

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -32,14 +33,15 @@ double Milliseconds(QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-// The process's peak resident memory since the last ResetPeak (Linux: VmHWM).
-double PeakMegabytes() {
+// A memory line of /proc/self/status in MB: VmHWM (the peak since the last ResetPeak) or VmRSS.
+double StatusMegabytes(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray name(field);
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     return -1;
 }
 
@@ -131,38 +133,55 @@ int main(int argc, char* argv[]) {
     const qint64 count = qint64(layout.parts) * layout.samplesPerPart;
     const double anchor = AnchorMs(anchorDb, 0, count);
     std::printf("anchor (one grouped select of the averages over one table): %.0f ms\n", anchor);
-    int failures = 0;
+    // Every "Generate" first, so that the peak of each is not that of the slow comparisons.
+    struct TGenerated {
+        SelectionInfo selection;
+        QList<TSampleRow> rows;
+        double ms = 0;
+        double peakMb = 0;
+        double beforeMb = 0;
+    };
+    std::vector<TGenerated> generated;
     for (int mode = -1; mode <= 5; ++mode) {
         const TReduction reduction{mode >= 0, std::max(mode, 0), 40000};
+        TGenerated g;
+        g.beforeMb = StatusMegabytes("VmRSS:");
         ResetPeak();
         QElapsedTimer timer;
         timer.start();
-        const SelectionInfo selection =
+        g.selection =
             ComputeSelectionInfo(log, log.StartLogTimeMeas(), log.EndLogTimeMeas(), reduction);
         TSampleBuffer buffer;
-        buffer.Load(log, selection.start, selection.end + 1 / SecondsPerDay, reduction);
-        const int rows = static_cast<int>(buffer.Rows().size());
-        const QList<TSampleRow> streamed = buffer.Rows();
+        buffer.Load(log, g.selection.start, g.selection.end + 1 / SecondsPerDay, reduction);
+        g.rows = buffer.Rows();
         TReportTableModel model;
         FillModel(model, std::move(buffer), log);
-        const double ms = Milliseconds(timer);
-        const double peak = PeakMegabytes();
+        g.ms = Milliseconds(timer);
+        g.peakMb = StatusMegabytes("VmHWM:");
+        generated.push_back(std::move(g));
+    }
+    int failures = 0;
+    for (int mode = -1; mode <= 5; ++mode) {
+        const TReduction reduction{mode >= 0, std::max(mode, 0), 40000};
+        const TGenerated& g = generated[mode + 1];
         TSampleBuffer byQueries;
         QElapsedTimer queries;
         queries.start();
-        byQueries.Load(log, selection.start, selection.end + 1 / SecondsPerDay, reduction,
+        byQueries.Load(log, g.selection.start, g.selection.end + 1 / SecondsPerDay, reduction,
                        TSampleBuffer::TMethod::Queries);
         const double queriesMs = Milliseconds(queries);
-        const QString difference = RowsDifference(streamed, byQueries.Rows());
+        const QString difference = RowsDifference(g.rows, byQueries.Rows());
         const double own = mode < 0 ? anchor : AnchorMs(anchorDb, mode, count);
         std::printf(
             "%-14s %7lld samples -> %6d rows: %6.0f ms (%.2f x the averages' anchor, %.2f x "
             "the same select over one table: %.0f ms; through the buffer table %.0f ms)\n"
             "               same rows as the buffer table and the grouped select: %s; peak memory "
-            "of \"Generate\" %.0f MB\n",
-            mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), selection.count, rows,
-            ms, ms / anchor, ms / own, own, queriesMs,
-            difference.isEmpty() ? "yes" : qPrintable(QStringLiteral("NO, ") + difference), peak);
+            "of \"Generate\" %.0f MB (resident before it %.0f MB)\n",
+            mode < 0 ? "not reduced" : qPrintable(ReductionModeName(mode)), g.selection.count,
+            int(g.rows.size()), g.ms, g.ms / anchor, g.ms / own, own, queriesMs,
+            difference.isEmpty() ? "yes" : qPrintable(QStringLiteral("NO, ") + difference),
+            g.peakMb, g.beforeMb);
+        std::fflush(stdout);
         failures += difference.isEmpty() ? 0 : 1;
     }
 

@@ -83,21 +83,23 @@ std::string BufferInsert(int channels, long long firstId, long long lastId) {
            " AND id<=" + std::to_string(lastId) + " ;";
 }
 
-std::string SegmentsTable() {
+std::string SegmentsQuery(const std::string& schema) {
+    const std::string p = "\"" + schema + "\".";
     const std::string stamp =
-        "from part.timestamp t where t.id <= b.id order by t.id desc limit 1)";
-    return "create temp table segs as with b as (select id from part.timestamp union select id "
-           "from "
-           "part.samples_raster) select b.id as from_id, ifnull((select min(id) from b b2 where "
-           "b2.id > "
-           "b.id), 9223372036854775807) - 1 as to_id, (select t.id " +
+        "from " + p + "timestamp t where t.id <= b.id order by t.id desc limit 1)";
+    return "with b as (select id from " + p + "timestamp union select id from " + p +
+           "samples_raster) select b.id as from_id, ifnull((select min(id) from b b2 where "
+           "b2.id > b.id), 9223372036854775807) - 1 as to_id, (select t.id " +
            stamp +
            " as T, (select strftime('%s', strftime('%Y-%m-%d %H:%M:00', strftime('%s', t.stamp), "
            "'unixepoch')) " +
            stamp + " as M, (select CAST(substr(t.stamp, -6) AS REAL) " + stamp +
-           " as Sec, (select raster from part.samples_raster r where r.id <= b.id order by r.id "
-           "desc "
-           "limit 1) as R from b;";
+           " as Sec, (select raster from " + p +
+           "samples_raster r where r.id <= b.id order by r.id desc limit 1) as R from b";
+}
+
+std::string SegmentsTable() {
+    return "create temp table segs as " + SegmentsQuery("part") + ";";
 }
 
 std::string BufferInsertFromSegments(int channels, long long firstId, long long lastId) {

@@ -21,6 +21,9 @@ std::string BufferInsert(int channels, long long firstId, long long lastId);
 // computed from its stretch by qv_sample_time (RegisterSampleTimeFunction) with the view's own
 // arithmetic. Several times faster on long parts.
 std::string SegmentsTable();
+// The rows of that table for the attached part of the given schema (from_id, to_id, T, M, Sec,
+// R), as a query.
+std::string SegmentsQuery(const std::string& schema);
 std::string BufferInsertFromSegments(int channels, long long firstId, long long lastId);
 // The result set: the first maxRows rows, or one row per group of ceil(count / maxRows) ids
 // reduced by the mode.

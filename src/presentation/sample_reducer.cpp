@@ -53,9 +53,10 @@ std::string StretchTimeText(long long minute, double stampSeconds, long long id,
     return std::string(text, n);
 }
 
-std::vector<TSampleStretch> ReadStretches(SQLite::Database& db) {
+std::vector<TSampleStretch> ReadStretches(SQLite::Database& db, const std::string& segments) {
     std::vector<TSampleStretch> stretches;
-    SQLite::Statement q(db, "select from_id,to_id,M,Sec,T,R from temp.segs order by from_id;");
+    SQLite::Statement q(db,
+                        "select from_id,to_id,M,Sec,T,R from " + segments + " order by from_id;");
     while (q.executeStep()) {
         TSampleStretch s;
         s.from = q.getColumn(0).getInt64();

@@ -25,7 +25,9 @@ struct TSampleStretch {
     long long stampId = 0;
     double raster = 0;
 };
-std::vector<TSampleStretch> ReadStretches(SQLite::Database& db);
+// The stretches of temp.segs, or of another table or query in parentheses with its columns.
+std::vector<TSampleStretch> ReadStretches(SQLite::Database& db,
+                                          const std::string& segments = "temp.segs");
 
 // Turns samples streamed in ascending id order into the rows that TQueryBuilder::ResultQuery
 // gives over a buffer holding them, without the buffer: the first maxRows samples, or one row

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -252,6 +253,64 @@ QString ReductionModeName(int mode) {
     }
 }
 
+// The view's time of a sample is its stretch's stamp plus its ids since the stamp times the
+// raster, written with some rounding; the margin covers that rounding, so a sample whose
+// computed time lies more than the margin before the start (after the end) is surely outside.
+constexpr double StretchMarginSeconds = 2;
+
+// The stamps' texts read as UTC seconds, as the view reads them.
+double ViewSeconds(TDateTime t) {
+    return (t - EncodeDateTime(1970, 1, 1)) * SecondsPerDay;
+}
+
+// The lowest id that may have a time at or after start: the view's scan for the first such id
+// begins there instead of at the part's first sample. A stretch without a time (its samples have
+// none) or with a falling raster stops the skipping; -1 leaves the scan unbounded.
+qint64 FirstCandidate(const std::vector<TSampleStretch>& stretches, double start) {
+    qint64 low = -1;
+    const double reach = start - StretchMarginSeconds;
+    for (const TSampleStretch& s : stretches) {
+        if (!s.timed || s.raster < 0)
+            return s.from;
+        const double base = s.minute + s.stampSeconds;
+        const double last = base + static_cast<double>(s.to - s.stampId) * s.raster;
+        if (last >= reach) {
+            if (s.raster == 0)
+                return s.from;
+            const double id =
+                std::floor((reach - base) / s.raster) + static_cast<double>(s.stampId);
+            if (id >= static_cast<double>(s.to))
+                return s.to;
+            return id <= static_cast<double>(s.from) ? s.from : static_cast<qint64>(id);
+        }
+        low = s.to + 1;
+    }
+    return low;
+}
+
+// The highest id that may have a time at or before end, likewise from the last stretch down.
+qint64 LastCandidate(const std::vector<TSampleStretch>& stretches, double end) {
+    qint64 high = -1;
+    const double reach = end + StretchMarginSeconds;
+    for (auto s = stretches.rbegin(); s != stretches.rend(); ++s) {
+        if (!s->timed || s->raster < 0)
+            return s->to;
+        const double base = s->minute + s->stampSeconds;
+        const double first = base + static_cast<double>(s->from - s->stampId) * s->raster;
+        if (first <= reach) {
+            if (s->raster == 0)
+                return s->to;
+            const double id =
+                std::ceil((reach - base) / s->raster) + static_cast<double>(s->stampId);
+            if (id <= static_cast<double>(s->from))
+                return s->from;
+            return id >= static_cast<double>(s->to) ? s->to : static_cast<qint64>(id);
+        }
+        high = s->from - 1;
+    }
+    return high;
+}
+
 TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
     TIdRange range;
     const TDBManager::TPartRange parts =
@@ -266,12 +325,21 @@ TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
         attached.append({DataPaths::PartDatabase(folder, parts.last), Alias(parts.last)});
     for (const auto& [file, alias] : attached)
         AttachReadable(db, file, alias);
-    SQLite::Statement q(
-        db, TQueryBuilder::BuildIdRangeQuery(Alias(parts.first) + ".", Alias(parts.last) + ".",
-                                             Utf8(TimeText(start)), Utf8(TimeText(end))));
+    // Without the candidates the view computes the time of every sample of the first part up to
+    // the start: the whole part for a selection at the end of the log.
+    std::optional<SQLite::Statement> q;
     bool found = false;
     try {
-        found = q.executeStep();
+        const qint64 low = FirstCandidate(
+            ReadStretches(db, "(" + TQueryBuilder::SegmentsQuery(Alias(parts.first)) + ")"),
+            ViewSeconds(start));
+        const qint64 high = LastCandidate(
+            ReadStretches(db, "(" + TQueryBuilder::SegmentsQuery(Alias(parts.last)) + ")"),
+            ViewSeconds(end));
+        q.emplace(db, TQueryBuilder::BuildIdRangeQuery(
+                          Alias(parts.first) + ".", Alias(parts.last) + ".", Utf8(TimeText(start)),
+                          Utf8(TimeText(end)), low, -1, -1, high));
+        found = q->executeStep();
     } catch (const SQLite::Exception& e) {
         throw EFileError(DamagedPartOf(db, attached), QString::fromUtf8(e.what()));
     }
@@ -280,17 +348,17 @@ TIdRange QueryIdRange(const TGroupLog& log, TDateTime start, TDateTime end) {
     range.found = true;
     range.firstPart = parts.first;
     range.lastPart = parts.last;
-    if (!q.getColumn("min").isNull())
-        range.firstId = q.getColumn("min").getInt64();
+    if (!q->getColumn("min").isNull())
+        range.firstId = q->getColumn("min").getInt64();
     else if (parts.first != parts.last)
         // The start lies after the first part's last sample: the range begins with the next part.
         range.firstId = OnDatabaseFile(attached.first().first,
                                        [&] { return LastIdOf(db, Alias(parts.first)); }) +
                         1;
     else
-        range.firstId = q.getColumn("first").getInt64();
-    range.lastId = q.getColumn("max").isNull() ? q.getColumn("last").getInt64()
-                                               : q.getColumn("max").getInt64();
+        range.firstId = q->getColumn("first").getInt64();
+    range.lastId = q->getColumn("max").isNull() ? q->getColumn("last").getInt64()
+                                                : q->getColumn("max").getInt64();
     return range;
 }
 

@@ -4,25 +4,42 @@
 #include "store/group_log.h"
 #include "store/sqlite_util.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fnmatch.h>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
-// Name, size and modification time (to the nanosecond) of the log folder's database files.
+// Name, size and modification time (to the nanosecond) of the log folder's database files. The
+// folder is read directly: QDir's name filters compile patterns on every call, which cost more
+// than the whole signature at a thousand logs.
 QString FilesSignature(const QString& logFolder) {
-    const QDir dir(logFolder);
+    const QByteArray folder = QFile::encodeName(logFolder);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return QString();
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, "log.db") == 0 ||
+            ::fnmatch("part*.db", entry->d_name, FNM_PERIOD) == 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
     QString signature;
-    const QStringList names = dir.entryList({QStringLiteral("log.db"), QStringLiteral("part*.db")},
-                                            QDir::Files, QDir::Name);
-    for (const QString& name : names) {
+    for (const std::string& name : names) {
         struct stat info {};
-        if (::stat(QFile::encodeName(dir.filePath(name)).constData(), &info) != 0)
+        if (::stat((folder + '/' + name.c_str()).constData(), &info) != 0)
             return QString();
+        if (!S_ISREG(info.st_mode))
+            continue;
         signature += QStringLiteral("%1:%2:%3.%4;")
-                         .arg(name)
+                         .arg(QFile::decodeName(name.c_str()))
                          .arg(qint64(info.st_size))
                          .arg(qint64(info.st_mtim.tv_sec))
                          .arg(qint64(info.st_mtim.tv_nsec));

@@ -98,6 +98,19 @@ void BindLogKey(SQLite::Statement& q, const TGroupLog& log) {
     BindIfPresent(q, ":KeyLogName", Utf8(log.LogName()));
 }
 
+// A kept statement is reset after each use, so that it holds no read lock between uses; every
+// use binds all its parameters anew.
+class TStatementReset {
+public:
+    explicit TStatementReset(SQLite::Statement& q) : FQ(q) {}
+    ~TStatementReset() { FQ.tryReset(); }
+    TStatementReset(const TStatementReset&) = delete;
+    TStatementReset& operator=(const TStatementReset&) = delete;
+
+private:
+    SQLite::Statement& FQ;
+};
+
 bool LogHasDevice(const TGroupLog& log) {
     return log.ParentGroup && log.ParentGroup->ParentDevice;
 }
@@ -371,7 +384,11 @@ void TMainDBManager::LoadGroup(TGroup& group) {
 void TMainDBManager::LoadLog(TGroupLog& log) {
     if (!LogHasDevice(log))
         return;
-    SQLite::Statement q(*FDb, "select * from Logs where LogID=" + LogKey() + ";");
+    if (!FLogRow)
+        FLogRow = std::make_unique<SQLite::Statement>(
+            *FDb, "select * from Logs where LogID=" + LogKey() + ";");
+    SQLite::Statement& q = *FLogRow;
+    const TStatementReset reset(q);
     BindLogKey(q, log);
     if (!q.executeStep())
         return;
@@ -389,7 +406,11 @@ void TMainDBManager::LoadChannel(TChannel& channel) {
     TGroupLog* log = ChannelLog(channel);
     if (!log || !LogHasDevice(*log))
         return;
-    SQLite::Statement q(*FDb, "select * from Channels where ChID=" + ChannelKey() + ";");
+    if (!FChannelRow)
+        FChannelRow = std::make_unique<SQLite::Statement>(
+            *FDb, "select * from Channels where ChID=" + ChannelKey() + ";");
+    SQLite::Statement& q = *FChannelRow;
+    const TStatementReset reset(q);
     BindLogKey(q, *log);
     q.bind(":KeyChNum", channel.Num());
     if (!q.executeStep())

@@ -63,6 +63,9 @@ private:
     void RebuildTable(const char* table, const char* createStatement);
 
     std::unique_ptr<SQLite::Database> FDb;
+    // Prepared once: a tree load reads a row for every channel of every log.
+    std::unique_ptr<SQLite::Statement> FChannelRow;
+    std::unique_ptr<SQLite::Statement> FLogRow;
 };
 
 // The settings columns of a Channels row (Num to ChartColor), as the main database and the

@@ -174,6 +174,42 @@ TEST_F(SelectionTest, PartsAndRangesOutsideTheLog) {
     EXPECT_EQ(buffer.Rows()[10].id, 21);
 }
 
+// The first and last ids of a range are those of a scan of the whole part through the view,
+// also where the stamps jump forward and back and the raster changes (the scan is narrowed to
+// the ids that the stretches' arithmetic leaves possible).
+TEST_F(SelectionTest, IdRangeEqualsTheViewsScan) {
+    Part(0, 1, Range(100), 1.0, Noon); // ids 1..29 from 12:00:00
+    const QString part = DataPaths::PartDatabase(Log->DevLogConfDir(), 0);
+    Fixture::Exec(part, {QStringLiteral("insert into timestamp values(30,'2012-01-03 "
+                                        "12:10:00.500'),(60,'2012-01-03 11:50:00.000'),"
+                                        "(90,'2012-01-03 12:20:00.000')"),
+                         QStringLiteral("insert into samples_raster values(80,0.25)")});
+    EnsureAllParts(*Log);
+    auto scan = [&](const char* sql, const QString& time, qint64 otherwise) {
+        auto db = OpenExisting(part);
+        SQLite::Statement q(*db, sql);
+        q.bind(1, Utf8(TimeText(ParseTimeText(time))));
+        q.executeStep();
+        return q.getColumn(0).isNull() ? otherwise : q.getColumn(0).getInt64();
+    };
+    const QStringList times = {
+        "2012-01-03 12:00:00.000", "2012-01-03 12:00:05.000", "2012-01-03 12:00:28.400",
+        "2012-01-03 12:05:00.000", "2012-01-03 12:10:00.499", "2012-01-03 12:10:00.500",
+        "2012-01-03 12:10:10.000", "2012-01-03 12:10:29.900", "2012-01-03 12:15:00.000",
+        "2012-01-03 12:20:01.000", "2012-01-03 12:20:02.500"};
+    for (const QString& time : times) {
+        const TDateTime t = ParseTimeText(time);
+        const TIdRange fromT = QueryIdRange(*Log, t, ParseTimeText(times.last()));
+        EXPECT_EQ(fromT.firstId,
+                  scan("select min(id) from samples_view where sample_time>=?1", time, 1))
+            << qPrintable(time);
+        const TIdRange toT = QueryIdRange(*Log, ParseTimeText(times.first()), t);
+        EXPECT_EQ(toT.lastId,
+                  scan("select max(id) from samples_view where sample_time<=?1", time, 100))
+            << qPrintable(time);
+    }
+}
+
 // A part that is no database is named by the selection that meets it, whether its bounds are
 // read first or its samples; the log keeps the damage, so the next selection names it at once.
 TEST_F(SelectionTest, ADamagedPartIsNamed) {

@@ -130,6 +130,38 @@ TEST_F(MainDbTest, SavesInsertMissingAncestorsAndReplaceTheirOwnRow) {
     EXPECT_EQ(Scalar(MainDb(), "select count(*) from Logs"), QStringLiteral("1"));
 }
 
+// One manager loads the rows of many channels in turn (as a tree load does): each gets its own
+// row, and between loads the file is free for another connection to write.
+TEST_F(MainDbTest, LoadsEachChannelsOwnRowAndLeavesTheFileFreeBetweenLoads) {
+    const QStringList logNames = {QStringLiteral("g1_2012_01_03_13_36_23"),
+                                  QStringLiteral("g1_2012_01_04_13_36_23")};
+    {
+        TDevices devices(Dir.path());
+        TGroup* group = devices.FindOrAddBySerial(QStringLiteral("S1"))->Groups.FindOrAddByNum(1);
+        TMainDBManager mainDb(Dir.path());
+        for (int l = 0; l < 2; ++l) {
+            TGroupLog* log = group->Logs.FindOrAddByName(logNames[l]);
+            for (int num = 1; num <= 2; ++num)
+                log->Channels.FindOrAddByNum(num)->SetName(
+                    QStringLiteral("L%1C%2").arg(l).arg(num));
+            mainDb.SaveLog(*log, true);
+        }
+    }
+    TDevices devices(Dir.path());
+    TGroup* group = devices.FindOrAddBySerial(QStringLiteral("S1"))->Groups.FindOrAddByNum(1);
+    TMainDBManager mainDb(Dir.path());
+    const std::pair<int, int> order[] = {{1, 2}, {0, 1}, {1, 1}, {0, 2}};
+    for (const auto& [l, num] : order) {
+        TChannel* channel = group->Logs.FindOrAddByName(logNames[l])->Channels.FindOrAddByNum(num);
+        mainDb.LoadChannel(*channel);
+        EXPECT_EQ(channel->Name(), QStringLiteral("L%1C%2").arg(l).arg(num));
+    }
+    OpenExisting(MainDb(), false)->exec("update Channels set Name='renamed' where Num=2");
+    TChannel* channel = group->Logs.FindOrAddByName(logNames[0])->Channels.FindOrAddByNum(2);
+    mainDb.LoadChannel(*channel);
+    EXPECT_EQ(channel->Name(), QStringLiteral("renamed"));
+}
+
 TEST_F(MainDbTest, SaveDeviceUnderANewSerial) {
     TDevices devices(Dir.path());
     TDevice* device = devices.FindOrAddBySerial(QStringLiteral("Net120103133623123"));

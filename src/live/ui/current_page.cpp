@@ -154,6 +154,7 @@ void TCurrentPage::RebuildTabs() {
             current = tab;
     }
     FRebuilding = false;
+    FTabStates.assign(FTabs->count(), -1);
     FStack->setCurrentIndex(FTabs->count() > 0 ? 0 : 1);
     FTabs->setVisible(FTabs->count() > 0);
     ShowAlarmStates();
@@ -272,14 +273,26 @@ void TCurrentPage::ResetChannels(bool wholeBuffer) {
     ShowDevice();
 }
 
+// Only the tabs whose state changed are touched: each change of a tab lays out the whole bar,
+// which with hundreds of polled devices made every pass quadratic.
 void TCurrentPage::ShowAlarmStates() {
+    FTabStates.resize(FTabs->count(), -1);
     for (int tab = 0; tab < FTabs->count(); ++tab) {
         const QString serial = FTabs->tabData(tab).toString();
         const TDevice* device = FSession.FindDevice(serial);
         const bool alarm = FSession.Live().Alarms().Active(serial);
-        FTabs->setTabIcon(tab, StateIcon(device ? device->GetStateIndex() : 0, alarm));
-        FTabs->setTabTextColor(tab, alarm ? QColor(Qt::red) : QColor());
-        FTabs->setTabToolTip(tab, alarm ? tr("A channel is out of its range.") : QString());
+        const int state = std::clamp(device ? device->GetStateIndex() : 0, 0, 3);
+        const int shown = state * 2 + (alarm ? 1 : 0);
+        if (FTabStates[tab] == shown)
+            continue;
+        FTabStates[tab] = shown;
+        FTabs->setTabIcon(tab, StateIcon(state, alarm));
+        const QColor textColor = alarm ? QColor(Qt::red) : QColor();
+        if (FTabs->tabTextColor(tab) != textColor)
+            FTabs->setTabTextColor(tab, textColor);
+        const QString tip = alarm ? tr("A channel is out of its range.") : QString();
+        if (FTabs->tabToolTip(tab) != tip)
+            FTabs->setTabToolTip(tab, tip);
     }
 }
 

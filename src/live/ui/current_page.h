@@ -65,6 +65,8 @@ private:
     QPushButton* FResetBuffer;
     bool FRebuilding = false;
     int FCellWrites = 0;
+    // Per tab: the device state and alarm its icon shows (state x 2 + alarm), -1 for none yet.
+    std::vector<int> FTabStates;
 
     // What each cell shows now, to leave unchanged cells alone.
     struct TShownCell {
