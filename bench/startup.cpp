@@ -182,6 +182,12 @@ int main(int argc, char** argv) {
         return RunWindow(argc, argv, QString::fromLocal8Bit(argv[2]),
                          QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     QCoreApplication app(argc, argv);
+    // --fixture DIR: builds the folder at DIR/data and stops, to profile one start of
+    // "--window DIR/data DIR SECONDS" by hand.
+    if (argc == 3 && std::strcmp(argv[1], "--fixture") == 0) {
+        BuildDataFolder(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("data")));
+        return 0;
+    }
     QTemporaryDir dir;
     const QString data = dir.filePath(QStringLiteral("data"));
     QElapsedTimer build;

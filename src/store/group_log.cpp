@@ -5,6 +5,7 @@
 #include "store/db_manager.h"
 #include "store/device.h"
 #include "store/group.h"
+#include "store/log_config.h"
 #include "store/log_name_converter.h"
 #include "store/log_summaries.h"
 #include "store/main_db_manager.h"
@@ -149,15 +150,17 @@ int TGroupLog::Load(TMainDBManager* mainDb, TMessageSink* sink) {
     try {
         TDBManager manager(QString(), this);
         OnDatabaseFile(path, [&] {
-            std::unique_ptr<SQLite::Database> db = OpenExisting(path);
             TLogSummaries* summaries = Summaries();
-            if (!summaries || !summaries->Restore(*this)) {
+            TLogConfig config;
+            if (!summaries || !summaries->Restore(*this, config)) {
+                std::unique_ptr<SQLite::Database> db = OpenExisting(path);
                 manager.LoadEndParts(true, *db);
+                config = TLogConfig::Read(*db);
                 if (summaries)
-                    summaries->Remember(*this);
+                    summaries->Remember(*this, config);
             }
-            LoadChannels(*db, mainDb);
-            LoadGroupSettings(*db);
+            ApplyChannels(config.channels, mainDb);
+            ApplyGroupSettings(config.settings);
         });
         const TGroupSettings* last = GroupSettings.Last();
         if (last && last->LogPeriod() == 0)
@@ -177,27 +180,31 @@ TLogSummaries* TGroupLog::Summaries() const {
 }
 
 // Channels are matched by number; those that left chan_conf stay.
-void TGroupLog::LoadChannels(SQLite::Database& db, TMainDBManager* mainDb) {
-    SQLite::Statement q(db, "select * from chan_conf");
-    const bool hasPrecision = HasColumn(q, "prec");
-    for (int row = 0; q.executeStep(); ++row) {
-        TChannel* channel = Channels.FindOrAddByNum(q.getColumn("num").getInt());
+void TGroupLog::ApplyChannels(const QList<TLogConfig::TChannelRow>& rows, TMainDBManager* mainDb) {
+    int id = 0;
+    for (const TLogConfig::TChannelRow& row : rows) {
+        TChannel* channel = Channels.FindOrAddByNum(row.num);
+        if (!row.readable) {
+            Channels.Remove(channel);
+            ++id;
+            continue;
+        }
+        channel->ResetModified(false);
+        channel->SetID(id++);
+        channel->SetNum(row.num);
+        channel->SetName(row.name);
+        channel->SetMode(row.mode);
+        channel->SetValueUnit(row.unit);
+        channel->SetFormat(row.format);
+        if (row.hasPrecision)
+            channel->SetPrecision(row.precision);
+        channel->SetLabelON(row.labelOn);
+        channel->SetLabelOFF(row.labelOff);
+        channel->SetHiValue(row.hiValue);
+        channel->SetLoValue(row.loValue);
+        channel->SetChartMax(channel->HiValue());
+        channel->SetChartMin(channel->LoValue());
         try {
-            channel->ResetModified(false);
-            channel->SetID(row);
-            channel->SetNum(q.getColumn("num").getInt());
-            channel->SetName(ColumnText(q.getColumn("name")));
-            channel->SetMode(q.getColumn("mode").getInt());
-            channel->SetValueUnit(ColumnText(q.getColumn("unit")));
-            channel->SetFormat(q.getColumn("format").getInt());
-            if (hasPrecision)
-                channel->SetPrecision(ColumnText(q.getColumn("prec")));
-            channel->SetLabelON(ColumnText(q.getColumn("label_on")));
-            channel->SetLabelOFF(ColumnText(q.getColumn("label_off")));
-            channel->SetHiValue(q.getColumn("hi_value").getDouble());
-            channel->SetLoValue(q.getColumn("low_value").getDouble());
-            channel->SetChartMax(channel->HiValue());
-            channel->SetChartMin(channel->LoValue());
             if (mainDb)
                 mainDb->LoadChannel(*channel);
         } catch (const std::exception&) {
@@ -207,40 +214,32 @@ void TGroupLog::LoadChannels(SQLite::Database& db, TMainDBManager* mainDb) {
 }
 
 // Rows are matched by start date; a later row with the same start overrides an earlier one.
-void TGroupLog::LoadGroupSettings(SQLite::Database& db) {
-    SQLite::Statement q(db, "select * from group_settings;");
-    const bool hasFinished = HasColumn(q, "log_finished");
-    const bool hasAltPeriod = HasColumn(q, "alt_log_period");
-    const bool hasBaseTrigger = HasColumn(q, "base_trigger");
-    const bool hasAltTrigger = HasColumn(q, "alt_trigger");
-    while (q.executeStep()) {
-        const TDateTime start = ColumnTime(q.getColumn("start_date"));
-        TGroupSettings* s = GroupSettings.FindOrAddByStartDate(start);
-        try {
-            s->SetName(ColumnText(q.getColumn("name")));
-            s->SetStartDate(start);
-            if (hasFinished && q.getColumn("log_finished").getInt() != 1)
-                s->SetLogFinished(true);
-            const QString end = ColumnText(q.getColumn("end_date"));
-            if (end != QLatin1String("NULL") && ParseTimeText(end) != 0) {
-                s->SetEndDate(ParseTimeText(end));
-                s->SetLogFinished(true);
-            }
-            s->Desc = ColumnText(q.getColumn("description"));
-            s->SetLogPeriod(q.getColumn("log_period").getDouble());
-            const int logType = q.getColumn("log_type").getInt();
-            if (logType >= 0 && logType <= 2)
-                s->SetLogMode(static_cast<TLogMode>(logType));
-            if (hasAltPeriod)
-                s->SetLogPeriodAlt(q.getColumn("alt_log_period").getDouble());
-            if (hasBaseTrigger)
-                s->ChanBaseTrigger = q.getColumn("base_trigger").getInt();
-            if (hasAltTrigger)
-                s->ChanAltTrigger = q.getColumn("alt_trigger").getInt();
-            s->SetChanCount(q.getColumn("chan_cnt").getInt());
-        } catch (const std::exception&) {
+void TGroupLog::ApplyGroupSettings(const QList<TLogConfig::TSettingsRow>& rows) {
+    for (const TLogConfig::TSettingsRow& row : rows) {
+        TGroupSettings* s = GroupSettings.FindOrAddByStartDate(row.startDate);
+        if (!row.readable) {
             GroupSettings.Remove(s);
+            continue;
         }
+        s->SetName(row.name);
+        s->SetStartDate(row.startDate);
+        if (row.finishedFlag)
+            s->SetLogFinished(true);
+        if (row.endDate != QLatin1String("NULL") && ParseTimeText(row.endDate) != 0) {
+            s->SetEndDate(ParseTimeText(row.endDate));
+            s->SetLogFinished(true);
+        }
+        s->Desc = row.description;
+        s->SetLogPeriod(row.logPeriod);
+        if (row.logType >= 0 && row.logType <= 2)
+            s->SetLogMode(static_cast<TLogMode>(row.logType));
+        if (row.hasAltPeriod)
+            s->SetLogPeriodAlt(row.altPeriod);
+        if (row.hasBaseTrigger)
+            s->ChanBaseTrigger = row.baseTrigger;
+        if (row.hasAltTrigger)
+            s->ChanAltTrigger = row.altTrigger;
+        s->SetChanCount(row.chanCount);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/time_model.h"
 #include "store/channel.h"
 #include "store/common_item.h"
+#include "store/log_config.h"
 
 #include <QString>
 #include <QStringList>
@@ -124,8 +125,8 @@ protected:
 private:
     // The summaries of the tree the log belongs to; none for a log on its own.
     TLogSummaries* Summaries() const;
-    void LoadChannels(SQLite::Database& db, TMainDBManager* mainDb);
-    void LoadGroupSettings(SQLite::Database& db);
+    void ApplyChannels(const QList<TLogConfig::TChannelRow>& rows, TMainDBManager* mainDb);
+    void ApplyGroupSettings(const QList<TLogConfig::TSettingsRow>& rows);
 
     QString FDeviceFolder;
     QString FDevLogConfDir;

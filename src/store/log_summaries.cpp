@@ -2,6 +2,7 @@
 
 #include "store/data_paths.h"
 #include "store/group_log.h"
+#include "store/log_config.h"
 #include "store/sqlite_util.h"
 
 #include <QFile>
@@ -98,10 +99,15 @@ TLogSummaries::TLogSummaries(const QString& dataFolder)
         return;
     try {
         auto db = OpenExisting(FPath);
-        SQLite::Statement q(*db, "select log_folder,signature,parts from summaries;");
-        while (q.executeStep())
+        // A store of an earlier version lacks a column and is made anew like a damaged one.
+        SQLite::Statement q(*db, "select log_folder,signature,parts,config from summaries;");
+        while (q.executeStep()) {
+            const SQLite::Column config = q.getColumn(3);
             FEntries.insert(ColumnText(q.getColumn(0)),
-                            {ColumnText(q.getColumn(1)), ColumnText(q.getColumn(2))});
+                            {ColumnText(q.getColumn(1)), ColumnText(q.getColumn(2)),
+                             QByteArray(static_cast<const char*>(config.getBlob()),
+                                        config.getBytes())});
+        }
     } catch (const SQLite::Exception&) {
         // A damaged store is made anew at the next save.
         FEntries.clear();
@@ -109,25 +115,25 @@ TLogSummaries::TLogSummaries(const QString& dataFolder)
     }
 }
 
-bool TLogSummaries::Restore(TGroupLog& log) {
+bool TLogSummaries::Restore(TGroupLog& log, TLogConfig& config) {
     const QString folder = log.DevLogConfDir();
     const QString signature = FilesSignature(folder);
     std::lock_guard<std::mutex> lock(FLock);
     const auto found = FEntries.constFind(folder);
     if (!signature.isEmpty() && found != FEntries.cend() && found->signature == signature &&
-        ReadParts(found->parts, log.Parts))
+        TLogConfig::Deserialize(found->config, config) && ReadParts(found->parts, log.Parts))
         return true;
     FPendingSignatures.insert(folder, signature);
     return false;
 }
 
-void TLogSummaries::Remember(const TGroupLog& log) {
+void TLogSummaries::Remember(const TGroupLog& log, const TLogConfig& config) {
     const QString folder = log.DevLogConfDir();
     std::lock_guard<std::mutex> lock(FLock);
     const QString signature = FPendingSignatures.take(folder);
     if (signature.isEmpty())
         return;
-    const TEntry entry{signature, PartsText(log.Parts)};
+    const TEntry entry{signature, PartsText(log.Parts), config.Serialized()};
     FEntries.insert(folder, entry);
     FChanged.insert(folder, entry);
 }
@@ -140,13 +146,14 @@ void TLogSummaries::Save() {
         auto db = OpenOrCreate(FPath);
         SQLite::Transaction transaction(*db);
         db->exec("create table if not exists summaries (log_folder text primary key, signature "
-                 "text not null, parts text not null);");
-        SQLite::Statement q(*db, "replace into summaries values(?1,?2,?3);");
+                 "text not null, parts text not null, config blob not null);");
+        SQLite::Statement q(*db, "replace into summaries values(?1,?2,?3,?4);");
         for (auto it = FChanged.cbegin(); it != FChanged.cend(); ++it) {
             q.reset();
             q.bind(1, Utf8(it.key()));
             q.bind(2, Utf8(it->signature));
             q.bind(3, Utf8(it->parts));
+            q.bind(4, it->config.constData(), static_cast<int>(it->config.size()));
             q.exec();
         }
         transaction.commit();

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <mutex>
 
 class TGroupLog;
+struct TLogConfig;
 
-// What a log's load reads from its part databases (the end parts and their sample bounds), kept
-// per log in the data folder's "log_summaries.db" so that a start with a thousand logs opens
-// their log databases only. A summary is trusted only while every database file of the log folder
+// What a log's load reads from its databases (the end parts with their sample bounds, and the
+// channel and group settings rows of log.db), kept per log in the data folder's
+// "log_summaries.db" so that a start with a thousand logs opens none of them. A summary is trusted only while every database file of the log folder
 // keeps its name, size and modification time; the store is a shortcut, so a file that cannot be
 // read or written leaves the loads as they were without it. Thread-safe: a selection reloads its
 // log on a worker.
@@ -16,11 +18,13 @@ class TLogSummaries {
 public:
     explicit TLogSummaries(const QString& dataFolder);
 
-    // Fills the log's end parts from its summary: false when there is none or the log's files
-    // changed since; the log's files are then noted as they are before its own reading.
-    bool Restore(TGroupLog& log);
-    // Keeps the log's end parts, as read since the failed Restore, as its summary.
-    void Remember(const TGroupLog& log);
+    // Fills the log's end parts and config from its summary: false when there is none or the
+    // log's files changed since; the log's files are then noted as they are before its own
+    // reading.
+    bool Restore(TGroupLog& log, TLogConfig& config);
+    // Keeps the log's end parts and its config, as read since the failed Restore, as its
+    // summary.
+    void Remember(const TGroupLog& log, const TLogConfig& config);
     // Writes the summaries remembered since the last save.
     void Save();
 
@@ -31,6 +35,7 @@ private:
     struct TEntry {
         QString signature;
         QString parts;
+        QByteArray config;
     };
 
     QString FDataFolder;

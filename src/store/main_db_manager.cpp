@@ -370,7 +370,11 @@ void TMainDBManager::LoadDevice(TDevice& device) {
 void TMainDBManager::LoadGroup(TGroup& group) {
     if (!group.ParentDevice)
         return;
-    SQLite::Statement q(*FDb, std::string("select * from Groups where GroupID=") + GroupKey + ";");
+    if (!FGroupRow)
+        FGroupRow = std::make_unique<SQLite::Statement>(
+            *FDb, std::string("select * from Groups where GroupID=") + GroupKey + ";");
+    SQLite::Statement& q = *FGroupRow;
+    const TStatementReset reset(q);
     BindGroupKey(q, group);
     if (!q.executeStep())
         return;

@@ -66,6 +66,7 @@ private:
     // Prepared once: a tree load reads a row for every channel of every log.
     std::unique_ptr<SQLite::Statement> FChannelRow;
     std::unique_ptr<SQLite::Statement> FLogRow;
+    std::unique_ptr<SQLite::Statement> FGroupRow;
 };
 
 // The settings columns of a Channels row (Num to ChartColor), as the main database and the

@@ -138,16 +138,30 @@ QWidget* TCurrentPage::CreateTablePanel() {
     return panel;
 }
 
+// A bar of hundreds of tabs costs more to build than the rest of the window: it waits until the
+// page is first shown, and is rebuilt only when the polled devices changed.
 void TCurrentPage::RebuildTabs() {
+    if (!FShownOnce)
+        return;
+    QList<const TDevice*> polled;
+    for (const TDevice* device : FSession.Devices())
+        if (IsPolled(*device))
+            polled << device;
+    if (FTabsBuilt && SameSerials(polled)) {
+        for (int tab = 0; tab < polled.size(); ++tab)
+            if (FTabs->tabText(tab) != polled[tab]->Name())
+                FTabs->setTabText(tab, polled[tab]->Name());
+        ShowAlarmStates();
+        return;
+    }
     const QString shown =
         FTabs->currentIndex() >= 0 ? FTabs->tabData(FTabs->currentIndex()).toString() : QString();
+    FTabsBuilt = true;
     FRebuilding = true;
     while (FTabs->count() > 0)
-        FTabs->removeTab(0);
+        FTabs->removeTab(FTabs->count() - 1);
     int current = 0;
-    for (const TDevice* device : FSession.Devices()) {
-        if (!IsPolled(*device))
-            continue;
+    for (const TDevice* device : polled) {
         const int tab = FTabs->addTab(device->Name());
         FTabs->setTabData(tab, device->SerialNo());
         if (device->SerialNo() == shown)
@@ -161,6 +175,23 @@ void TCurrentPage::RebuildTabs() {
     if (FTabs->count() > 0)
         FTabs->setCurrentIndex(current);
     TabChosen(FTabs->currentIndex());
+}
+
+bool TCurrentPage::SameSerials(const QList<const TDevice*>& polled) const {
+    if (polled.size() != FTabs->count())
+        return false;
+    for (int tab = 0; tab < polled.size(); ++tab)
+        if (FTabs->tabData(tab).toString() != polled[tab]->SerialNo())
+            return false;
+    return true;
+}
+
+void TCurrentPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FShownOnce)
+        return;
+    FShownOnce = true;
+    RebuildTabs();
 }
 
 void TCurrentPage::TabChosen(int index) {

@@ -13,6 +13,7 @@ class QStackedWidget;
 class QTabBar;
 class QTreeWidget;
 class TCurrMeasDevice;
+class TDevice;
 class TSession;
 class TTranslatedTexts;
 
@@ -24,7 +25,8 @@ class TCurrentPage : public QWidget {
 public:
     TCurrentPage(TSession& session, QWidget* parent = nullptr);
 
-    // The tabs anew from the configured devices that are polled, keeping the shown device.
+    // The tabs anew from the configured devices that are polled, keeping the shown device; before
+    // the page is first shown it waits for that.
     void RebuildTabs();
     // Fills the table for the shown device; only cells whose text or look changed are touched.
     void ShowDevice();
@@ -42,6 +44,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* CreateTablePanel();
@@ -50,6 +53,7 @@ private:
     void ApplyCell(int row, int column, const TCurrentCell& cell, TColorRef rowBackground);
     void ResetChannels(bool wholeBuffer);
     void ShowAlarmStates();
+    bool SameSerials(const QList<const TDevice*>& polled) const;
     std::shared_ptr<TCurrMeasDevice> ShownDevice() const;
 
     TSession& FSession;
@@ -64,6 +68,8 @@ private:
     QPushButton* FResetMinMax;
     QPushButton* FResetBuffer;
     bool FRebuilding = false;
+    bool FShownOnce = false;
+    bool FTabsBuilt = false;
     int FCellWrites = 0;
     // Per tab: the device state and alarm its icon shows (state x 2 + alarm), -1 for none yet.
     std::vector<int> FTabStates;

@@ -151,11 +151,12 @@ bool TDeviceTree::eventFilter(QObject* watched, QEvent* event) {
 
 QTreeWidgetItem* TDeviceTree::AddItem(QTreeWidgetItem* parent, int level, void* object,
                                       const QString& path, const QString& caption,
-                                      const QString& hint) {
+                                      const std::function<QString()>& hint) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FTree);
     item->setText(0, caption);
+    // A hint costs more than its item: a tree without hints never makes them.
     if (FHints)
-        item->setToolTip(0, hint);
+        item->setToolTip(0, hint());
     item->setData(0, irObject, QVariant::fromValue(object));
     item->setData(0, irLevel, level);
     item->setData(0, irPath, path);
@@ -164,17 +165,21 @@ QTreeWidgetItem* TDeviceTree::AddItem(QTreeWidgetItem* parent, int level, void* 
 
 void TDeviceTree::AddDevice(TDevice& device) {
     auto* deviceItem = AddItem(nullptr, tlDevice, &device, device.StructPath(),
-                               TreeTexts::DeviceCaption(device), TreeTexts::DeviceHint(device));
+                               TreeTexts::DeviceCaption(device),
+                               [&] { return TreeTexts::DeviceHint(device); });
     for (TGroup* group : device.Groups) {
         auto* groupItem = AddItem(deviceItem, tlGroup, group, group->StructPath(),
-                                  TreeTexts::GroupCaption(*group), TreeTexts::GroupHint(*group));
+                                  TreeTexts::GroupCaption(*group),
+                                  [&] { return TreeTexts::GroupHint(*group); });
         for (TGroupLog* log : group->Logs) {
             auto* logItem = AddItem(groupItem, tlLog, log, log->StructPath(),
-                                    TreeTexts::LogCaption(*log), TreeTexts::LogHint(*log));
+                                    TreeTexts::LogCaption(*log),
+                                    [&] { return TreeTexts::LogHint(*log); });
             SetCheckState(logItem, log->Checked());
             for (TChannel* channel : log->Channels)
                 AddItem(logItem, tlChannel, channel, channel->StructPath(),
-                        TreeTexts::ChannelCaption(*channel), TreeTexts::ChannelHint(*channel));
+                        TreeTexts::ChannelCaption(*channel),
+                        [&] { return TreeTexts::ChannelHint(*channel); });
         }
         SetParentCheckable(groupItem);
     }

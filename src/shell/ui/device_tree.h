@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <map>
 
 class QProgressBar;
@@ -58,7 +59,7 @@ protected:
 
 private:
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, int level, void* object, const QString& path,
-                             const QString& caption, const QString& hint);
+                             const QString& caption, const std::function<QString()>& hint);
     void AddDevice(TDevice& device);
     void SetCheckState(QTreeWidgetItem* item, bool checked) const;
     void SetParentCheckable(QTreeWidgetItem* item) const;
