@@ -3,6 +3,7 @@
 #include "common/message_sink.h"
 #include "store/data_paths.h"
 #include "store/device.h"
+#include "store/log_summaries.h"
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
@@ -50,17 +51,15 @@ int TGroups::Load(TMainDBManager* mainDb, TMessageSink* sink) {
         Device->Damage = {};
     if (!QFileInfo(path).isFile())
         return 1;
-    std::unique_ptr<SQLite::Database> db;
-    QList<int> groupNumbers;
+    TDeviceLogRows rows;
     try {
         OnDatabaseFile(path, [&] {
-            db = OpenExisting(path);
-            // The distinct numbers in order: a foreign database with a wild range of numbers
-            // must not make the load walk every number in between.
-            SQLite::Statement q(*db, "select distinct group_num from logs where group_num is "
-                                     "not null order by group_num;");
-            while (q.executeStep())
-                groupNumbers << q.getColumn(0).getInt();
+            TLogSummaries* summaries = Summaries();
+            if (summaries && summaries->RestoreDevice(Folder, rows))
+                return;
+            rows = TDeviceLogRows::Read(*OpenExisting(path));
+            if (summaries && rows.Complete())
+                summaries->RememberDevice(Folder, rows);
         });
     } catch (const EFileError& e) {
         if (Device)
@@ -70,42 +69,42 @@ int TGroups::Load(TMainDBManager* mainDb, TMessageSink* sink) {
         Clear();
         return 1;
     }
-    if (groupNumbers.isEmpty())
+    if (rows.groups.isEmpty())
         return 1;
     QStringList seen;
-    for (int g : groupNumbers) {
-        seen << QString::number(g);
-        LoadGroup(g, *db, mainDb, sink);
+    for (const TDeviceLogRows::TGroupRows& group : rows.groups) {
+        seen << QString::number(group.num);
+        LoadGroup(group, mainDb, sink);
     }
     RemoveMissing(seen);
     return 0;
 }
 
-void TGroups::LoadGroup(int groupNum, SQLite::Database& db, TMainDBManager* mainDb,
+TLogSummaries* TGroups::Summaries() const {
+    return Device && Device->Devices ? Device->Devices->Summaries() : nullptr;
+}
+
+void TGroups::LoadGroup(const TDeviceLogRows::TGroupRows& rows, TMainDBManager* mainDb,
                         TMessageSink* sink) {
-    TGroup* group = FindOrAddByNum(groupNum);
+    TGroup* group = FindOrAddByNum(rows.num);
     try {
-        group->SetNum(groupNum);
+        group->SetNum(rows.num);
+        if (!rows.failure.isEmpty())
+            throw EFileError(DataPaths::DeviceDatabase(Folder), rows.failure);
         QStringList seenLogs;
-        // Each log row catches its own failures: what escapes is the device database's.
-        OnDatabaseFile(DataPaths::DeviceDatabase(Folder), [&] {
-            SQLite::Statement q(db,
-                                "select * from logs where group_num=:group_num group by log_name;");
-            q.bind(":group_num", groupNum);
-            while (q.executeStep()) {
-                const QString name = ColumnText(q.getColumn("log_name"));
-                if (!IsLogName(name)) {
-                    if (sink)
-                        sink->Warning(QCoreApplication::translate(
-                                          "Devices", "Log \"%1\" of device %2 is left out: its "
-                                                     "name is not a log name.")
-                                          .arg(name, Device ? Device->SerialNo() : Folder));
-                    continue;
-                }
-                seenLogs << name;
-                LoadLogRow(*group, q, mainDb, sink);
+        for (const TDeviceLogRows::TLogRow& row : rows.logs) {
+            if (!IsLogName(row.name)) {
+                if (sink)
+                    sink->Warning(QCoreApplication::translate(
+                                      "Devices", "Log \"%1\" of device %2 is left out: its "
+                                                 "name is not a log name.")
+                                      .arg(row.name, Device ? Device->SerialNo() : Folder));
+                continue;
             }
-        });
+            seenLogs << row.name;
+            // Each log row catches its own failures.
+            LoadLogRow(*group, row, mainDb, sink);
+        }
         group->Logs.RemoveMissing(seenLogs);
         if (const TGroupLog* last = group->Logs.Last())
             if (const TGroupSettings* s = last->GroupSettings.Last()) {
@@ -125,18 +124,20 @@ void TGroups::LoadGroup(int groupNum, SQLite::Database& db, TMainDBManager* main
     }
 }
 
-void TGroups::LoadLogRow(TGroup& group, const SQLite::Statement& row, TMainDBManager* mainDb,
+void TGroups::LoadLogRow(TGroup& group, const TDeviceLogRows::TLogRow& row, TMainDBManager* mainDb,
                          TMessageSink* sink) {
-    const QString name = ColumnText(row.getColumn("log_name"));
-    TGroupLog* log = group.Logs.FindOrAddByName(name);
+    TGroupLog* log = group.Logs.FindOrAddByName(row.name);
     try {
-        log->SetNum(row.getColumn("id").getInt());
-        log->SetLogName(name);
-        log->SetCreatedLogTime(ColumnTime(row.getColumn("start_date")));
-        const QString end = ColumnText(row.getColumn("end_date"));
-        if (!row.getColumn("end_date").isNull() && end != QLatin1String("NULL") &&
-            ParseTimeText(end) != 0) {
-            log->SetFinishedLogTime(ParseTimeText(end));
+        if (!row.readable) {
+            group.Logs.Remove(log);
+            return;
+        }
+        log->SetNum(row.id);
+        log->SetLogName(row.name);
+        log->SetCreatedLogTime(row.startDate);
+        if (!row.endNull && row.endDate != QLatin1String("NULL") &&
+            ParseTimeText(row.endDate) != 0) {
+            log->SetFinishedLogTime(ParseTimeText(row.endDate));
             log->SetLogFinished(true);
         }
         if (log->Load(mainDb, sink) != 0) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "store/common_item.h"
+#include "store/device_log_rows.h"
 #include "store/group_log.h"
 
 #include <QString>
 #include <QStringList>
 
 class TDevice;
+class TLogSummaries;
 class TMainDBManager;
 class TMessageSink;
 
@@ -60,7 +62,10 @@ public:
     void SetFolder(const QString& folder, bool recursive);
 
 private:
-    void LoadGroup(int groupNum, SQLite::Database& db, TMainDBManager* mainDb, TMessageSink* sink);
-    void LoadLogRow(TGroup& group, const SQLite::Statement& row, TMainDBManager* mainDb,
+    // The summaries of the tree the device belongs to; none for a device on its own.
+    TLogSummaries* Summaries() const;
+    void LoadGroup(const TDeviceLogRows::TGroupRows& rows, TMainDBManager* mainDb,
+                   TMessageSink* sink);
+    void LoadLogRow(TGroup& group, const TDeviceLogRows::TLogRow& row, TMainDBManager* mainDb,
                     TMessageSink* sink);
 };

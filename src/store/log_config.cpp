@@ -81,8 +81,8 @@ QDataStream& operator<<(QDataStream& out, const TLogConfig::TChannelRow& r) {
 }
 
 QDataStream& operator>>(QDataStream& in, TLogConfig::TChannelRow& r) {
-    return in >> r.num >> r.readable >> r.name >> r.mode >> r.unit >> r.format >>
-           r.hasPrecision >> r.precision >> r.labelOn >> r.labelOff >> r.hiValue >> r.loValue;
+    return in >> r.num >> r.readable >> r.name >> r.mode >> r.unit >> r.format >> r.hasPrecision >>
+           r.precision >> r.labelOn >> r.labelOff >> r.hiValue >> r.loValue;
 }
 
 QDataStream& operator<<(QDataStream& out, const TLogConfig::TSettingsRow& r) {

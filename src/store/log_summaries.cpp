@@ -1,6 +1,7 @@
 #include "store/log_summaries.h"
 
 #include "store/data_paths.h"
+#include "store/device_log_rows.h"
 #include "store/group_log.h"
 #include "store/log_config.h"
 #include "store/sqlite_util.h"
@@ -46,6 +47,18 @@ QString FilesSignature(const QString& logFolder) {
                          .arg(qint64(info.st_mtim.tv_nsec));
     }
     return signature;
+}
+
+// The same for a device folder's device database alone: its log folders have their own.
+QString DeviceSignature(const QString& deviceFolder) {
+    const QString path = DataPaths::DeviceDatabase(deviceFolder);
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return QString();
+    return QStringLiteral("%1:%2.%3;")
+        .arg(qint64(info.st_size))
+        .arg(qint64(info.st_mtim.tv_sec))
+        .arg(qint64(info.st_mtim.tv_nsec));
 }
 
 QString PartsText(const TParts& parts) {
@@ -103,10 +116,10 @@ TLogSummaries::TLogSummaries(const QString& dataFolder)
         SQLite::Statement q(*db, "select log_folder,signature,parts,config from summaries;");
         while (q.executeStep()) {
             const SQLite::Column config = q.getColumn(3);
-            FEntries.insert(ColumnText(q.getColumn(0)),
-                            {ColumnText(q.getColumn(1)), ColumnText(q.getColumn(2)),
-                             QByteArray(static_cast<const char*>(config.getBlob()),
-                                        config.getBytes())});
+            FEntries.insert(
+                ColumnText(q.getColumn(0)),
+                {ColumnText(q.getColumn(1)), ColumnText(q.getColumn(2)),
+                 QByteArray(static_cast<const char*>(config.getBlob()), config.getBytes())});
         }
     } catch (const SQLite::Exception&) {
         // A damaged store is made anew at the next save.
@@ -136,6 +149,27 @@ void TLogSummaries::Remember(const TGroupLog& log, const TLogConfig& config) {
     const TEntry entry{signature, PartsText(log.Parts), config.Serialized()};
     FEntries.insert(folder, entry);
     FChanged.insert(folder, entry);
+}
+
+bool TLogSummaries::RestoreDevice(const QString& deviceFolder, TDeviceLogRows& rows) {
+    const QString signature = DeviceSignature(deviceFolder);
+    std::lock_guard<std::mutex> lock(FLock);
+    const auto found = FEntries.constFind(deviceFolder);
+    if (!signature.isEmpty() && found != FEntries.cend() && found->signature == signature &&
+        TDeviceLogRows::Deserialize(found->config, rows))
+        return true;
+    FPendingSignatures.insert(deviceFolder, signature);
+    return false;
+}
+
+void TLogSummaries::RememberDevice(const QString& deviceFolder, const TDeviceLogRows& rows) {
+    std::lock_guard<std::mutex> lock(FLock);
+    const QString signature = FPendingSignatures.take(deviceFolder);
+    if (signature.isEmpty())
+        return;
+    const TEntry entry{signature, QString(), rows.Serialized()};
+    FEntries.insert(deviceFolder, entry);
+    FChanged.insert(deviceFolder, entry);
 }
 
 void TLogSummaries::Save() {

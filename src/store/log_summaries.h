@@ -6,14 +6,16 @@
 #include <mutex>
 
 class TGroupLog;
+struct TDeviceLogRows;
 struct TLogConfig;
 
-// What a log's load reads from its databases (the end parts with their sample bounds, and the
-// channel and group settings rows of log.db), kept per log in the data folder's
-// "log_summaries.db" so that a start with a thousand logs opens none of them. A summary is trusted only while every database file of the log folder
-// keeps its name, size and modification time; the store is a shortcut, so a file that cannot be
-// read or written leaves the loads as they were without it. Thread-safe: a selection reloads its
-// log on a worker.
+// What a tree load reads from a log's databases (the end parts with their sample bounds, and the
+// channel and group settings rows of log.db) and from a device database (its log rows), kept
+// per folder in the data folder's "log_summaries.db" so that a start with a thousand logs opens
+// none of them. A summary is trusted only while every database file of its folder keeps its
+// name, size and modification time; the store is a shortcut, so a file that cannot be read or
+// written leaves the loads as they were without it. Thread-safe: a selection reloads its log on
+// a worker.
 class TLogSummaries {
 public:
     explicit TLogSummaries(const QString& dataFolder);
@@ -25,6 +27,9 @@ public:
     // Keeps the log's end parts and its config, as read since the failed Restore, as its
     // summary.
     void Remember(const TGroupLog& log, const TLogConfig& config);
+    // The same for a device folder's device database and the log rows read from it.
+    bool RestoreDevice(const QString& deviceFolder, TDeviceLogRows& rows);
+    void RememberDevice(const QString& deviceFolder, const TDeviceLogRows& rows);
     // Writes the summaries remembered since the last save.
     void Save();
 

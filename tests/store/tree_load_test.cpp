@@ -11,8 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -304,43 +307,80 @@ TEST_F(TreeLoadTest, ReloadDeviceAfterNewParts) {
 
 // The end parts come from the data folder's summary while the log's files keep their size and
 // time: a summary changed behind the load's back shows, until a part file is touched.
-TEST_F(TreeLoadTest, LogSummariesStandInForThePartsUntilTheFilesChange) {
-    auto countOfB = [&] {
+// Runs statements on a database and gives it back its size and times, as a change that its
+// summary cannot see.
+void ChangeUnseen(const QString& path, const QStringList& statements) {
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    Fixture::Exec(path, statements);
+    ASSERT_EQ(QFileInfo(path).size(), before.st_size);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(1),
+                                 QFileDevice::FileModificationTime));
+}
+
+// A start reads what the summaries keep of the part databases, log.db and main_log.db for as
+// long as those files keep their sizes and times; a changed file is read again, and a store
+// that is no database is made anew.
+TEST_F(TreeLoadTest, LogSummariesStandInForTheDatabasesUntilTheFilesChange) {
+    struct TShown {
+        qint64 count = -1;
+        QString channel;
+        QString created;
+    };
+    auto shownOfB = [&] {
         TDevices devices(Data);
         EXPECT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
-        return devices.FindBySerial(QStringLiteral("S1"))
-            ->Groups.FindByNum(0)
-            ->Logs.FindByName(LogB)
-            ->MeasCount();
+        const TGroupLog* log =
+            devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.FindByName(LogB);
+        return TShown{log->MeasCount(), log->Channels.FindByNum(1)->Name(),
+                      TimeText(log->CreatedLogTime())};
     };
-    EXPECT_EQ(countOfB(), 15);
+    const TShown first = shownOfB();
+    EXPECT_EQ(first.count, 15);
     const QString store = DataPaths::Join(Data, TLogSummaries::FileName());
     ASSERT_TRUE(QFile::exists(store));
     const QString folder = LogFolder(QStringLiteral("S1"), LogB);
     Fixture::Exec(store, {QStringLiteral("update summaries set parts=replace(parts,' 15 ',' 99 ') "
                                          "where log_folder='%1'")
                               .arg(folder)});
-    EXPECT_EQ(countOfB(), 99);
-    const QString part = DataPaths::PartDatabase(folder, 2);
-    QFile file(part);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(1),
-                                 QFileDevice::FileModificationTime));
-    file.close();
-    EXPECT_EQ(countOfB(), 15);
-    EXPECT_EQ(countOfB(), 15);
+    ChangeUnseen(DataPaths::LogDatabase(folder),
+                 {QStringLiteral("update chan_conf set name='Renamed' where num=1")});
+    const QString deviceDb = DataPaths::DeviceDatabase(Device(QStringLiteral("S1")));
+    ChangeUnseen(deviceDb, {QStringLiteral("update logs set start_date='2012-01-04 09:00:00.000' "
+                                           "where log_name='%1'")
+                                .arg(LogB)});
+    TShown shown = shownOfB();
+    EXPECT_EQ(shown.count, 99);
+    EXPECT_EQ(shown.channel, first.channel);
+    EXPECT_EQ(shown.created, first.created);
 
-    // A store that is no database is no summary: the parts are read again.
+    Touch(DataPaths::PartDatabase(folder, 2));
+    shown = shownOfB();
+    EXPECT_EQ(shown.count, 15);
+    EXPECT_EQ(shown.channel, QStringLiteral("Renamed"));
+    EXPECT_EQ(shown.created, first.created);
+    Touch(deviceDb);
+    EXPECT_EQ(shownOfB().created, QStringLiteral("2012-01-04 09:00:00.000"));
+    EXPECT_EQ(shownOfB().count, 15);
+
+    // A store that is no database is no summary: the files are read again.
     QFile broken(store);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write(QByteArray(4096, 'x'));
     broken.close();
-    EXPECT_EQ(countOfB(), 15);
+    EXPECT_EQ(shownOfB().count, 15);
     EXPECT_TRUE(Sink.errors.isEmpty());
     auto db = OpenExisting(store);
     SQLite::Statement q(*db, "select count(*) from summaries;");
     ASSERT_TRUE(q.executeStep());
-    EXPECT_EQ(q.getColumn(0).getInt(), 4);
+    EXPECT_EQ(q.getColumn(0).getInt(), 4 + 2); // the logs and the devices
 }
 
 } // namespace

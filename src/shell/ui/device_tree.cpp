@@ -164,17 +164,17 @@ QTreeWidgetItem* TDeviceTree::AddItem(QTreeWidgetItem* parent, int level, void* 
 }
 
 void TDeviceTree::AddDevice(TDevice& device) {
-    auto* deviceItem = AddItem(nullptr, tlDevice, &device, device.StructPath(),
-                               TreeTexts::DeviceCaption(device),
-                               [&] { return TreeTexts::DeviceHint(device); });
+    auto* deviceItem =
+        AddItem(nullptr, tlDevice, &device, device.StructPath(), TreeTexts::DeviceCaption(device),
+                [&] { return TreeTexts::DeviceHint(device); });
     for (TGroup* group : device.Groups) {
-        auto* groupItem = AddItem(deviceItem, tlGroup, group, group->StructPath(),
-                                  TreeTexts::GroupCaption(*group),
-                                  [&] { return TreeTexts::GroupHint(*group); });
+        auto* groupItem =
+            AddItem(deviceItem, tlGroup, group, group->StructPath(),
+                    TreeTexts::GroupCaption(*group), [&] { return TreeTexts::GroupHint(*group); });
         for (TGroupLog* log : group->Logs) {
-            auto* logItem = AddItem(groupItem, tlLog, log, log->StructPath(),
-                                    TreeTexts::LogCaption(*log),
-                                    [&] { return TreeTexts::LogHint(*log); });
+            auto* logItem =
+                AddItem(groupItem, tlLog, log, log->StructPath(), TreeTexts::LogCaption(*log),
+                        [&] { return TreeTexts::LogHint(*log); });
             SetCheckState(logItem, log->Checked());
             for (TChannel* channel : log->Channels)
                 AddItem(logItem, tlChannel, channel, channel->StructPath(),

@@ -412,8 +412,7 @@ void GraphFormTest::exportVisibleRangeWritesTheShownRowsAndChannels() {
     OnNextModal<QFileDialog>([path](QFileDialog& dialog) {
         QCOMPARE(dialog.selectedFiles().value(0).section(u'/', -1),
                  QStringLiteral("A100 G1 (20120103_133624-133632).csv"));
-        dialog.selectFile(path);
-        QMetaObject::invokeMethod(&dialog, "accept");
+        ChooseInFileDialog(dialog, path);
     });
     QCustomPlot* plot = graph->Plot();
     graph->ShowChartMenu(QPoint(int(plot->xAxis->coordToPixel(5)), plot->height() / 2));

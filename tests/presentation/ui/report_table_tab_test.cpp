@@ -105,10 +105,7 @@ void ReportTableTabTest::generateFillsTheTableAndTheCsvFile() {
     file.close();
     // A name typed without an extension gets ".csv".
     const QString typed = FDir->filePath(QStringLiteral("typed"));
-    OnNextModal<QFileDialog>([typed](QFileDialog& dialog) {
-        dialog.selectFile(typed);
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
+    AnswerNextFileDialog(typed);
     AnswerNextMessageBox(QMessageBox::No, nullptr); // not opened
     page->ExportButton()->click();
     QVERIFY(QFileInfo::exists(typed + QStringLiteral(".csv")));

@@ -41,14 +41,6 @@ void AnswerNextMessageBox(TAnsweredBox* answered) {
     });
 }
 
-// Picks path in the next file dialog.
-void AnswerNextFileDialog(const QString& path) {
-    OnNextModal<QFileDialog>([path](QFileDialog& dialog) {
-        dialog.selectFile(path);
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
-}
-
 void TypeInto(QAbstractSpinBox* box, const QString& text) {
     box->selectAll();
     QTest::keyClicks(box, text);

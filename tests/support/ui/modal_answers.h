@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -18,3 +19,8 @@ template <typename T> void OnNextModal(const std::function<void(T&)>& act) {
 
 // Answers the next message box with button and keeps its text (when text is given).
 void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* text);
+
+// Chooses path in dialog and accepts it.
+void ChooseInFileDialog(QFileDialog& dialog, const QString& path);
+// Chooses path in the next file dialog.
+void AnswerNextFileDialog(const QString& path);
