@@ -62,14 +62,16 @@ private:
 constexpr int AttemptPauseMs = 50;
 void SleepBeforeAttempt();
 
-// Runs operation(options of the attempt), sleeping AttemptPauseMs before each attempt, as the
-// budget allows; the last failure is thrown.
+// Runs operation(options of the attempt), sleeping AttemptPauseMs before each attempt after the
+// first, as the budget allows; the last failure is thrown. The first attempt goes at once: a
+// download asks for twenty files and more, and a pause before each would add a second to it.
 template <class F>
 auto WithRetries(const THttpRequestOptions& options, int budgetMs, F operation, int attempts = 50)
     -> decltype(operation(options)) {
     TRetryBudget budget(options, budgetMs, attempts);
-    for (;;) {
-        SleepBeforeAttempt();
+    for (bool first = true;; first = false) {
+        if (!first)
+            SleepBeforeAttempt();
         try {
             return operation(budget.NextAttempt());
         } catch (const EHttpError& e) {

@@ -71,7 +71,7 @@ TEST_F(SimTest, RefusedConnectionsAreTriedFiftyTimes) {
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(info.Read());
-    EXPECT_GE(timer.elapsed(), 50 * 50);
+    EXPECT_GE(timer.elapsed(), 49 * 50); // 50 ms between two attempts
     EXPECT_EQ(Server->FaultedConnections(), 50);
     EXPECT_EQ(info.RawText, QStringLiteral("before"));
 }
