@@ -1,5 +1,6 @@
 #include "applets/applet_list.h"
 
+#include "common/errors.h"
 #include "store/data_paths.h"
 #include "store/sqlite_util.h"
 
@@ -12,9 +13,14 @@ template <typename TWork> auto TAppletList::OnMainDatabase(TWork&& work) const {
     });
 }
 
-QList<TAppletItem> TAppletList::Load() {
-    QList<TAppletItem> applets =
-        OnMainDatabase([](TMainDBManager& db) { return db.LoadApplets(); });
+QList<TAppletItem> TAppletList::Load(QString& problem) {
+    QList<TAppletItem> applets;
+    try {
+        applets = OnMainDatabase([](TMainDBManager& db) { return db.LoadApplets(); });
+    } catch (const EFileError& e) {
+        problem = e.Message();
+        return {TMainDBManager::DemoApplet()};
+    }
     for (const TAppletItem& applet : applets)
         FHighestId = std::max(FHighestId, applet.ID);
     return applets;

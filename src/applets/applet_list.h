@@ -10,7 +10,9 @@ class TAppletList {
 public:
     explicit TAppletList(QString dataFolder) : FDataFolder(std::move(dataFolder)) {}
 
-    QList<TAppletItem> Load();
+    // A main.db whose applets cannot be read gives the demo applet alone, and problem says
+    // which file and why.
+    QList<TAppletItem> Load(QString& problem);
     // A new applet, stored, numbered after the highest number this list has seen, so that a
     // deleted applet's number (and the window it had) never comes back in this run.
     TAppletItem Add(const QList<TAppletItem>& applets, const QString& name, const QString& address);

@@ -1,9 +1,8 @@
 #include "store/device_log_rows.h"
 
 #include "store/sqlite_util.h"
+#include "store/versioned_bytes.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <algorithm>
 
 namespace {
@@ -86,20 +85,9 @@ bool TDeviceLogRows::Complete() const {
 }
 
 QByteArray TDeviceLogRows::Serialized() const {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << SerialVersion << groups;
-    return bytes;
+    return VersionedBytes(SerialVersion, groups);
 }
 
 bool TDeviceLogRows::Deserialize(const QByteArray& bytes, TDeviceLogRows& rows) {
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_0);
-    qint32 version = 0;
-    in >> version;
-    if (version != SerialVersion)
-        return false;
-    in >> rows.groups;
-    return in.status() == QDataStream::Ok && in.atEnd();
+    return ReadVersionedBytes(bytes, SerialVersion, rows.groups);
 }

@@ -1,9 +1,7 @@
 #include "store/log_config.h"
 
 #include "store/sqlite_util.h"
-
-#include <QDataStream>
-#include <QIODevice>
+#include "store/versioned_bytes.h"
 
 namespace {
 
@@ -106,20 +104,9 @@ TLogConfig TLogConfig::Read(SQLite::Database& db) {
 }
 
 QByteArray TLogConfig::Serialized() const {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << SerialVersion << channels << settings;
-    return bytes;
+    return VersionedBytes(SerialVersion, channels, settings);
 }
 
 bool TLogConfig::Deserialize(const QByteArray& bytes, TLogConfig& config) {
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_0);
-    qint32 version = 0;
-    in >> version;
-    if (version != SerialVersion)
-        return false;
-    in >> config.channels >> config.settings;
-    return in.status() == QDataStream::Ok && in.atEnd();
+    return ReadVersionedBytes(bytes, SerialVersion, config.channels, config.settings);
 }

@@ -422,12 +422,15 @@ void TMainDBManager::LoadChannel(TChannel& channel) {
     ReadChannelSettings(q, channel);
 }
 
+TAppletItem TMainDBManager::DemoApplet() {
+    return TAppletItem{-1, DemoAppletName(),
+                       QStringLiteral("AppletSites\\Embedded\\index.html?l={LANG}&dip={DEV1_"
+                                      "IP}&dname={DEV1_NAME}&dhport={DEV1_PORT}&dmbport=502"),
+                       true};
+}
+
 QList<TAppletItem> TMainDBManager::LoadApplets() {
-    QList<TAppletItem> applets;
-    applets << TAppletItem{-1, DemoAppletName(),
-                           QStringLiteral("AppletSites\\Embedded\\index.html?l={LANG}&dip={DEV1_"
-                                          "IP}&dname={DEV1_NAME}&dhport={DEV1_PORT}&dmbport=502"),
-                           true};
+    QList<TAppletItem> applets{DemoApplet()};
     SQLite::Statement q(*FDb, "select * from Applets order by id;");
     while (q.executeStep())
         applets << TAppletItem{q.getColumn("ID").getInt(), ColumnText(q.getColumn("Name")),

@@ -44,7 +44,9 @@ public:
     void LoadLog(TGroupLog& log);
     void LoadChannel(TChannel& channel);
 
+    // The demo applet, then the stored ones.
     QList<TAppletItem> LoadApplets();
+    static TAppletItem DemoApplet();
     void SaveApplet(const TAppletItem& applet);
     void DeleteApplet(int id);
     static void RetranslateApplets(QList<TAppletItem>& applets);

@@ -4,6 +4,8 @@
 #include "applets/applet_geometry.h"
 #include "applets/applet_list.h"
 #include "applets/ui/web_browser_form.h"
+#include "common/event_log.h"
+#include "common/time_model.h"
 #include "platform/system_info.h"
 #include "session/session.h"
 #include "widgets/translated_texts.h"
@@ -138,7 +140,11 @@ QToolButton* TAppletsPage::CreateArrangeButton() {
 }
 
 void TAppletsPage::LoadApplets() {
-    FApplets = FSession.Applets().Load();
+    QString problem;
+    FApplets = FSession.Applets().Load(problem);
+    // The page is made at start, before anybody asked for it: the event log tells.
+    if (!problem.isEmpty())
+        FSession.AddEvent(NowDateTime(), problem, ecError);
     ShowApplets(0);
 }
 

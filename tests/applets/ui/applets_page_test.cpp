@@ -7,10 +7,13 @@
 #include "session/session.h"
 #include "session_options.h"
 #include "sim_server.h"
+#include "store/data_paths.h"
 #include "store/device.h"
 #include "store/main_db_manager.h"
+#include "store/sqlite_util.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -64,6 +67,7 @@ private slots:
     void deletingClosesTheWindowAndItsNumberIsNotReused();
     void changeReachesTheOpenWindow();
     void windowsBelongToTheMainWindow();
+    void unreadableAppletsLeaveTheDemoAppletAndNameTheFile();
 
 private:
     TWebBrowserForm* OpenLoaded(int row);
@@ -289,6 +293,34 @@ void AppletsPageTest::windowsBelongToTheMainWindow() {
     QVERIFY(form.isNull());
 }
 
-QUORVEL_QTEST(AppletsPageTest)
+// A main.db whose applets table is damaged (and the rest reads) gives the page the demo applet
+// alone, and the event log names the file.
+void AppletsPageTest::unreadableAppletsLeaveTheDemoAppletAndNameTheFile() {
+    AddApplet(QStringLiteral("One"), QStringLiteral("about:blank"));
+    FPage.reset();
+    const QString mainDb = DataPaths::MainDatabase(DataFolder());
+    qint64 offset = 0;
+    {
+        auto db = OpenExisting(mainDb);
+        SQLite::Statement q(*db, "select rootpage from sqlite_master where name='Applets';");
+        QVERIFY(q.executeStep());
+        offset = (q.getColumn(0).getInt64() - 1) * db->execAndGet("pragma page_size").getInt();
+    }
+    QFile file(mainDb);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    file.write(QByteArray(512, '\xff'));
+    file.close();
 
+    QStringList events;
+    connect(FSession.get(), &TSession::EventAdded, this,
+            [&](const TEventLogEntry& entry, bool) { events << entry.description; });
+    FPage = std::make_unique<TAppletsPage>(*FSession);
+    QCOMPARE(FPage->List()->topLevelItemCount(), 1);
+    QVERIFY(FPage->Applets().first().BuiltIn);
+    QCOMPARE(events.size(), 1);
+    QVERIFY2(events.first().contains(mainDb), qPrintable(events.first()));
+}
+
+QUORVEL_QTEST(AppletsPageTest)
 #include "applets_page_test.moc"
