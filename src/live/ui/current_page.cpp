@@ -152,6 +152,8 @@ void TCurrentPage::RebuildTabs() {
             if (FTabs->tabText(tab) != polled[tab]->Name())
                 FTabs->setTabText(tab, polled[tab]->Name());
         ShowAlarmStates();
+        // The poller may hold the shown device anew.
+        TabChosen(FTabs->currentIndex());
         return;
     }
     const QString shown =
