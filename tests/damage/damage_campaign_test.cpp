@@ -6,7 +6,8 @@
 
 // A few cases of the campaign that ./quorvel.sh damage runs with many: each damaged copy is
 // read without a crash or a hang, whatever refuses names a file, and nothing is left to the
-// program's last guard. Seed 11 damages a notes file, 186 scrambles the rows of a part.
+// program's last guard. Seed 11 damages a notes file, 186 scrambles the rows of a part, 1650 the
+// applets table of main.db.
 TEST(DamageCampaign, DamagedCopiesAreReadOrRefusedByName) {
     using namespace DamageCampaign;
     EnsureCoreApplication();
@@ -14,7 +15,7 @@ TEST(DamageCampaign, DamagedCopiesAreReadOrRefusedByName) {
     const QString fixture = root.filePath(QStringLiteral("fixture"));
     BuildFixture(fixture);
     int refusals = 0;
-    for (quint32 seed : {11u, 20u, 186u}) {
+    for (quint32 seed : {11u, 20u, 186u, 1650u}) {
         const QString folder = root.filePath(QStringLiteral("case%1").arg(seed));
         CopyFolder(fixture, folder + QStringLiteral("/data"));
         const TDamage damage = DamageOne(folder + QStringLiteral("/data"), seed);
