@@ -68,6 +68,7 @@ void BuildDataFolder(const QString& data) {
     Fixture::Exec(DataPaths::MainDatabase(data),
                   {QStringLiteral("update Devices set NetSrvAct=1,NetCMAct=1,Checked=1,"
                                   "NetIP='127.0.0.1',NetPort=9")});
+    Fixture::Backdate(data);
 }
 
 void SetPolling(const QString& data, bool on) {

@@ -102,6 +102,7 @@ int main() {
     QElapsedTimer build;
     build.start();
     BuildDataFolder(dir.path());
+    Fixture::Backdate(dir.path());
     std::printf("fixture: %d devices x %d logs x 3 parts x 1000 samples built in %.1f s\n", Devices,
                 LogsPerDevice, build.elapsed() / 1000.0);
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fnmatch.h>
 #include <string>
@@ -18,9 +19,27 @@
 
 namespace {
 
-// Name, size and modification time (to the nanosecond) of the log folder's database files. The
-// folder is read directly: QDir's name filters compile patterns on every call, which cost more
-// than the whole signature at a thousand logs.
+// A file changed this recently may change again within its modification time's resolution (two
+// seconds on FAT, coarser on some shares) without its size changing: its folder is read as it is
+// until the file has been quiet for longer.
+constexpr time_t QuietSeconds = 3;
+
+// Size and modification time (to the nanosecond) of a file; empty when the file is no regular
+// file or changed too recently to be told apart from its next change.
+QString FileStamp(const QByteArray& path, time_t now) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_mtim.tv_sec > now - QuietSeconds)
+        return QString();
+    return QStringLiteral("%1:%2.%3;")
+        .arg(qint64(info.st_size))
+        .arg(qint64(info.st_mtim.tv_sec))
+        .arg(qint64(info.st_mtim.tv_nsec));
+}
+
+// Names and stamps of the log folder's database files; empty when one has no stamp. The folder
+// is read directly: QDir's name filters compile patterns on every call, which cost more than the
+// whole signature at a thousand logs.
 QString FilesSignature(const QString& logFolder) {
     const QByteArray folder = QFile::encodeName(logFolder);
     DIR* dir = ::opendir(folder.constData());
@@ -33,32 +52,20 @@ QString FilesSignature(const QString& logFolder) {
             names.emplace_back(entry->d_name);
     ::closedir(dir);
     std::sort(names.begin(), names.end());
+    const time_t now = ::time(nullptr);
     QString signature;
     for (const std::string& name : names) {
-        struct stat info {};
-        if (::stat((folder + '/' + name.c_str()).constData(), &info) != 0)
+        const QString stamp = FileStamp(folder + '/' + name.c_str(), now);
+        if (stamp.isEmpty())
             return QString();
-        if (!S_ISREG(info.st_mode))
-            continue;
-        signature += QStringLiteral("%1:%2:%3.%4;")
-                         .arg(QFile::decodeName(name.c_str()))
-                         .arg(qint64(info.st_size))
-                         .arg(qint64(info.st_mtim.tv_sec))
-                         .arg(qint64(info.st_mtim.tv_nsec));
+        signature += QFile::decodeName(name.c_str()) + QLatin1Char(':') + stamp;
     }
     return signature;
 }
 
 // The same for a device folder's device database alone: its log folders have their own.
 QString DeviceSignature(const QString& deviceFolder) {
-    const QString path = DataPaths::DeviceDatabase(deviceFolder);
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return QString();
-    return QStringLiteral("%1:%2.%3;")
-        .arg(qint64(info.st_size))
-        .arg(qint64(info.st_mtim.tv_sec))
-        .arg(qint64(info.st_mtim.tv_nsec));
+    return FileStamp(QFile::encodeName(DataPaths::DeviceDatabase(deviceFolder)), ::time(nullptr));
 }
 
 QString PartsText(const TParts& parts) {

@@ -326,8 +326,8 @@ void Touch(const QString& path) {
 }
 
 // A start reads what the summaries keep of the part databases, log.db and main_log.db for as
-// long as those files keep their sizes and times; a changed file is read again, and a store
-// that is no database is made anew.
+// long as those files keep their sizes and times, once they have been quiet for a few seconds;
+// a changed file is read again, and a store that is no database is made anew.
 TEST_F(TreeLoadTest, LogSummariesStandInForTheDatabasesUntilTheFilesChange) {
     struct TShown {
         qint64 count = -1;
@@ -342,11 +342,23 @@ TEST_F(TreeLoadTest, LogSummariesStandInForTheDatabasesUntilTheFilesChange) {
         return TShown{log->MeasCount(), log->Channels.FindByNum(1)->Name(),
                       TimeText(log->CreatedLogTime())};
     };
+    const QString store = DataPaths::Join(Data, TLogSummaries::FileName());
+    const QString folder = LogFolder(QStringLiteral("S1"), LogB);
+    // Files written a moment ago are not summarised: a change within their time's resolution
+    // would not show.
+    const QString firstName = shownOfB().channel;
+    EXPECT_FALSE(QFile::exists(store));
+    ChangeUnseen(DataPaths::LogDatabase(folder),
+                 {QStringLiteral("update chan_conf set name='Changed' where num=1")});
+    EXPECT_EQ(shownOfB().channel, QStringLiteral("Changed"));
+    ChangeUnseen(DataPaths::LogDatabase(folder),
+                 {QStringLiteral("update chan_conf set name='%1' where num=1").arg(firstName)});
+
+    Fixture::Backdate(Data);
     const TShown first = shownOfB();
     EXPECT_EQ(first.count, 15);
-    const QString store = DataPaths::Join(Data, TLogSummaries::FileName());
+    EXPECT_EQ(first.channel, firstName);
     ASSERT_TRUE(QFile::exists(store));
-    const QString folder = LogFolder(QStringLiteral("S1"), LogB);
     Fixture::Exec(store, {QStringLiteral("update summaries set parts=replace(parts,' 15 ',' 99 ') "
                                          "where log_folder='%1'")
                               .arg(folder)});

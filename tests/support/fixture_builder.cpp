@@ -6,7 +6,10 @@
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Fixture {
@@ -129,6 +132,16 @@ void RegisterDevice(const QString& dataFolder, const QString& serialNo, const QS
     q.bind(1, Utf8(serialNo));
     q.bind(2, Utf8(name));
     q.exec();
+}
+
+void Backdate(const QString& folder, int seconds) {
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-seconds);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(past, QFileDevice::FileModificationTime);
+    }
 }
 
 } // namespace Fixture

@@ -38,5 +38,8 @@ void CreatePart(const QString& path, int channels, qint64 firstId, int count, do
                 TDateTime firstTime);
 // A Devices row in main.db of the data folder.
 void RegisterDevice(const QString& dataFolder, const QString& serialNo, const QString& name);
+// Sets the modification time of every file below folder seconds back: a tree load summarises
+// only files that have been quiet for a few seconds.
+void Backdate(const QString& folder, int seconds = 60);
 
 } // namespace Fixture
