@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>vzorky nejsou ve správném pořadí</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>jeho čísla vzorků začínají až po konci čísel části %1</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

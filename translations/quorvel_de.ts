@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>die Messwerte sind nicht in der richtigen Reihenfolge</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>seine Messwertnummern beginnen erst nach dem Ende derer von Teil %1</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

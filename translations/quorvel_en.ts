@@ -657,6 +657,10 @@
         <source>the samples are out of order</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

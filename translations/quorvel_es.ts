@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>las muestras están desordenadas</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>sus números de muestra empiezan después de que terminen los de la parte %1</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>les échantillons ne sont pas dans l&apos;ordre</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>ses numéros d'échantillons commencent après la fin de ceux de la partie %1</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>a minták sorrendje hibás</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>a mintaszámai a(z) %1. rész mintaszámainak vége után kezdődnek</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

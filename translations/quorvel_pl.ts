@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>próbki są w złej kolejności</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>jego numery próbek zaczynają się po końcu numerów części %1</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>eșantioanele nu sunt în ordine</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>numerele sale de eșantioane încep după sfârșitul celor ale părții %1</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

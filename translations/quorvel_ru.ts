@@ -658,6 +658,10 @@
         <source>the samples are out of order</source>
         <translation>отсчёты идут не по порядку</translation>
     </message>
+    <message>
+        <source>its sample numbers begin after those of part %1 end</source>
+        <translation>номера его отсчётов начинаются после конца номеров части %1</translation>
+    </message>
 </context>
 <context>
     <name>EventLog</name>

@@ -85,6 +85,18 @@ QString DamageReason(SQLite::Database& db) {
                : found;
 }
 
+// Sample numbers rise through a log (parts may overlap a little, which a selection settles): a
+// first part whose numbers begin after the last part's end can only come from a damaged table,
+// and would give the log a negative count. Times prove nothing, a controller's clock may go back.
+void CheckLogRunsForward(const TParts& parts, const QString& logFolder) {
+    if (parts.Count() < 2 || parts.First()->FirstSampleID() <= parts.Last()->LastSampleID())
+        return;
+    throw EFileError(
+        DataPaths::PartDatabase(logFolder, parts.First()->PartNumber()),
+        QCoreApplication::translate("Errors", "its sample numbers begin after those of part %1 end")
+            .arg(parts.Last()->PartNumber()));
+}
+
 } // namespace
 
 int TDBManager::ReadPartBounds(int partNumber, TPartBounds& bounds) const {
@@ -151,6 +163,8 @@ void TDBManager::LoadEndParts(bool readBounds, SQLite::Database& logDatabase) {
         return !QFileInfo(DataPaths::PartDatabase(FLog->DevLogConfDir(), part.PartNumber()))
                     .isFile();
     });
+    if (readBounds)
+        CheckLogRunsForward(parts, FLog->DevLogConfDir());
     parts.EndPartsLoaded = !parts.IsEmpty();
 }
 
@@ -174,6 +188,7 @@ void TDBManager::LoadAllParts() {
             part->SetEndTime(b.LastTime);
             parts.Add(std::move(part));
         }
+        CheckLogRunsForward(parts, FLog->DevLogConfDir());
     });
     parts.AllPartsLoaded = true;
 }

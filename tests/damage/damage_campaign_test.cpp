@@ -7,7 +7,7 @@
 // A few cases of the campaign that ./quorvel.sh damage runs with many: each damaged copy is
 // read without a crash or a hang, whatever refuses names a file, and nothing is left to the
 // program's last guard. Seed 11 damages a notes file, 186 scrambles the rows of a part, 1650 the
-// applets table of main.db.
+// applets table of main.db, 6285 a page of a part whose numbers then begin after the log's end.
 TEST(DamageCampaign, DamagedCopiesAreReadOrRefusedByName) {
     using namespace DamageCampaign;
     EnsureCoreApplication();
@@ -15,7 +15,7 @@ TEST(DamageCampaign, DamagedCopiesAreReadOrRefusedByName) {
     const QString fixture = root.filePath(QStringLiteral("fixture"));
     BuildFixture(fixture);
     int refusals = 0;
-    for (quint32 seed : {11u, 20u, 186u, 1650u}) {
+    for (quint32 seed : {11u, 20u, 186u, 1650u, 6285u}) {
         const QString folder = root.filePath(QStringLiteral("case%1").arg(seed));
         CopyFolder(fixture, folder + QStringLiteral("/data"));
         const TDamage damage = DamageOne(folder + QStringLiteral("/data"), seed);

@@ -307,6 +307,36 @@ TEST_F(TreeLoadTest, ReloadDeviceAfterNewParts) {
 
 // The end parts come from the data folder's summary while the log's files keep their size and
 // time: a summary changed behind the load's back shows, until a part file is touched.
+// A first part whose sample numbers begin after the last part's end (here the two files swapped)
+// marks its log as damaged and names it, in the tree and in a load of all its parts.
+TEST_F(TreeLoadTest, ALogWhoseNumbersRunBackwardsIsDamaged) {
+    const QString b = LogFolder(QStringLiteral("S1"), LogB);
+    const QString part0 = DataPaths::PartDatabase(b, 0);
+    const QString part2 = DataPaths::PartDatabase(b, 2);
+    ASSERT_TRUE(QFile::rename(part0, part0 + QStringLiteral(".old")));
+    ASSERT_TRUE(QFile::rename(part2, part0));
+    ASSERT_TRUE(QFile::rename(part0 + QStringLiteral(".old"), part2));
+    TDevices devices(Data);
+    ASSERT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
+    TGroupLog* log =
+        devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.FindByName(LogB);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->Damage.file, part0);
+    EXPECT_EQ(log->Damage.reason,
+              QStringLiteral("its sample numbers begin after those of part 2 end"));
+    EXPECT_EQ(Sink.errors, QStringList{log->Damage.Text()});
+    try {
+        TDBManager(Data, log).LoadAllParts();
+        ADD_FAILURE() << "all parts loaded";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.Path(), part0);
+    }
+    EXPECT_FALSE(devices.FindBySerial(QStringLiteral("S1"))
+                     ->Groups.FindByNum(0)
+                     ->Logs.FindByName(LogA)
+                     ->Damage.IsSet());
+}
+
 // Runs statements on a database and gives it back its size and times, as a change that its
 // summary cannot see.
 void ChangeUnseen(const QString& path, const QStringList& statements) {
