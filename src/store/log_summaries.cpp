@@ -135,48 +135,47 @@ TLogSummaries::TLogSummaries(const QString& dataFolder)
     }
 }
 
-bool TLogSummaries::Restore(TGroupLog& log, TLogConfig& config) {
-    const QString folder = log.DevLogConfDir();
-    const QString signature = FilesSignature(folder);
+template <typename TRead>
+bool TLogSummaries::RestoreEntry(const QString& folder, const QString& signature, TRead read) {
     std::lock_guard<std::mutex> lock(FLock);
     const auto found = FEntries.constFind(folder);
     if (!signature.isEmpty() && found != FEntries.cend() && found->signature == signature &&
-        TLogConfig::Deserialize(found->config, config) && ReadParts(found->parts, log.Parts))
+        read(*found))
         return true;
     FPendingSignatures.insert(folder, signature);
     return false;
 }
 
-void TLogSummaries::Remember(const TGroupLog& log, const TLogConfig& config) {
-    const QString folder = log.DevLogConfDir();
+void TLogSummaries::RememberEntry(const QString& folder, const QString& parts,
+                                  const QByteArray& config) {
     std::lock_guard<std::mutex> lock(FLock);
     const QString signature = FPendingSignatures.take(folder);
     if (signature.isEmpty())
         return;
-    const TEntry entry{signature, PartsText(log.Parts), config.Serialized()};
+    const TEntry entry{signature, parts, config};
     FEntries.insert(folder, entry);
     FChanged.insert(folder, entry);
 }
 
+bool TLogSummaries::Restore(TGroupLog& log, TLogConfig& config) {
+    const QString folder = log.DevLogConfDir();
+    return RestoreEntry(folder, FilesSignature(folder), [&](const TEntry& entry) {
+        return TLogConfig::Deserialize(entry.config, config) && ReadParts(entry.parts, log.Parts);
+    });
+}
+
+void TLogSummaries::Remember(const TGroupLog& log, const TLogConfig& config) {
+    RememberEntry(log.DevLogConfDir(), PartsText(log.Parts), config.Serialized());
+}
+
 bool TLogSummaries::RestoreDevice(const QString& deviceFolder, TDeviceLogRows& rows) {
-    const QString signature = DeviceSignature(deviceFolder);
-    std::lock_guard<std::mutex> lock(FLock);
-    const auto found = FEntries.constFind(deviceFolder);
-    if (!signature.isEmpty() && found != FEntries.cend() && found->signature == signature &&
-        TDeviceLogRows::Deserialize(found->config, rows))
-        return true;
-    FPendingSignatures.insert(deviceFolder, signature);
-    return false;
+    return RestoreEntry(deviceFolder, DeviceSignature(deviceFolder), [&](const TEntry& entry) {
+        return TDeviceLogRows::Deserialize(entry.config, rows);
+    });
 }
 
 void TLogSummaries::RememberDevice(const QString& deviceFolder, const TDeviceLogRows& rows) {
-    std::lock_guard<std::mutex> lock(FLock);
-    const QString signature = FPendingSignatures.take(deviceFolder);
-    if (signature.isEmpty())
-        return;
-    const TEntry entry{signature, QString(), rows.Serialized()};
-    FEntries.insert(deviceFolder, entry);
-    FChanged.insert(deviceFolder, entry);
+    RememberEntry(deviceFolder, QString(), rows.Serialized());
 }
 
 void TLogSummaries::Save() {

@@ -43,6 +43,12 @@ private:
         QByteArray config;
     };
 
+    // The entry of folder, when read accepts it and its files still have signature; otherwise
+    // signature is noted for RememberEntry.
+    template <typename TRead>
+    bool RestoreEntry(const QString& folder, const QString& signature, TRead read);
+    void RememberEntry(const QString& folder, const QString& parts, const QByteArray& config);
+
     QString FDataFolder;
     QString FPath;
     std::mutex FLock;
