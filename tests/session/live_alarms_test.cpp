@@ -1,6 +1,7 @@
 #include "session/live_readings.h"
 #include "session_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -14,9 +15,13 @@ TEST_F(SessionTest, TheAlarmCommandRunsOncePerCrossing) {
     const std::unique_ptr<TSession> session = Open();
     RegisterStandIn(*session);
     ASSERT_TRUE(session->LoadDevices());
-    const QString record = Dir.filePath(QStringLiteral("alarms.txt"));
+    // Commands may overlap: each run writes a file of its own, named by its start in
+    // nanoseconds, and renames it into place once whole.
+    const QString record = Dir.filePath(QStringLiteral("alarms"));
+    ASSERT_TRUE(QDir().mkpath(record));
     session->Settings().SetAlarmCommand(
-        QStringLiteral("/bin/sh -c \"env | grep ^QUORVEL_ | sort >> '%1'; echo --- >> '%1'\"")
+        QStringLiteral("/bin/sh -c \"f='%1/'$(date +%s%N); env | grep ^QUORVEL_ | sort > $f.tmp; "
+                       "mv $f.tmp $f.run\"")
             .arg(record));
     QStringList raised;
     QObject::connect(session.get(), &TSession::AlarmRaised,
@@ -40,10 +45,13 @@ TEST_F(SessionTest, TheAlarmCommandRunsOncePerCrossing) {
         20000))
         << read;
 
-    QFile file(record);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList runs =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("---\n"), Qt::SkipEmptyParts);
+    QStringList runs;
+    for (const QString& name :
+         QDir(record).entryList({QStringLiteral("*.run")}, QDir::Files, QDir::Name)) {
+        QFile file(QDir(record).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        runs << QString::fromUtf8(file.readAll());
+    }
     ASSERT_EQ(runs.size(), 4) << runs.join(u'|').toStdString();
     ASSERT_EQ(raised.size(), 4);
     const char* states[] = {"above", "back", "below", "back"};
