@@ -7,12 +7,14 @@
 #include "store/sqlite_util.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fnmatch.h>
+#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -23,6 +25,9 @@ namespace {
 // seconds on FAT, coarser on some shares) without its size changing: its folder is read as it is
 // until the file has been quiet for longer.
 constexpr time_t QuietSeconds = 3;
+
+// The store is a shortcut: one that another program holds is passed by, not waited for.
+constexpr int StoreBusyMilliseconds = 200;
 
 // Size and modification time (to the nanosecond) of a file; empty when the file is no regular
 // file or changed too recently to be told apart from its next change.
@@ -118,7 +123,7 @@ TLogSummaries::TLogSummaries(const QString& dataFolder)
     if (!QFile::exists(FPath))
         return;
     try {
-        auto db = OpenExisting(FPath);
+        auto db = OpenExisting(FPath, true, StoreBusyMilliseconds);
         // A store of an earlier version lacks a column and is made anew like a damaged one.
         SQLite::Statement q(*db, "select log_folder,signature,parts,config from summaries;");
         while (q.executeStep()) {
@@ -128,10 +133,11 @@ TLogSummaries::TLogSummaries(const QString& dataFolder)
                 {ColumnText(q.getColumn(1)), ColumnText(q.getColumn(2)),
                  QByteArray(static_cast<const char*>(config.getBlob()), config.getBytes())});
         }
-    } catch (const SQLite::Exception&) {
-        // A damaged store is made anew at the next save.
+    } catch (const SQLite::Exception& e) {
         FEntries.clear();
-        QFile::remove(FPath);
+        // A damaged store is made anew; a busy one is left to the program that holds it.
+        if (e.getErrorCode() != SQLITE_BUSY && e.getErrorCode() != SQLITE_LOCKED)
+            QFile::remove(FPath);
     }
 }
 
@@ -178,12 +184,21 @@ void TLogSummaries::RememberDevice(const QString& deviceFolder, const TDeviceLog
     RememberEntry(deviceFolder, QString(), rows.Serialized());
 }
 
+QStringList TLogSummaries::VanishedFolders() const {
+    QStringList vanished;
+    for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
+        if (!QFileInfo::exists(it.key()))
+            vanished << it.key();
+    return vanished;
+}
+
 void TLogSummaries::Save() {
     std::lock_guard<std::mutex> lock(FLock);
-    if (FChanged.isEmpty())
+    const QStringList vanished = VanishedFolders();
+    if (FChanged.isEmpty() && vanished.isEmpty())
         return;
     try {
-        auto db = OpenOrCreate(FPath);
+        auto db = OpenOrCreate(FPath, StoreBusyMilliseconds);
         SQLite::Transaction transaction(*db);
         db->exec("create table if not exists summaries (log_folder text primary key, signature "
                  "text not null, parts text not null, config blob not null);");
@@ -196,8 +211,16 @@ void TLogSummaries::Save() {
             q.bind(4, it->config.constData(), static_cast<int>(it->config.size()));
             q.exec();
         }
+        SQLite::Statement drop(*db, "delete from summaries where log_folder=?1;");
+        for (const QString& folder : vanished) {
+            drop.reset();
+            drop.bind(1, Utf8(folder));
+            drop.exec();
+        }
         transaction.commit();
         FChanged.clear();
+        for (const QString& folder : vanished)
+            FEntries.remove(folder);
     } catch (const SQLite::Exception&) {
         // Only a shortcut: the next load reads the parts again.
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <mutex>
 
 class TGroupLog;
@@ -30,7 +31,7 @@ public:
     // The same for a device folder's device database and the log rows read from it.
     bool RestoreDevice(const QString& deviceFolder, TDeviceLogRows& rows);
     void RememberDevice(const QString& deviceFolder, const TDeviceLogRows& rows);
-    // Writes the summaries remembered since the last save.
+    // Writes the summaries remembered since the last save and drops those of vanished folders.
     void Save();
 
     const QString& DataFolder() const { return FDataFolder; }
@@ -48,6 +49,8 @@ private:
     template <typename TRead>
     bool RestoreEntry(const QString& folder, const QString& signature, TRead read);
     void RememberEntry(const QString& folder, const QString& parts, const QByteArray& config);
+    // Kept folders that no longer exist: their entries are dropped at the next save.
+    QStringList VanishedFolders() const;
 
     QString FDataFolder;
     QString FPath;

@@ -40,23 +40,24 @@ bool HasColumn(const SQLite::Statement& query, const char* name) {
     return false;
 }
 
-std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly) {
+std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly,
+                                               int busyMilliseconds) {
     if (!QFileInfo(path).isFile())
         throw SQLite::Exception("unable to open database file", SQLITE_CANTOPEN);
     DropBulkPageCache();
     auto db = std::make_unique<SQLite::Database>(
         path.toStdString(), readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-    db->setBusyTimeout(5000);
+    db->setBusyTimeout(busyMilliseconds);
     // Opening is lazy: read the schema so that a file that is no database fails here.
     db->exec("select count(*) from sqlite_master");
     return db;
 }
 
-std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path) {
+std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path, int busyMilliseconds) {
     DropBulkPageCache();
     auto db = std::make_unique<SQLite::Database>(path.toStdString(),
                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db->setBusyTimeout(5000);
+    db->setBusyTimeout(busyMilliseconds);
     return db;
 }
 

@@ -15,11 +15,16 @@ QString ColumnText(const SQLite::Column& column);
 TDateTime ColumnTime(const SQLite::Column& column);
 bool HasColumn(const SQLite::Statement& query, const char* name);
 
+// How long a statement waits for a database another connection holds.
+constexpr int DefaultBusyMilliseconds = 5000;
+
 // Opens a database that must already exist (throws SQLite::Exception otherwise, and for a file
 // that is not a database).
-std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly = true);
+std::unique_ptr<SQLite::Database> OpenExisting(const QString& path, bool readOnly = true,
+                                               int busyMilliseconds = DefaultBusyMilliseconds);
 // Opens a database, creating the file when it is missing.
-std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path);
+std::unique_ptr<SQLite::Database> OpenOrCreate(const QString& path,
+                                               int busyMilliseconds = DefaultBusyMilliseconds);
 
 // Runs work on the database file at path: a failure of SQLite (or anything else that is not
 // already an EError) becomes an EFileError naming the file; an EError passes unchanged, so the

@@ -425,4 +425,45 @@ TEST_F(TreeLoadTest, LogSummariesStandInForTheDatabasesUntilTheFilesChange) {
     EXPECT_EQ(q.getColumn(0).getInt(), 4 + 2); // the logs and the devices
 }
 
+QStringList SummarisedFolders(const QString& store) {
+    QStringList folders;
+    auto db = OpenExisting(store);
+    SQLite::Statement q(*db, "select log_folder from summaries order by log_folder;");
+    while (q.executeStep())
+        folders << ColumnText(q.getColumn(0));
+    return folders;
+}
+
+// The store is a shortcut: while another program holds it the load reads the files and leaves
+// the store as it is; folders that are gone lose their summaries at the next save.
+TEST_F(TreeLoadTest, AHeldSummariesStoreIsPassedByAndVanishedFoldersAreForgotten) {
+    const QString store = DataPaths::Join(Data, TLogSummaries::FileName());
+    auto countOfB = [&] {
+        TDevices devices(Data);
+        EXPECT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
+        return devices.FindBySerial(QStringLiteral("S1"))
+            ->Groups.FindByNum(0)
+            ->Logs.FindByName(LogB)
+            ->MeasCount();
+    };
+    Fixture::Backdate(Data);
+    EXPECT_EQ(countOfB(), 15);
+    ASSERT_EQ(SummarisedFolders(store).size(), 4 + 2);
+
+    ASSERT_TRUE(QDir(Device(QStringLiteral("S2"))).removeRecursively());
+    {
+        SQLite::Database holder(store.toStdString(), SQLite::OPEN_READWRITE);
+        holder.exec("begin exclusive;");
+        EXPECT_EQ(countOfB(), 15);
+        holder.exec("commit;");
+    }
+    ASSERT_TRUE(QFile::exists(store));
+    EXPECT_EQ(SummarisedFolders(store).size(), 4 + 2);
+
+    EXPECT_EQ(countOfB(), 15);
+    const QStringList kept = SummarisedFolders(store);
+    EXPECT_EQ(kept.size(), 3 + 1);
+    EXPECT_TRUE(kept.filter(QStringLiteral("S2")).isEmpty()) << kept.join(QLatin1Char(' ')).toStdString();
+}
+
 } // namespace
