@@ -109,12 +109,31 @@ template <class TForm> TForm* TDeviceSettingsPage::AddForm(TForm* form) {
     return form;
 }
 
+// A tree of a thousand logs costs a sixth of the window's start: it is filled when the page is
+// first shown (or an item of it asked for), and kept current from then on.
 void TDeviceSettingsPage::Rebuild(const TDevices& devices) {
+    FDevices = &devices;
+    if (!FFilled)
+        return;
     FTreeOperator->Fill(devices);
     ShowItem(FItemPath);
 }
 
+void TDeviceSettingsPage::FillOnce() {
+    if (FFilled || !FDevices)
+        return;
+    FFilled = true;
+    FTreeOperator->Fill(*FDevices);
+}
+
+void TDeviceSettingsPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!FFilled && FDevices)
+        ShowItem(FItemPath);
+}
+
 void TDeviceSettingsPage::ShowItem(const QString& path) {
+    FillOnce();
     QTreeWidgetItem* item = path.isEmpty() ? nullptr : FTreeOperator->FindByPath(path);
     if (item && item == FTree->currentItem())
         ItemFocused(item);

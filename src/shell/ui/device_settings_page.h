@@ -32,14 +32,14 @@ public:
     ~TDeviceSettingsPage() override;
 
     QTreeWidget* Tree() const { return FTree; }
-    // Rebuilds the tree and shows the focused item's form again from the new items.
+    // Rebuilds the tree and shows the focused item's form again from the new items; before the
+    // page is first shown or an item asked for, the tree waits.
     void Rebuild(const TDevices& devices);
     // Focuses the item of the path ("serial", "serial>group", ...) and shows its form.
     void ShowItem(const QString& path);
     TKind Kind() const;
     // "Add": a new device, focused with its form.
     void AddDevice();
-    // How long "Test" waits for the controller's connection.
 
     QPushButton* AddButton() const { return FAdd; }
     QPushButton* DeleteButton() const { return FDelete; }
@@ -70,8 +70,10 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void FillOnce();
     QWidget* CreateTreePanel();
     QWidget* CreateFormPanel();
     QWidget* CreateBlankPage();
@@ -94,6 +96,8 @@ private:
     QTreeWidget* FTree;
     std::unique_ptr<TDeviceTree> FTreeOperator;
     QString FItemPath; // of the item whose form is shown
+    const TDevices* FDevices = nullptr; // of the last Rebuild
+    bool FFilled = false;
 
     QLabel* FTitle;
     QStackedWidget* FPages; // indexed by TKind

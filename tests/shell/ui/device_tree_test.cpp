@@ -112,6 +112,8 @@ void DeviceTreeTest::namesWithPlaceholdersAreShownAsTyped() {
 }
 
 void DeviceTreeTest::settingsTreeHasCheckBoxesAndNoHints() {
+    FForm->show();
+    FForm->ShowPage(QStringLiteral("btnConf_Devices"));
     QTreeWidget* tree = FForm->DeviceSettingsTree();
     QCOMPARE(tree->topLevelItemCount(), 2);
     QTreeWidgetItem* device =
@@ -162,6 +164,9 @@ void DeviceTreeTest::untickingADeviceWithLogsIsStoredAndEndsItsPlan() {
 }
 
 void DeviceTreeTest::removingADeviceAsksFirst() {
+    FForm->show();
+    FForm->ShowPage(QStringLiteral("btnConf_Devices"));
+    QCOMPARE(FForm->DeviceSettingsTree()->topLevelItemCount(), 2);
     TDevice* device = FForm->Devices().FindBySerial(EmptySerial);
     QString question;
     AnswerNextMessageBox(QMessageBox::No, &question);
