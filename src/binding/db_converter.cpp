@@ -70,9 +70,13 @@ TDBConverter::~TDBConverter() {
 }
 
 // Runs the converting thread's events now and then, so that its timers (the progress timer
-// among them) and windows keep working during a conversion.
+// among them) and windows keep working during a conversion. The clock is read every 64 rows
+// (a few dozen microseconds): read at every row it cost 3 % of a conversion.
 void TDBConverter::RowHook(void* context) {
     auto* self = static_cast<TDBConverter*>(context);
+    if (++self->FRowsSinceClock < 64)
+        return;
+    self->FRowsSinceClock = 0;
     if (!QCoreApplication::instance() || self->FSinceEvents.elapsed() < 10)
         return;
     self->FSinceEvents.restart();

@@ -59,6 +59,7 @@ private:
     TConvertProgressEvent FOnProgress;
     std::unique_ptr<QTimer> FTimer;
     QElapsedTimer FSinceEvents;
+    unsigned FRowsSinceClock = 0;
 
     decltype(&FCInitializeConverter) FInitialize = nullptr;
     decltype(&FCFinalizeConverter) FFinalize = nullptr;
