@@ -463,7 +463,8 @@ TEST_F(TreeLoadTest, AHeldSummariesStoreIsPassedByAndVanishedFoldersAreForgotten
     EXPECT_EQ(countOfB(), 15);
     const QStringList kept = SummarisedFolders(store);
     EXPECT_EQ(kept.size(), 3 + 1);
-    EXPECT_TRUE(kept.filter(QStringLiteral("S2")).isEmpty()) << kept.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(kept.filter(QStringLiteral("S2")).isEmpty())
+        << kept.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -95,7 +95,7 @@ private:
     TTranslatedTexts* FTexts;
     QTreeWidget* FTree;
     std::unique_ptr<TDeviceTree> FTreeOperator;
-    QString FItemPath; // of the item whose form is shown
+    QString FItemPath;                  // of the item whose form is shown
     const TDevices* FDevices = nullptr; // of the last Rebuild
     bool FFilled = false;
 
