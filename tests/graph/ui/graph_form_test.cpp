@@ -1,4 +1,5 @@
 #include "app/cli_commands.h"
+#include "file_size_limit.h"
 #include "graph/notes_db_manager.h"
 #include "graph/ui/custom_note_form.h"
 #include "graph/ui/graph_form.h"
@@ -40,6 +41,11 @@
 #include <qcustomplot.h>
 
 namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Chooses the named entry of the next popup menu.
 void ChooseInNextMenu(const QString& text) {
@@ -152,6 +158,17 @@ void GraphFormTest::generateFillsTheGraphAndItsPictures() {
     QVERIFY(!graph->SavePicture(nowhere, int(TPictureType::Png)));
     QVERIFY2(warning.contains(QStringLiteral("\"%1\"").arg(nowhere)), qPrintable(warning));
     QVERIFY(!QFileInfo::exists(nowhere));
+    // A write that fails midway (as on a full disk) keeps the picture that was there.
+    const QString kept = FDir->filePath(QStringLiteral("g.png"));
+    const QByteArray before = FileBytes(kept);
+    AnswerNextMessageBox(QMessageBox::Ok, &warning);
+    {
+        const TFileSizeLimit limit(16);
+        QVERIFY(!graph->SavePicture(kept, int(TPictureType::Png)));
+    }
+    QVERIFY2(warning.contains(QStringLiteral("\"%1\"").arg(kept)), qPrintable(warning));
+    QCOMPARE(FileBytes(kept), before);
+    QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("g.png*")}), QStringList{"g.png"});
     try {
         SaveBitmapAs(QImage(4, 4, QImage::Format_RGB32), 7, FDir->filePath("x.gif"));
         QFAIL("a picture of an unknown type was written");

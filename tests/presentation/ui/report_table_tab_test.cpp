@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "main_window_fixture.h"
 #include "modal_answers.h"
 #include "presentation/ui/report_table_model.h"
@@ -25,6 +26,7 @@ class ReportTableTabTest : public MainWindowFixture {
 
 private slots:
     void generateFillsTheTableAndTheCsvFile();
+    void aCsvFileThatCannotBeWrittenIsNamedAndTheOldOneKept();
 };
 
 void ReportTableTabTest::generateFillsTheTableAndTheCsvFile() {
@@ -119,6 +121,37 @@ void ReportTableTabTest::generateFillsTheTableAndTheCsvFile() {
     QCOMPARE(resets.count(), 0);
     emit FSession->DownloadFinished(Serial, true);
     QCOMPARE(resets.count(), 1);
+}
+
+// "Export" whose write fails midway (as on a full disk) says which file and keeps what it held.
+void ReportTableTabTest::aCsvFileThatCannotBeWrittenIsNamedAndTheOldOneKept() {
+    TReportPage* page = FForm->ReportPage();
+    FForm->show();
+    page->LogsTree()->setCurrentItem(DeviceItem(Serial)->child(0)->child(0));
+    page->GenerateButton()->click();
+    QTRY_VERIFY(page->ExportButton()->isEnabled());
+    const QString csv = FDir->filePath(QStringLiteral("kept.csv"));
+    {
+        QFile previous(csv);
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write("previous");
+    }
+    QString warning;
+    AnswerNextFileDialog(csv);
+    // The dialog asks before replacing the file; then the failed write is told.
+    OnNextModal<QMessageBox>([&warning](QMessageBox& replace) {
+        AnswerNextMessageBox(QMessageBox::Ok, &warning);
+        replace.button(QMessageBox::Yes)->click();
+    });
+    {
+        const TFileSizeLimit limit(16);
+        page->ExportButton()->click();
+    }
+    QVERIFY2(warning.contains(QStringLiteral("\"%1\"").arg(csv)), qPrintable(warning));
+    QFile kept(csv);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("previous"));
+    QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("kept.csv*")}), QStringList{"kept.csv"});
 }
 
 QUORVEL_QTEST(ReportTableTabTest)
