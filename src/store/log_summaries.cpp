@@ -197,6 +197,7 @@ void TLogSummaries::Save() {
     const QStringList vanished = VanishedFolders();
     if (FChanged.isEmpty() && vanished.isEmpty())
         return;
+    const bool existed = QFileInfo::exists(FPath);
     try {
         auto db = OpenOrCreate(FPath, StoreBusyMilliseconds);
         SQLite::Transaction transaction(*db);
@@ -222,6 +223,11 @@ void TLogSummaries::Save() {
         for (const QString& folder : vanished)
             FEntries.remove(folder);
     } catch (const SQLite::Exception&) {
-        // Only a shortcut: the next load reads the parts again.
+        // Only a shortcut: the next load reads the parts again. A store this save began (a
+        // full disk leaves it empty) goes again.
+        if (!existed) {
+            QFile::remove(FPath);
+            QFile::remove(FPath + QStringLiteral("-journal"));
+        }
     }
 }

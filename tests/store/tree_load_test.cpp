@@ -5,6 +5,7 @@
 #include "store/main_db_manager.h"
 #include "store/sqlite_util.h"
 
+#include "file_size_limit.h"
 #include "fixture_builder.h"
 #include "qt_print.h"
 #include "recording_sink.h"
@@ -465,6 +466,23 @@ TEST_F(TreeLoadTest, AHeldSummariesStoreIsPassedByAndVanishedFoldersAreForgotten
     EXPECT_EQ(kept.size(), 3 + 1);
     EXPECT_TRUE(kept.filter(QStringLiteral("S2")).isEmpty())
         << kept.join(QLatin1Char(' ')).toStdString();
+}
+
+// A store that cannot be written (a full disk) leaves no file behind, and the load is whole.
+TEST_F(TreeLoadTest, ASummariesStoreThatCannotBeWrittenLeavesNoFile) {
+    const QString store = DataPaths::Join(Data, TLogSummaries::FileName());
+    Fixture::Backdate(Data);
+    {
+        const TFileSizeLimit limit(16);
+        TDevices devices(Data);
+        EXPECT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
+        EXPECT_EQ(devices.FindBySerial(QStringLiteral("S1"))->Groups.FindByNum(0)->Logs.Count(), 2);
+    }
+    EXPECT_EQ(QDir(Data).entryList({TLogSummaries::FileName() + u'*'}), QStringList());
+    EXPECT_TRUE(Sink.errors.isEmpty());
+    TDevices devices(Data);
+    EXPECT_TRUE(devices.Load(TStoredSettings::Apply, &Sink));
+    EXPECT_EQ(SummarisedFolders(store).size(), 4 + 2);
 }
 
 } // namespace
