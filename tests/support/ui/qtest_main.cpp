@@ -1,6 +1,10 @@
 #include "qtest_registry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 #include <cstdio>
 
@@ -20,6 +24,23 @@ int ListClasses() {
     return 1;
 }
 
+int ThreadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// The global pool's threads would end only while the program ends, and a thread that has just
+// been joined (the pool's, or QtTest's watchdog) may still be freeing its thread data when the
+// leak checker looks, which it reports as a leak: end them here and give them a moment.
+void EndOtherThreads() {
+    QThreadPool::globalInstance()->waitForDone();
+    QElapsedTimer waited;
+    waited.start();
+    while (ThreadCount() > 1 && waited.elapsed() < 1000)
+        QThread::msleep(1);
+}
+
 // As QTEST_MAIN sets up a widget test, for the chosen classes.
 int Run(const std::vector<const TQtTestClass*>& chosen, int argc, char** argv) {
     for (const TQtTestClass* testClass : chosen)
@@ -32,6 +53,7 @@ int Run(const std::vector<const TQtTestClass*>& chosen, int argc, char** argv) {
         const std::unique_ptr<QObject> test = testClass->make();
         failed += QTest::qExec(test.get(), argc, argv) != 0;
     }
+    EndOtherThreads();
     return failed == 0 ? 0 : 1;
 }
 
