@@ -111,24 +111,23 @@ template <class TForm> TForm* TDeviceSettingsPage::AddForm(TForm* form) {
 
 // A tree of a thousand logs costs a sixth of the window's start: it is filled when the page is
 // first shown (or an item of it asked for), and kept current from then on.
-void TDeviceSettingsPage::Rebuild(const TDevices& devices) {
-    FDevices = &devices;
+void TDeviceSettingsPage::Rebuild() {
     if (!FFilled)
         return;
-    FTreeOperator->Fill(devices);
+    FTreeOperator->Fill(FSession.Devices());
     ShowItem(FItemPath);
 }
 
 void TDeviceSettingsPage::FillOnce() {
-    if (FFilled || !FDevices)
+    if (FFilled)
         return;
     FFilled = true;
-    FTreeOperator->Fill(*FDevices);
+    FTreeOperator->Fill(FSession.Devices());
 }
 
 void TDeviceSettingsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!FFilled && FDevices)
+    if (!FFilled)
         ShowItem(FItemPath);
 }
 

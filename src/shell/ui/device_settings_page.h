@@ -14,7 +14,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TDeviceTree;
 class TDevice;
-class TDevices;
 class TGroupFields;
 class TGroupLog;
 class TLogFields;
@@ -34,7 +33,7 @@ public:
     QTreeWidget* Tree() const { return FTree; }
     // Rebuilds the tree and shows the focused item's form again from the new items; before the
     // page is first shown or an item asked for, the tree waits.
-    void Rebuild(const TDevices& devices);
+    void Rebuild();
     // Focuses the item of the path ("serial", "serial>group", ...) and shows its form.
     void ShowItem(const QString& path);
     TKind Kind() const;
@@ -95,8 +94,7 @@ private:
     TTranslatedTexts* FTexts;
     QTreeWidget* FTree;
     std::unique_ptr<TDeviceTree> FTreeOperator;
-    QString FItemPath;                  // of the item whose form is shown
-    const TDevices* FDevices = nullptr; // of the last Rebuild
+    QString FItemPath; // of the item whose form is shown
     bool FFilled = false;
 
     QLabel* FTitle;

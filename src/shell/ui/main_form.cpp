@@ -431,7 +431,7 @@ void TMainForm::RefreshDeviceLists() {
 
 void TMainForm::RebuildDeviceTrees() {
     FReportPage->RebuildLogsTree();
-    FDeviceSettings->Rebuild(Devices());
+    FDeviceSettings->Rebuild();
     FCurrentPage->RebuildTabs();
 }
 
